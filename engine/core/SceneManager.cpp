@@ -1,0 +1,96 @@
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+struct SceneState {
+    std::map<std::string, SceneManager::Builder> builders;
+    std::string active;
+    std::string requested;
+    std::vector<std::shared_ptr<AsyncOperation>> loads;
+};
+
+SceneState& State() {
+    static SceneState state;
+    return state;
+}
+
+}  // namespace
+
+void SceneManager::Register(const std::string& name, Builder builder) {
+    State().builders[name] = std::move(builder);
+}
+
+bool SceneManager::Exists(const std::string& name) {
+    return State().builders.contains(name);
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (!Exists(name)) {
+        Log::Error("Scene \"" + name + "\" does not exist");
+        return;
+    }
+    State().requested = name;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->scene = name;
+    if (!Exists(name)) {
+        Log::Error("Scene \"" + name + "\" does not exist");
+        return operation;
+    }
+    State().loads.push_back(operation);
+    return operation;
+}
+
+const std::string& SceneManager::ActiveScene() {
+    return State().active;
+}
+
+void SceneManager::AdvanceLoads(float unscaledDeltaTime) {
+    for (auto& load : State().loads) {
+        load->progress = std::min(0.9f, load->progress + 0.9f * unscaledDeltaTime / kLoadSeconds);
+    }
+}
+
+void SceneManager::ApplyPending() {
+    SceneState& state = State();
+    auto ready = std::find_if(state.loads.begin(), state.loads.end(), [](const auto& load) {
+        return load->progress >= 0.9f && load->allowSceneActivation;
+    });
+    if (ready != state.loads.end()) {
+        auto load = *ready;
+        state.loads.erase(ready);
+        Activate(load->scene);
+        load->progress = 1;
+        load->isDone = true;
+        return;
+    }
+    if (!state.requested.empty()) {
+        Activate(std::exchange(state.requested, {}));
+    }
+}
+
+void SceneManager::Activate(const std::string& name) {
+    SceneState& state = State();
+    World::Get().UnloadScene();
+    state.active = name;
+    World::BuildScope build;
+    state.builders.at(name)();
+}
+
+void SceneManager::Reset() {
+    SceneState& state = State();
+    state.active.clear();
+    state.requested.clear();
+    state.loads.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// A background load. Progress climbs to 0.9 and holds there until activation is allowed.
+struct AsyncOperation {
+    std::string scene;
+    float progress = 0;
+    bool allowSceneActivation = true;
+    bool isDone = false;
+};
+
+// Scenes are builders registered by name. Loads are requests applied at the end of a
+// frame: the old scene's objects go (except those kept across loads), then the builder runs.
+class SceneManager {
+  public:
+    using Builder = std::function<void()>;
+
+    static void Register(const std::string& name, Builder builder);
+    static bool Exists(const std::string& name);
+    static void LoadScene(const std::string& name);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    static const std::string& ActiveScene();
+
+    // A background load reaches 0.9 after this much real time.
+    static constexpr float kLoadSeconds = 0.1f;
+
+    // Frame hooks: advance background loads, then activate what is due.
+    static void AdvanceLoads(float unscaledDeltaTime);
+    static void ApplyPending();
+    static void Reset();
+
+  private:
+    static void Activate(const std::string& name);
+};
+
+}  // namespace engine

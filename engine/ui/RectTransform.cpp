@@ -1,0 +1,71 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void RectTransform::Stretch(float inset) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    anchoredPosition = {0, 0};
+    sizeDelta = {-2 * inset, -2 * inset};
+}
+
+RectTransform::ParentRect RectTransform::parentRect() const {
+    GameObject* parent = owner_.parent();
+    if (!parent) {
+        return {{0, 0}, kCanvasSize};
+    }
+    const RectTransform& p = parent->rect();
+    return {p.rectMin(), p.size()};
+}
+
+Vec2 RectTransform::size() const {
+    ParentRect parent = parentRect();
+    return (anchorMax - anchorMin) * parent.size + sizeDelta;
+}
+
+Affine RectTransform::localToParent() const {
+    ParentRect parent = parentRect();
+    Vec2 anchorLow = parent.min + anchorMin * parent.size;
+    Vec2 anchorHigh = parent.min + anchorMax * parent.size;
+    Vec2 anchorPoint = anchorLow + (anchorHigh - anchorLow) * pivot;
+    return Affine::Translate(anchorPoint + anchoredPosition) *
+           Affine::RotateScale(rotation, localScale);
+}
+
+Affine RectTransform::parentToWorld() const {
+    GameObject* parent = owner_.parent();
+    return parent ? parent->rect().localToWorld() : Affine{};
+}
+
+Affine RectTransform::localToWorld() const {
+    return parentToWorld() * localToParent();
+}
+
+void RectTransform::SetPosition(Vec2 world) {
+    Vec2 inParent = parentToWorld().Inverse().Apply(world);
+    Vec2 current = localToParent().Apply({0, 0});
+    anchoredPosition = anchoredPosition + (inParent - current);
+}
+
+Vec2 RectTransform::lossyScale() const {
+    Vec2 scale = localScale;
+    for (GameObject* p = owner_.parent(); p; p = p->parent()) {
+        scale = scale * p->rect().localScale;
+    }
+    return scale;
+}
+
+bool RectTransform::Contains(Vec2 worldPoint) const {
+    Vec2 local = localToWorld().Inverse().Apply(worldPoint);
+    Vec2 low = rectMin();
+    Vec2 high = low + size();
+    return local.x >= low.x && local.x <= high.x && local.y >= low.y && local.y <= high.y;
+}
+
+Vec2 RectTransform::WorldCenter() const {
+    return localToWorld().Apply(rectMin() + size() * 0.5f);
+}
+
+}  // namespace engine
