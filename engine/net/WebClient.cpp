@@ -1,0 +1,131 @@
+#include "engine/net/WebClient.h"
+
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// curl's global state is set up once for the whole run, before the first transfer.
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlGlobal() { curl_global_cleanup(); }
+};
+
+void InitCurlOnce() {
+    static const CurlGlobal global;
+}
+
+// Failures that say nothing about the network, such as a malformed address, are not listed.
+bool IsNetworkFailure(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+WebClient::WebClient() {
+    InitCurlOnce();
+    multi_.reset(curl_multi_init());
+}
+
+WebClient::~WebClient() {
+    for (auto& [handle, request] : running_) {
+        curl_multi_remove_handle(multi_.get(), handle);
+        request->Fail("request cancelled: the web client was shut down");
+    }
+}
+
+std::shared_ptr<WebRequest> WebClient::Get(const std::string& url,
+                                           std::chrono::milliseconds timeout) {
+    return Start(Create(url, timeout));
+}
+
+std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const FormFields& fields,
+                                                std::chrono::milliseconds timeout) {
+    auto request = Create(url, timeout);
+    request->UseFormBody(fields);
+    return Start(request);
+}
+
+std::shared_ptr<WebRequest> WebClient::Probe(const std::string& url,
+                                             std::chrono::milliseconds timeout) {
+    auto request = Create(url, timeout);
+    request->UseHeadOnly();
+    return Start(request);
+}
+
+void WebClient::Poll() {
+    if (running_.empty()) {
+        return;
+    }
+    int stillRunning = 0;
+    curl_multi_perform(multi_.get(), &stillRunning);
+
+    std::vector<std::shared_ptr<WebRequest>> finished;
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_.get(), &queued)) {
+        if (message->msg != CURLMSG_DONE) {
+            continue;
+        }
+        if (auto request = TakeFinished(message->easy_handle, message->data.result)) {
+            finished.push_back(std::move(request));
+        }
+    }
+    // Callbacks run only after curl's message queue is drained, so they may start requests.
+    for (const auto& request : finished) {
+        NoteReachability(*request);
+        request->NotifyDone();
+    }
+}
+
+std::shared_ptr<WebRequest> WebClient::Create(const std::string& url,
+                                              std::chrono::milliseconds timeout) {
+    return std::shared_ptr<WebRequest>(new WebRequest(url, timeout));
+}
+
+std::shared_ptr<WebRequest> WebClient::Start(std::shared_ptr<WebRequest> request) {
+    if (request->IsDone()) {
+        return request;
+    }
+    if (!multi_ || curl_multi_add_handle(multi_.get(), request->Handle()) != CURLM_OK) {
+        request->Fail("could not start the transfer");
+        return request;
+    }
+    running_.emplace(request->Handle(), request);
+    return request;
+}
+
+std::shared_ptr<WebRequest> WebClient::TakeFinished(CURL* handle, CURLcode code) {
+    curl_multi_remove_handle(multi_.get(), handle);
+    auto found = running_.find(handle);
+    if (found == running_.end()) {
+        return nullptr;
+    }
+    auto request = std::move(found->second);
+    running_.erase(found);
+    request->Finish(code);
+    return request;
+}
+
+void WebClient::NoteReachability(const WebRequest& request) {
+    if (request.Status() != 0) {
+        reachability_ = Reachability::Reachable;
+    } else if (IsNetworkFailure(request.transferCode_)) {
+        reachability_ = Reachability::Unreachable;
+    }
+}
+
+}  // namespace engine

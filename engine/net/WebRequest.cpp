@@ -1,0 +1,113 @@
+#include "engine/net/WebRequest.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace engine {
+
+WebRequest::WebRequest(std::string url, std::chrono::milliseconds timeout)
+    : url_(std::move(url)), handle_(curl_easy_init()) {
+    if (!handle_) {
+        Fail("could not create a transfer");
+        return;
+    }
+    CURL* handle = handle_.get();
+    curl_easy_setopt(handle, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+    // Zero would mean "never time out" to curl.
+    const long timeoutMs = static_cast<long>(std::clamp<long long>(timeout.count(), 1, LONG_MAX));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, curlError_);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WebRequest::AppendBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+}
+
+void WebRequest::OnDone(std::function<void(const WebRequest&)> callback) {
+    onDone_ = std::move(callback);
+    if (IsDone()) {
+        NotifyDone();
+    }
+}
+
+// The limit applies to the decoded body, so a small compressed answer cannot blow up memory.
+std::size_t WebRequest::AppendBody(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& request = *static_cast<WebRequest*>(self);
+    const std::size_t bytes = size * count;
+    if (request.body_.size() + bytes > kMaxBodyBytes) {
+        request.bodyTooLarge_ = true;
+        return 0;  // any count other than the one given aborts the transfer
+    }
+    request.body_.append(data, bytes);
+    return bytes;
+}
+
+void WebRequest::UseFormBody(const FormFields& fields) {
+    if (IsDone()) {
+        return;
+    }
+    for (const auto& [name, value] : fields) {
+        if (!formBody_.empty()) {
+            formBody_ += '&';
+        }
+        formBody_ += Escape(name) + '=' + Escape(value);
+    }
+    // curl reads the body from our string during the transfer; POSTFIELDS sends the form
+    // content type by default.
+    curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(formBody_.size()));
+    curl_easy_setopt(Handle(), CURLOPT_POSTFIELDS, formBody_.c_str());
+}
+
+void WebRequest::UseHeadOnly() {
+    if (!IsDone()) {
+        curl_easy_setopt(Handle(), CURLOPT_NOBODY, 1L);
+    }
+}
+
+void WebRequest::Finish(CURLcode code) {
+    transferCode_ = code;
+    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status_);
+    if (bodyTooLarge_) {
+        Fail("answer larger than " + std::to_string(kMaxBodyBytes) + " bytes refused");
+    } else if (code != CURLE_OK) {
+        Fail(curlError_[0] != '\0' ? curlError_ : curl_easy_strerror(code));
+    } else if (status_ < 200 || status_ > 299) {
+        result_ = Result::ProtocolError;
+        error_ = "HTTP status " + std::to_string(status_);
+    } else {
+        result_ = Result::Success;
+    }
+}
+
+// A refused or broken answer keeps no partial body, so nobody parses half a reply.
+void WebRequest::Fail(std::string error) {
+    result_ = Result::ConnectionError;
+    error_ = std::move(error);
+    body_.clear();
+}
+
+void WebRequest::NotifyDone() {
+    if (onDone_) {
+        onDone_(*this);
+    }
+}
+
+std::string WebRequest::Escape(const std::string& text) const {
+    if (text.size() > INT_MAX) {
+        return {};
+    }
+    char* escaped = curl_easy_escape(Handle(), text.data(), static_cast<int>(text.size()));
+    if (escaped == nullptr) {
+        return {};
+    }
+    std::string result(escaped);
+    curl_free(escaped);
+    return result;
+}
+
+}  // namespace engine
