@@ -58,14 +58,13 @@ bool IsBlank(const std::string& text) {
 
 class LanguageAssetFiles : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         for (const char* code : kLanguageCodes) {
             languages.push_back(LoadLanguage(code));
         }
     }
-    static void TearDownTestSuite() { languages.clear(); }
 
-    static inline std::vector<LanguageFile> languages;
+    std::vector<LanguageFile> languages;
 };
 
 TEST_F(LanguageAssetFiles, KeysAndTextsAreParallelLists) {
