@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -43,29 +44,55 @@ void AudioSource::MixInto(float* bus, float* scratch, int frames) {
 
 int AudioSource::Resample(float* out, int frames) {
     const std::span<const float> samples = clip_->Samples();
-    const auto count = samples.size();
-    const double end = static_cast<double>(count);
-    const float wrapSample = loop_ ? samples[0] : 0.0f;
-    const double step = pitch_;
-    double position = position_;
+    const double end = static_cast<double>(samples.size());
     int written = 0;
     while (written < frames) {
-        const auto index = static_cast<std::size_t>(position);
-        const float frac = static_cast<float>(position - static_cast<double>(index));
-        const float here = samples[index];
-        const float next = index + 1 < count ? samples[index + 1] : wrapSample;
-        out[written++] = here + frac * (next - here);
-        position += step;
-        if (position >= end) {
+        // Frames whose two neighbouring samples surely lie inside the clip (one frame is
+        // kept back against rounding) take the fast path; the rest go one at a time.
+        const double inside = std::ceil((end - 1.0 - position_) / pitch_) - 1.0;
+        const int run = static_cast<int>(std::clamp(inside, 0.0, double(frames - written)));
+        InterpolateInside(samples.data(), out + written, run);
+        written += run;
+        if (written == frames) {
+            break;
+        }
+        out[written++] = InterpolateAtEdge(samples);
+        position_ += pitch_;
+        if (position_ >= end) {
             if (!loop_) {
                 Stop();
-                return written;
+                break;
             }
-            position = std::fmod(position, end);
+            position_ = std::fmod(position_, end);
         }
     }
-    position_ = position;
     return written;
+}
+
+void AudioSource::InterpolateInside(const float* samples, float* out, int frames) {
+    // Fixed point, 32 bits of fraction: integer steps and shifts are much cheaper here than
+    // turning doubles into indices, and still exact to a billionth of a frame.
+    constexpr double kOne = 4294967296.0;
+    std::uint64_t position = static_cast<std::uint64_t>(position_ * kOne);
+    const auto step = static_cast<std::uint64_t>(static_cast<double>(pitch_) * kOne);
+    for (int i = 0; i < frames; ++i) {
+        const auto index = static_cast<std::size_t>(position >> 32);
+        const auto frac =
+            static_cast<float>(static_cast<std::int32_t>((position >> 8) & 0xFFFFFF)) *
+            (1.0f / 16777216.0f);
+        out[i] = samples[index] + frac * (samples[index + 1] - samples[index]);
+        position += step;
+    }
+    position_ = static_cast<double>(position) / kOne;
+}
+
+float AudioSource::InterpolateAtEdge(std::span<const float> samples) const {
+    const auto index = static_cast<std::size_t>(position_);
+    const auto frac = static_cast<float>(position_ - static_cast<double>(index));
+    const float here = samples[index];
+    const float wrapSample = loop_ ? samples[0] : 0.0f;
+    const float next = index + 1 < samples.size() ? samples[index + 1] : wrapSample;
+    return here + frac * (next - here);
 }
 
 }  // namespace engine

@@ -51,6 +51,8 @@ class AudioSource {
     // Writes the clip resampled at the pitch; returns how many frames it wrote before the
     // clip ended (all of them while it keeps playing).
     int Resample(float* out, int frames);
+    void InterpolateInside(const float* samples, float* out, int frames);
+    float InterpolateAtEdge(std::span<const float> samples) const;
 
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1.0f;

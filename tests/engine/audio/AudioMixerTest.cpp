@@ -128,6 +128,22 @@ TEST_F(AudioMixerTest, LoopedSourceKeepsSoundingAndOneShotEnds) {
     EXPECT_FALSE(oneShot->IsPlaying());
 }
 
+TEST_F(AudioMixerTest, TinyLoopsAtAnyPitchStayInsideTheClip) {
+    struct Case {
+        int frames;
+        float pitch;
+    };
+    const Case cases[] = {{1, 1.0f}, {2, 7.3f}, {3, 0.37f}, {5, 10.0f}, {480, 1.9f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frames) + " frames at pitch " + std::to_string(c.pitch));
+        auto clip = std::make_shared<AudioClip>(std::vector<float>(c.frames, 0.25f));
+        auto source = Play(MixerGroup::Effects, clip, true, c.pitch);
+        const std::vector<float> heard = Render(0.05f);
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_NEAR(Rms(std::span(heard).last(Frames(0.01f))), 0.25f, 1e-4f);
+    }
+}
+
 TEST_F(AudioMixerTest, StoppedOrDroppedSourceFallsSilent) {
     enum class Ending { Stop, Drop };
     for (Ending ending : {Ending::Stop, Ending::Drop}) {
