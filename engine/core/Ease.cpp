@@ -14,6 +14,13 @@ float Run(const Curve& curve, float t) {
 
 float Evaluate(Ease ease, float t) {
     using namespace tweeny;
+    // Some curves only approach their ends; a tween must start and land exactly.
+    if (t <= 0) {
+        return 0;
+    }
+    if (t >= 1) {
+        return 1;
+    }
     switch (ease) {
         case Ease::Linear:
             return Run(easing::linear, t);

@@ -1,0 +1,51 @@
+#include "engine/backend/Application.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/core/World.h"
+#include "engine/net/Web.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
+
+Application::~Application() {
+    World::Get().Clear();
+    TweenRunner::Get().Clear();
+    SceneManager::Reset();
+    EventSystem::Reset();
+    Input::Reset();
+}
+
+void Application::RunFrame() {
+    Time::Advance(backend_->FrameSeconds());
+    Input::BeginFrame();
+    quit_ = !backend_->PollEvents() || quit_;
+    Web().Poll();
+    EventSystem::Dispatch();
+
+    World& world = World::Get();
+    world.StartPhase();
+    world.UpdatePhase();
+    Scheduler::Get().ResumeFrame();
+    world.LateUpdatePhase();
+    TweenRunner::Get().Step(Time::deltaTime(), Time::unscaledDeltaTime());
+    backend_->Present();
+    Scheduler::Get().ResumeEndOfFrame();
+    world.FlushDestroys();
+    SceneManager::AdvanceLoads(Time::unscaledDeltaTime());
+    SceneManager::ApplyPending();
+    backend_->PumpAudio();
+}
+
+void Application::Run() {
+    while (!quit_) {
+        RunFrame();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// What differs between a window and a headless run: where frames, input and pixels go.
+class Backend {
+  public:
+    virtual ~Backend() = default;
+
+    // Feeds this frame's input; false once the player has closed the game.
+    virtual bool PollEvents() = 0;
+    // The length of the frame that is starting.
+    virtual double FrameSeconds() = 0;
+    // Shows the frame (a headless run draws nothing unless asked for a screenshot).
+    virtual void Present() = 0;
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+    // Hands the frame's mixed sound to the device, or drops it.
+    virtual void PumpAudio() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/driver/PlayScript.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/backend/Application.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+
+namespace engine {
+namespace {
+
+// A scene that takes longer than this to become active counts as failed.
+constexpr long kSceneFrameLimit = 60 * 60;
+constexpr int kSwipeFrames = 6;
+
+PlayScript::VariableLookup& Lookup() {
+    static PlayScript::VariableLookup lookup;
+    return lookup;
+}
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+void Expect(const std::vector<std::string>& words, std::size_t least, std::size_t most,
+            const char* usage) {
+    if (words.size() < least || words.size() > most) {
+        throw ScriptError(std::string("usage: ") + usage);
+    }
+}
+
+double Number(const std::string& word) {
+    try {
+        std::size_t used = 0;
+        double value = std::stod(word, &used);
+        if (used == word.size() && std::isfinite(value)) {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    throw ScriptError("\"" + word + "\" is not a number");
+}
+
+long Count(const std::string& word) {
+    double value = Number(word);
+    if (value < 0 || value != std::floor(value)) {
+        throw ScriptError("\"" + word + "\" is not a whole count");
+    }
+    return static_cast<long>(value);
+}
+
+GameObject& Require(const std::string& name, bool includeInactive) {
+    GameObject* object = PlayScript::Find(name, includeInactive);
+    if (!object) {
+        throw ScriptError(includeInactive ? "no object named \"" + name + "\""
+                                          : "no active object named \"" + name + "\"");
+    }
+    return *object;
+}
+
+GameObject* FindIn(const std::vector<GameObject*>& roots, const std::string& name,
+                   bool activeOnly) {
+    GameObject* found = nullptr;
+    for (GameObject* root : roots) {
+        root->VisitSubtree(!activeOnly, [&](const GameObject& object) {
+            if (!found && object.name == name && !object.destroying()) {
+                found = const_cast<GameObject*>(&object);
+            }
+        });
+        if (found) {
+            break;
+        }
+    }
+    return found;
+}
+
+void SetDate(const std::string& text) {
+    int year = 0, month = 0, day = 0;
+    char dash1 = 0, dash2 = 0;
+    std::istringstream in(text);
+    if (!(in >> year >> dash1 >> month >> dash2 >> day) || dash1 != '-' || dash2 != '-' ||
+        month < 1 || month > 12 || day < 1 || day > 31 || !in.eof()) {
+        throw ScriptError("\"" + text + "\" is not a date YYYY-MM-DD");
+    }
+    DeviceClock::SetDate(year, month, day);
+}
+
+}  // namespace
+
+PlayScript::PlayScript(Application& app, HeadlessBackend& backend, std::ostream& out)
+    : app_(app), backend_(backend), out_(out) {}
+
+void PlayScript::SetVariableLookup(VariableLookup lookup) {
+    Lookup() = std::move(lookup);
+}
+
+GameObject* PlayScript::Find(const std::string& name, bool includeInactive) {
+    std::vector<GameObject*> roots = World::Get().Roots();
+    GameObject* active = FindIn(roots, name, true);
+    return active || !includeInactive ? active : FindIn(roots, name, false);
+}
+
+int PlayScript::Run(std::istream& script, std::ostream& err) {
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number;
+        std::vector<std::string> words = Words(line);
+        if (words.empty() || words[0].starts_with("#")) {
+            continue;
+        }
+        try {
+            Execute(words);
+        } catch (const ScriptError& error) {
+            err << "script line " << number << " (" << line << "): " << error.what() << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void PlayScript::Frames(long count) {
+    for (long i = 0; i < count; ++i) {
+        app_.RunFrame();
+    }
+}
+
+void PlayScript::Tap(GameObject& object) {
+    Ref<GameObject> target = RefTo(&object);
+    Vec2 at = object.rect().WorldCenter();
+    backend_.Queue([target, at] {
+        Input::PointerMove(at);
+        if (target) {
+            EventSystem::Press(*target);
+        }
+    });
+    app_.RunFrame();
+    backend_.Queue([target] {
+        if (target) {
+            EventSystem::Release(*target);
+        }
+    });
+    app_.RunFrame();
+}
+
+void PlayScript::Swipe(float x1, float y1, float x2, float y2) {
+    backend_.Queue([=] { Input::PointerDown({x1, y1}); });
+    app_.RunFrame();
+    for (int step = 1; step <= kSwipeFrames; ++step) {
+        float t = float(step) / kSwipeFrames;
+        backend_.Queue([=] { Input::PointerMove({x1 + (x2 - x1) * t, y1 + (y2 - y1) * t}); });
+        app_.RunFrame();
+    }
+    backend_.Queue([=] { Input::PointerUp({x2, y2}); });
+    app_.RunFrame();
+}
+
+void PlayScript::Execute(const std::vector<std::string>& words) {
+    const std::string& command = words[0];
+    if (command == "scene") {
+        Expect(words, 2, 2, "scene NAME");
+        if (!SceneManager::Exists(words[1])) {
+            throw ScriptError("no scene named \"" + words[1] + "\"");
+        }
+        SceneManager::LoadScene(words[1]);
+        for (long frame = 0; SceneManager::ActiveScene() != words[1] || frame == 0; ++frame) {
+            if (frame > kSceneFrameLimit) {
+                throw ScriptError("scene \"" + words[1] + "\" did not become active");
+            }
+            app_.RunFrame();
+        }
+    } else if (command == "wait") {
+        Expect(words, 2, 2, "wait SECONDS");
+        Frames(std::lround(Number(words[1]) / HeadlessBackend::kFrameSeconds));
+    } else if (command == "frames") {
+        Expect(words, 2, 2, "frames N");
+        Frames(Count(words[1]));
+    } else if (command == "tap") {
+        Expect(words, 2, 3, "tap NAME [COUNT]");
+        long times = words.size() == 3 ? Count(words[2]) : 1;
+        for (long i = 0; i < times; ++i) {
+            Tap(Require(words[1], false));
+        }
+    } else if (command == "swipe") {
+        Expect(words, 5, 5, "swipe X1 Y1 X2 Y2");
+        Swipe(float(Number(words[1])), float(Number(words[2])), float(Number(words[3])),
+              float(Number(words[4])));
+    } else if (command == "key") {
+        Expect(words, 2, 2, "key K");
+        std::string key = words[1];
+        backend_.Queue([key] { Input::KeyDown(key); });
+        app_.RunFrame();
+    } else if (command == "date") {
+        Expect(words, 2, 2, "date YYYY-MM-DD");
+        SetDate(words[1]);
+    } else if (command == "print") {
+        Expect(words, 2, 2, "print NAME");
+        GameObject& object = Require(words[1], true);
+        auto* label = object.GetComponent<Label>();
+        label = label ? label : object.GetComponentInChildren<Label>(true);
+        if (!label) {
+            throw ScriptError("object \"" + words[1] + "\" has no label");
+        }
+        out_ << words[1] << ": " << label->text << "\n";
+    } else if (command == "active") {
+        Expect(words, 2, 2, "active NAME");
+        out_ << words[1] << ": " << (Require(words[1], true).activeInHierarchy() ? "true" : "false")
+             << "\n";
+    } else if (command == "var") {
+        Expect(words, 2, 2, "var FIELD");
+        auto value = Lookup() ? Lookup()(words[1]) : std::nullopt;
+        if (!value) {
+            throw ScriptError("no variable named \"" + words[1] + "\"");
+        }
+        out_ << words[1] << ": " << *value << "\n";
+    } else if (command == "shot") {
+        Expect(words, 2, 2, "shot FILE.png");
+        if (!backend_.SaveScreenshot(words[1])) {
+            throw ScriptError("could not write the screenshot " + words[1]);
+        }
+    } else {
+        throw ScriptError("unknown command \"" + command + "\"");
+    }
+    out_.flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/net/Web.h"
+
+namespace engine {
+
+WebClient& Web() {
+    static WebClient client;
+    return client;
+}
+
+}  // namespace engine
