@@ -20,6 +20,18 @@ float ParentAngle(const GameObject& object) {
     return object.parent() ? WorldAngle(object.parent()->rect()) : 0;
 }
 
+b2BodyType ToBox2D(BodyType type) {
+    switch (type) {
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
 b2Body* CreateBody(b2World& world, const GameObject& object) {
     b2BodyDef def;
     def.type = b2_staticBody;
@@ -47,7 +59,7 @@ void PhysicsBody::SetRigidbody(Rigidbody2D* rigidbody) {
     if (rigidbody_) {
         rigidbody_->Bind(body_);
     } else {
-        body_->SetType(b2_staticBody);
+        SetType(*body_, BodyType::Static);
     }
 }
 
@@ -63,8 +75,23 @@ void PhysicsBody::RemoveShape(const Collider2D& collider) {
     for (b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         if (fixture->GetUserData().pointer == reinterpret_cast<uintptr_t>(&collider)) {
             body_->DestroyFixture(fixture);
+            KeepMass(*body_);
             return;
         }
+    }
+}
+
+void PhysicsBody::SetType(b2Body& body, BodyType type) {
+    body.SetType(ToBox2D(type));
+    KeepMass(body);
+}
+
+// Box2D leaves a dynamic body without shapes massless, and gravity has no hold on it then;
+// such a body weighs one unit instead.
+void PhysicsBody::KeepMass(b2Body& body) {
+    if (body.GetType() == b2_dynamicBody && body.GetMass() <= 0) {
+        b2MassData unit{1, {0, 0}, 0};
+        body.SetMassData(&unit);
     }
 }
 

@@ -10,6 +10,7 @@ namespace engine {
 class Collider2D;
 class GameObject;
 class Rigidbody2D;
+enum class BodyType;
 
 // The one Box2D body of an object that takes part in the simulation. Its Rigidbody2D, if
 // any, decides how it moves; colliders alone make it static. It exists only while one of
@@ -28,6 +29,8 @@ class PhysicsBody {
     void RemoveShape(const Collider2D& collider);
     bool empty() const;
 
+    static void SetType(b2Body& body, BodyType type);
+
     // Moves the body to its object if game code moved or turned the object since the last
     // sync (teleports, kinematic objects driven by code, moved parents).
     void PushObjectPose();
@@ -35,6 +38,7 @@ class PhysicsBody {
     void PullObjectPose();
 
   private:
+    static void KeepMass(b2Body& body);
     void RememberPose();
 
     b2World& world_;

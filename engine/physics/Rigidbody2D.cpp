@@ -1,29 +1,14 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
-namespace {
-
-b2BodyType ToBox2D(BodyType type) {
-    switch (type) {
-        case BodyType::Kinematic:
-            return b2_kinematicBody;
-        case BodyType::Static:
-            return b2_staticBody;
-        case BodyType::Dynamic:
-            break;
-    }
-    return b2_dynamicBody;
-}
-
-}  // namespace
-
 void Rigidbody2D::SetBodyType(BodyType type) {
     type_ = type;
     if (body_) {
-        body_->SetType(ToBox2D(type_));
+        PhysicsBody::SetType(*body_, type_);
     }
 }
 
@@ -73,7 +58,7 @@ void Rigidbody2D::Bind(b2Body* body) {
 }
 
 void Rigidbody2D::ApplySettings() {
-    body_->SetType(ToBox2D(type_));
+    PhysicsBody::SetType(*body_, type_);
     body_->SetGravityScale(gravityScale_);
     body_->SetLinearVelocity({velocity_.x, velocity_.y});
     body_->SetAngularVelocity(ToRadians(angularVelocity_));
