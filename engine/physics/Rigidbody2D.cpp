@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
+
 void Rigidbody2D::SetBodyType(BodyType type) {
     type_ = type;
     if (body_) {
