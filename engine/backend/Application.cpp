@@ -7,6 +7,7 @@
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "engine/net/Web.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ void Application::RunFrame() {
     Scheduler::Get().ResumeFrame();
     world.LateUpdatePhase();
     TweenRunner::Get().Step(Time::deltaTime(), Time::unscaledDeltaTime());
+    PhysicsWorld::Step(Time::deltaTime());
     backend_->Present();
     Scheduler::Get().ResumeEndOfFrame();
     world.FlushDestroys();
