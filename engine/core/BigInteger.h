@@ -8,7 +8,9 @@
 
 namespace engine {
 
-// The one arbitrary-precision signed integer of the project.
-using BigInteger = boost::multiprecision::cpp_int;
+// The one arbitrary-precision signed integer of the project. Without expression templates,
+// so every expression is a plain value (safe with auto and ?:).
+using BigInteger = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>,
+                                                 boost::multiprecision::et_off>;
 
 }  // namespace engine

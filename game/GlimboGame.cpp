@@ -1,0 +1,18 @@
+#include "game/GlimboGame.h"
+
+#include "engine/driver/PlayScript.h"
+#include "game/core/VariableReaderFields.h"
+#include "game/scenes/Scenes.h"
+#include "game/shop/ShopCatalog.h"
+
+namespace game {
+
+engine::GameDefinition GlimboGame() {
+    return {"Glimbo", "glimbo-games", scenes::kBoot, [] {
+                ShopCatalog::Reload();
+                scenes::RegisterAll();
+                engine::PlayScript::SetVariableLookup(VariableReaderField);
+            }};
+}
+
+}  // namespace game

@@ -1,0 +1,318 @@
+#include "game/core/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/core/AbbrevationUtility.h"
+#include "game/core/VariableReader.h"
+#include "game/effects/Bounce2d.h"
+#include "game/lang/AppLanguage.h"
+#include "game/save/SavingSES.h"
+#include "game/services/GameServiceIds.h"
+#include "game/shop/ShoppingItem.h"
+#include "services/GameServices.h"
+
+namespace game {
+namespace {
+
+using engine::BigInteger;
+
+VariableReader& Store() {
+    return *VariableReader::Instance();
+}
+
+void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (label) {
+        label->text = text;
+    }
+}
+
+void SaveGame() {
+    if (SavingSES* saver = SavingSES::Instance()) {
+        saver->Save();
+    }
+}
+
+// The season-3 score goes to its leaderboard while the player is signed in.
+void SubmitScore() {
+    services::GameServices& games = services::Games();
+    if (!games.IsSignedIn()) {
+        return;
+    }
+    VariableReader& store = Store();
+    games.ReportScore(GameServiceIds::leaderboard_most_clicked_glimbos_season_3(),
+                      store.glimboReader.convert_to<std::int64_t>());
+    store.x423ewedw = store.glimboReader;
+    SaveGame();
+}
+
+void PlayNamed(const std::string&, bool, float) {}
+
+// The platform's default text of a float: shortest round-trip form.
+std::string FloatText(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+}  // namespace
+
+void GameManager::Start() {
+    if (!audiomixer) {
+        audiomixer = &engine::Mixer();
+    }
+    StartRoutine(StartSequence());
+}
+
+engine::Routine GameManager::StartSequence() {
+    co_await engine::WaitEndOfFrame();
+    ApplyMixerVolumes();
+    CheckVars();
+    VariableReader& store = Store();
+    engine::Log::Info(std::string("FXS__ ") + (store.fxs ? "True" : "False"));
+    TogSeasonHat();
+    DressForDecember();
+    co_await engine::WaitSeconds(0.1);
+    if (store.loadedGame) {
+        engine::Log::Info("<color='purple'>" + store.glimboReader.str() +
+                          " Glimbos: " + glimbos.str() + " </color>");
+        store.glimboReader = store.GET_tmpAm();
+    }
+    UpdateUILabels();
+    StartRoutine(SaveLoop());
+    if (xpSlider) {
+        xpSlider->maxValue = 1;
+    }
+    FillLevelBar();
+    engine::Log::Info("xp_multiplier: " + xp_multiplier.str());
+    if (autotapShopItem && autotapShopItem->itemLevel > 1) {
+        EnableAutoTap(1.0f / static_cast<float>(autotapShopItem->itemLevel));
+    }
+}
+
+engine::Routine GameManager::SaveLoop() {
+    for (;;) {
+        SaveGame();
+        SubmitScore();
+        co_await engine::WaitSeconds(5.5);
+    }
+}
+
+void GameManager::ApplyMixerVolumes() {
+    const VariableReader& store = Store();
+    audiomixer->SetFloat("bgmusic", store.music ? 0.0f : -99.0f);
+    audiomixer->SetFloat("fxs", store.fxs ? 0.0f : -99.0f);
+}
+
+bool GameManager::IsGameRunningInDecemberPeriod() {
+    engine::LocalDateTime now = engine::DeviceClock::Now();
+    return now.month == 12 && now.day > 4;
+}
+
+void GameManager::TogSeasonHat() {
+    if (hatObject) {
+        hatObject->SetActive(Store().equippedSEShat);
+    }
+    PlayNamed("equip_hat", false, 1);
+    engine::Log::Info("enabling hat");
+}
+
+void GameManager::DressForDecember() {
+    bool december = IsGameRunningInDecemberPeriod();
+    if (december && bgmusicSource && bgmusics.size() > 1) {
+        bgmusicSource->Stop();
+        bgmusicSource->SetClip(bgmusics[1]);
+        bgmusicSource->Play();
+    } else if (!december) {
+        engine::Log::Info("Glimbo x mas");
+    }
+    if (snow) {
+        snow->SetActive(december);
+    }
+}
+
+void GameManager::ForceSaveGame() {
+    SaveGame();
+}
+
+void GameManager::Update() {
+    clicktimer += engine::Time::deltaTime();
+    if (clicktimer >= 1) {
+        clicktimer = 0;
+        clickCount = 0;
+    }
+}
+
+void GameManager::CheckVars() {
+    VariableReader& store = Store();
+    xp = store.xpReader;
+    xpNeeded = store.xpNeedReader;
+    glimbos = store.glimboReader;
+    multiplier = store.multiplier;
+    xp_multiplier = store.xp_multiplier;
+}
+
+std::string GameManager::GetGlimbos() {
+    Store().glimboReader = glimbos;
+    return AbbrevationUtility::AbbreviateNumber(glimbos);
+}
+
+const BigInteger& GameManager::SYSTEM_GetGlimbos() {
+    glimbos = Store().glimboReader;
+    return glimbos;
+}
+
+std::string GameManager::GetXP() const {
+    return AbbrevationUtility::AbbreviateNumber(xp);
+}
+
+void GameManager::DeductGlimbos(const BigInteger& amount) {
+    if (amount < 0) {
+        return;
+    }
+    glimbos = std::max(BigInteger(glimbos - amount), BigInteger(0));
+    Store().glimboReader = glimbos;
+    UpdateGlimboLabel();
+}
+
+void GameManager::Cjcie21a4(const BigInteger& am) {
+    glimbos += am;
+    Store().glimboReader = glimbos;
+}
+
+void GameManager::UpdateGlimboLabel() {
+    SetText(glimbosText, GetGlimbos());
+}
+
+void GameManager::ShowLevel() {
+    SetText(levelText,
+            AppLanguage::GetLanguageKeyString("level") + ":" + Store().levelReader.str());
+    SetText(xpNeedText, "XP: " + AbbrevationUtility::AbbreviateNumber(xpNeeded));
+}
+
+void GameManager::UpdateUILabels() {
+    SetText(xpText, "XP: " + GetXP());
+    ShowLevel();
+    SetText(glimbosText, GetGlimbos());
+}
+
+void GameManager::BounceAndShake(engine::GameObject* target, bool shake) {
+    if (!target) {
+        return;
+    }
+    if (auto* bounce = target->GetComponent<Bounce2d>()) {
+        if (shake) {
+            bounce->ShakeImage(0.1f, 2, 1);
+        } else {
+            bounce->Bounce();
+        }
+    }
+}
+
+void GameManager::ClickGlimbo(bool autoClicked) {
+    VariableReader& store = Store();
+    engine::GameObject* label = glimbosText ? &glimbosText->gameObject() : nullptr;
+    BounceAndShake(label, false);
+    glimbos += std::max(BigInteger(1), multiplier);
+    xp += std::max(BigInteger(1), xp_multiplier);
+    store.xpReader = xp;
+    SetText(glimbosText, GetGlimbos());
+    SetText(xpText, "XP: " + GetXP());
+    BounceAndShake(glimbo.get(), false);
+    if (clickCount >= 5) {
+        BounceAndShake(label, true);
+        BounceAndShake(glimbo.get(), true);
+    }
+    ++clickCount;
+    store.glimboReader = SYSTEM_GetGlimbos();
+    PlayTapSound(autoClicked);
+    FillLevelBar();
+    if (xp >= xpNeeded) {
+        LevelUp();
+    }
+    if (store.glimboReader >= 1000000) {
+        services::Games().CheckAndUnlockAchievement(
+            GameServiceIds::achievement_glimbo_millionaire());
+    }
+}
+
+void GameManager::PlayTapSound(bool autoClicked) {
+    if (!glimboTapSource) {
+        return;
+    }
+    glimboTapSource->SetPitch(engine::Random::Range(0.94f, 1.05f));
+    glimboTapSource->SetVolume(autoClicked ? engine::Random::Range(0.55f, 0.7f)
+                                           : engine::Random::Range(0.92f, 1.0f));
+    glimboTapSource->Play();
+}
+
+void GameManager::FillLevelBar() {
+    if (!xpSlider) {
+        return;
+    }
+    float fraction = xp.convert_to<float>() / xpNeeded.convert_to<float>();
+    xpSlider->SetValue(std::isfinite(fraction) ? std::clamp(fraction, 0.0f, 1.0f) : 0.0f);
+}
+
+void GameManager::LevelUp() {
+    VariableReader& store = Store();
+    store.levelReader += 1;
+    store.multiplier += 1;
+    multiplier = store.multiplier;
+    store.xpNeedReader = 250 * store.levelReader + 10 * store.multiplier;
+    xpNeeded = store.xpNeedReader;
+    xp = 0;
+    store.xpReader = 0;
+    ShowLevel();
+    SaveGame();
+}
+
+void GameManager::AddMultiplier() {
+    multiplier += 1;
+    Store().multiplier += 1;
+    SaveGame();
+}
+
+void GameManager::EnableAutoTap(float time) {
+    engine::Log::Info("autotap: " + FloatText(time));
+    if (!gameObject().activeInHierarchy()) {
+        return;
+    }
+    if (CR_autoTap) {
+        StopRoutine(CR_autoTap);
+    }
+    CR_autoTap = StartRoutine(AutoTap(time));
+}
+
+engine::Routine GameManager::AutoTap(float time) {
+    for (;;) {
+        co_await engine::WaitSeconds(std::max(time, 0.05f));
+        ClickGlimbo(true);
+    }
+}
+
+void GameManager::ExplodeGlimbos() {
+    VariableReader& store = Store();
+    int a = engine::Random::Range(3000, 5000);
+    float f = engine::Random::Range(0.3f, 0.37f);
+    auto product = static_cast<float>(store.levelReader.convert_to<std::int64_t>() * a);
+    auto amount = static_cast<std::int32_t>(std::nearbyint(f * product));
+    store.glimboReader += amount;
+    glimbos = store.glimboReader;
+    services::Games().UnlockAchievement(GameServiceIds::achievement_dev_supporter());
+    ClickGlimbo(false);
+    UpdateGlimboLabel();
+}
+
+}  // namespace game

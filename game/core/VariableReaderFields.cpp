@@ -1,0 +1,51 @@
+#include "game/core/VariableReaderFields.h"
+
+#include <functional>
+#include <map>
+
+#include "game/core/VariableReader.h"
+
+namespace game {
+namespace {
+
+std::string Flag(bool value) {
+    return value ? "true" : "false";
+}
+
+using Reader = std::function<std::string(const VariableReader&)>;
+
+const std::map<std::string, Reader>& Fields() {
+    static const std::map<std::string, Reader> fields = {
+        {"loadedGame", [](const VariableReader& v) { return Flag(v.loadedGame); }},
+        {"tmp_newAmount", [](const VariableReader& v) { return v.GET_tmpAm().str(); }},
+        {"glimboReader", [](const VariableReader& v) { return v.glimboReader.str(); }},
+        {"x423ewedw", [](const VariableReader& v) { return v.x423ewedw.str(); }},
+        {"xpReader", [](const VariableReader& v) { return v.xpReader.str(); }},
+        {"levelReader", [](const VariableReader& v) { return v.levelReader.str(); }},
+        {"xpNeedReader", [](const VariableReader& v) { return v.xpNeedReader.str(); }},
+        {"multiplier", [](const VariableReader& v) { return v.multiplier.str(); }},
+        {"xp_multiplier", [](const VariableReader& v) { return v.xp_multiplier.str(); }},
+        {"music", [](const VariableReader& v) { return Flag(v.music); }},
+        {"fxs", [](const VariableReader& v) { return Flag(v.fxs); }},
+        {"graphics", [](const VariableReader& v) { return Flag(v.graphics); }},
+        {"equippedSEShat", [](const VariableReader& v) { return Flag(v.equippedSEShat); }},
+        {"currentCostume", [](const VariableReader& v) { return v.currentCostume; }},
+        {"costumeEquipped", [](const VariableReader& v) { return Flag(v.costumeEquipped); }},
+        {"displayedWelcome", [](const VariableReader& v) { return Flag(v.displayedWelcome); }},
+        {"loadingGame", [](const VariableReader& v) { return v.loadingGame; }},
+    };
+    return fields;
+}
+
+}  // namespace
+
+std::optional<std::string> VariableReaderField(const std::string& field) {
+    const VariableReader* store = VariableReader::Instance();
+    auto it = Fields().find(field);
+    if (!store || it == Fields().end()) {
+        return std::nullopt;
+    }
+    return it->second(*store);
+}
+
+}  // namespace game

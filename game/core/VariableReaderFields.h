@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+// A store field by name as text, for the play-script's `var`.
+std::optional<std::string> VariableReaderField(const std::string& field);
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "game/lang/AppLanguage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "game/lang/LANGTextUIs.h"
+#include "game/save/SavingSES.h"
+
+namespace game {
+
+void AppLanguage::Awake() {
+    engine::DontDestroyOnLoad(&gameObject());
+}
+
+void AppLanguage::Start() {
+    StartRoutine(Announce());
+}
+
+void AppLanguage::LoadAssets() {
+    for (const char* code : kCodes) {
+        *AssetFor(code) = LanguageAsset::Load(engine::Paths::AssetsDir() / "lang" /
+                                              (std::string(code) + ".json"));
+    }
+}
+
+std::optional<LanguageAsset>* AppLanguage::AssetFor(const std::string& code) {
+    std::array<std::optional<LanguageAsset>*, 6> assets = {&EN, &NL, &SL, &RU, &SP, &PT};
+    for (std::size_t i = 0; i < kCodes.size(); ++i) {
+        if (code == kCodes[i]) {
+            return assets[i];
+        }
+    }
+    return nullptr;
+}
+
+engine::Routine AppLanguage::Announce() {
+    co_await engine::WaitEndOfFrame();
+    engine::Log::Info("APPLANG::::::::set_language::::::::" + set_language);
+    for (const char* code : kCodes) {
+        const auto& asset = *AssetFor(code);
+        engine::Log::Info(
+            "APPLANG::::::::" + std::string(code) +
+            (asset ? "::::::::" + std::to_string(asset->langKey.size()) : " is null"));
+    }
+    engine::Log::Info(currentLanguage ? "APPLANG::::::::currentlanguage::::::::" +
+                                            std::to_string(currentLanguage->langKey.size())
+                                      : "APPLANG::::::::currentLanguage is null");
+    SetLanguage(set_language);
+}
+
+std::string AppLanguage::Lookup(const std::string& key) const {
+    if (!currentLanguage) {
+        return "";
+    }
+    if (auto text = currentLanguage->Find(key)) {
+        return *text;
+    }
+    if (EN) {
+        if (auto text = EN->Find(key)) {
+            return *text;
+        }
+    }
+    return key;
+}
+
+std::string AppLanguage::GetLanguageKeyString(const std::string& key) {
+    AppLanguage* language = Instance();
+    return language ? language->Lookup(key) : "";
+}
+
+void AppLanguage::SetLanguage(const std::string& lang) {
+    set_language = lang;
+    if (auto* asset = AssetFor(lang)) {
+        currentLanguage = *asset ? &**asset : nullptr;
+    }
+    if (LANGTextUIs* labels = LANGTextUIs::Instance()) {
+        labels->SetUI();
+    }
+    if (SavingSES* saver = SavingSES::Instance()) {
+        saver->Save();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
+#include "game/lang/LanguageAsset.h"
+
+namespace game {
+
+// The six languages and the current choice, for the whole run.
+class AppLanguage : public engine::Singleton<AppLanguage> {
+  public:
+    static constexpr std::array<const char*, 6> kCodes = {"EN", "NL", "SL", "RU", "SP", "PT"};
+
+    static inline std::string set_language = "EN";
+
+    std::optional<LanguageAsset> EN, NL, SL, RU, SP, PT;
+
+    void Awake() override;
+    void Start() override;
+
+    // The current language's text, then English, then the key itself; nothing before any
+    // language has been applied.
+    static std::string GetLanguageKeyString(const std::string& key);
+    void SetLanguage(const std::string& lang);
+
+    // Reads the six language files from the assets folder.
+    void LoadAssets();
+
+  private:
+    std::optional<LanguageAsset>* AssetFor(const std::string& code);
+    std::string Lookup(const std::string& key) const;
+    engine::Routine Announce();
+
+    const LanguageAsset* currentLanguage = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#include "game/save/SavingSES.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/serial/FormatError.h"
+#include "game/core/VariableReader.h"
+#include "game/lang/AppLanguage.h"
+#include "game/save/Season3SaveNrbf.h"
+#include "game/shop/ShoppingItem.h"
+
+namespace game {
+namespace {
+
+ShoppingItemSaveData RecordOf(const ShoppingItem& item) {
+    return {item.definitionName, item.itemLevel, item.itemPrice,     item.acTimer,
+            item.acTime,         item.unlocked,  item.alreadySpawned};
+}
+
+void Restore(ShoppingItem& item, const ShoppingItemSaveData& record) {
+    item.itemLevel = record.ItemLevel;
+    item.itemPrice = record.ItemPrice;
+    item.acTimer = record.ACTimer;
+    item.acTime = record.ACTime;
+    item.unlocked = record.Unlocked;
+    item.alreadySpawned = record.AlreadySpawned;
+}
+
+}  // namespace
+
+void SavingSES::Awake() {
+    engine::DontDestroyOnLoad(&gameObject());
+    library_ = engine::Settings::GetString("saveLibraryName", std::string(kDefaultSaveLibrary));
+}
+
+void SavingSES::Start() {
+    savePath = (engine::Paths::DataDir() / "tappolo_SES03.dat").string();
+    if (!std::filesystem::exists(savePath)) {
+        CreateSave();
+    }
+    LoadSave();
+}
+
+void SavingSES::CreateSave() {
+    engine::Log::Info("creating save");
+    Season3Save save = NewSeason3Save(library_);
+    for (ShoppingItem* item : shopItems) {
+        item->SV_SetDefaultValues();
+        save.shopItemDatas->push_back(RecordOf(*item));
+    }
+    Write(save);
+}
+
+Season3Save SavingSES::Snapshot() const {
+    const VariableReader& store = *VariableReader::Instance();
+    Season3Save save = NewSeason3Save(library_);
+    save.nads = nads_;
+    save.glimbos = store.glimboReader;
+    save.x423ewedw = store.x423ewedw;
+    save.xp = store.xpReader;
+    save.xpNeed = store.xpNeedReader;
+    save.level = store.levelReader;
+    save.multiplier = store.multiplier;
+    save.xp_multiplier = store.xp_multiplier;
+    for (const ShoppingItem* item : shopItems) {
+        save.shopItemDatas->push_back(RecordOf(*item));
+    }
+    save.set_language = AppLanguage::set_language;
+    save.music = store.music;
+    save.fxs = store.fxs;
+    save.graphics = store.graphics;
+    save.displayedWelcome = store.displayedWelcome;
+    save.boughtSeasonHat = boughtSeasonHat_;
+    save.equippedSEShat = store.equippedSEShat;
+    save.lastNewsID = lastNewsID;
+    save.currentCostume = store.currentCostume;
+    save.costumeEquipped = store.costumeEquipped;
+    save.claimedHolidayGift = claimedHolidayGift;
+    return save;
+}
+
+void SavingSES::Save() {
+    engine::Log::Info("saving..");
+    engine::Log::Info("<color='green'>" + VariableReader::Instance()->glimboReader.str() +
+                      " </color>");
+    Write(Snapshot());
+    engine::Log::Info("game saved");
+}
+
+void SavingSES::Write(const Season3Save& save) {
+    try {
+        engine::AtomicFile::Write(savePath, WriteSeason3(save));
+    } catch (const std::exception& error) {
+        engine::Log::Error("The game could not be saved to " + savePath + ": " + error.what());
+    }
+}
+
+void SavingSES::LoadSave() {
+    Season3Save save;
+    try {
+        save = ReadSeason3(engine::AtomicFile::Read(savePath));
+    } catch (const std::exception& error) {
+        SetAsideUnreadable(error.what());
+        save = NewSeason3Save(library_);
+    }
+    Apply(save);
+    AppLanguage* language = AppLanguage::Instance();
+    if (language) {
+        language->SetLanguage(AppLanguage::set_language);
+    }
+}
+
+// A file that cannot be read is kept, never overwritten; the game goes on from a new save.
+void SavingSES::SetAsideUnreadable(const std::string& why) {
+    std::string kept = "(it could not be moved)";
+    try {
+        kept = "it is kept as " + engine::AtomicFile::MoveAside(savePath).string();
+    } catch (const std::exception& error) {
+        kept += std::string(": ") + error.what();
+    }
+    engine::Log::Error("The save file " + savePath + " cannot be read (" + why + "); " + kept +
+                       "; starting from a new save");
+}
+
+void SavingSES::Apply(const Season3Save& save) {
+    library_ = save.library;
+    for (const auto& record : save.shopItemDatas.value_or(ShopItemList{})) {
+        if (!record || !record->ItemName) {
+            continue;
+        }
+        for (ShoppingItem* item : shopItems) {
+            if (item->definitionName == *record->ItemName) {
+                Restore(*item, *record);
+                break;
+            }
+        }
+    }
+    VariableReader& store = *VariableReader::Instance();
+    store.glimboReader = save.glimbos;
+    store.xpReader = save.xp;
+    store.xpNeedReader = save.xpNeed;
+    store.levelReader = save.level;
+    store.multiplier = save.multiplier;
+    store.xp_multiplier = save.xp_multiplier;
+    AppLanguage::set_language = save.set_language.value_or("");
+    store.music = save.music;
+    store.displayedWelcome = save.displayedWelcome;
+    store.equippedSEShat = save.equippedSEShat;
+    store.fxs = save.fxs;
+    store.graphics = save.graphics;
+    store.x423ewedw = save.x423ewedw;
+    store.currentCostume = save.currentCostume.value_or("");
+    store.costumeEquipped = save.costumeEquipped;
+    lastNewsID = save.lastNewsID;
+    claimedHolidayGift = save.claimedHolidayGift;
+    nads_ = save.nads;
+    boughtSeasonHat_ = save.boughtSeasonHat;
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Singleton.h"
+#include "game/save/Season3Save.h"
+
+namespace game {
+
+class ShoppingItem;
+
+// The season-3 save file: created with new-save values on the first launch, read once at
+// start-up, rewritten whenever something worth keeping changes.
+class SavingSES : public engine::Singleton<SavingSES> {
+  public:
+    std::string savePath;
+    std::vector<ShoppingItem*> shopItems;
+
+    // Carried for the parts of the game that own them.
+    static inline std::int32_t lastNewsID = 0;
+    static inline bool claimedHolidayGift = false;
+
+    void Awake() override;
+    void Start() override;
+
+    void Save();
+    void LoadSave();
+
+    // The record as it would be written now.
+    Season3Save Snapshot() const;
+
+  private:
+    void CreateSave();
+    void Apply(const Season3Save& save);
+    void SetAsideUnreadable(const std::string& why);
+    void Write(const Season3Save& save);
+
+    std::string library_;
+    bool nads_ = false;
+    bool boughtSeasonHat_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/scenes/SceneKit.h"
+
+#include "engine/ui/Button.h"
+
+namespace game::kit {
+
+engine::GameObject& Node(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                         engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject& object = engine::GameObject::Create(name, parent);
+    engine::RectTransform& rect = object.rect();
+    rect.SetAnchor(anchor);
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return object;
+}
+
+engine::GameObject& Fill(const std::string& name, engine::GameObject* parent) {
+    engine::GameObject& object = engine::GameObject::Create(name, parent);
+    object.rect().Stretch();
+    return object;
+}
+
+engine::Image& Shape(engine::GameObject& object, engine::ImageShape shape, engine::Color color) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.shape = shape;
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Image& Rounded(engine::GameObject& object, engine::Color color, float radius) {
+    engine::Image& image = Shape(object, engine::ImageShape::RoundedRectangle, color);
+    image.cornerRadius = radius;
+    return image;
+}
+
+engine::Label& Text(engine::GameObject& object, const std::string& text, int size,
+                    engine::Color color, engine::Alignment alignment, bool bold) {
+    auto& label = object.AddComponent<engine::Label>();
+    label.text = text;
+    label.fontSize = size;
+    label.color = color;
+    label.alignment = alignment;
+    label.bold = bold;
+    label.bestFit = true;
+    label.minFontSize = size / 2;
+    return label;
+}
+
+engine::Button& CaptionButton(const std::string& name, engine::GameObject* parent,
+                              engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                              const std::string& caption, engine::Color color,
+                              std::function<void()> onClick) {
+    engine::GameObject& object = Node(name, parent, anchor, position, size);
+    engine::Image& face = Rounded(object, color, size.y * 0.3f);
+    face.raycastTarget = true;
+    face.outline = engine::Image::Outline{engine::Color::Rgb(0x000000, 0.25f), 6};
+    auto& button = object.AddComponent<engine::Button>();
+    button.onClick.AddListener(std::move(onClick));
+    Text(Fill("caption", &object), caption, int(size.y * 0.42f), engine::Color::White(),
+         engine::Alignment::MiddleCenter, true);
+    return button;
+}
+
+}  // namespace game::kit

@@ -1,0 +1,12 @@
+#include "game/scenes/Scenes.h"
+
+#include "engine/core/SceneManager.h"
+
+namespace game::scenes {
+
+void RegisterAll() {
+    engine::SceneManager::Register(kBoot, BuildBoot);
+    engine::SceneManager::Register(kMain, BuildSes3);
+}
+
+}  // namespace game::scenes

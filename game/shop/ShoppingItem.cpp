@@ -1,0 +1,49 @@
+#include "game/shop/ShoppingItem.h"
+
+#include "engine/core/Log.h"
+#include "game/core/GameManager.h"
+#include "game/core/VariableReader.h"
+#include "services/GameServices.h"
+
+namespace game {
+
+void ShoppingItem::Buy() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) {
+        return;
+    }
+    const engine::BigInteger& balance = manager->SYSTEM_GetGlimbos();
+    if (balance >= itemPrice && itemLevel <= kMaxLevel) {
+        if (itemLevel == kMaxLevel) {
+            return;
+        }
+        ++itemLevel;
+        manager->DeductGlimbos(itemPrice);
+        BuyItem();
+        VariableReader::Instance()->GAME_VarsCheck();
+        return;
+    }
+    engine::Log::Warning("not enough glimbos or maxxed out");
+}
+
+void ShoppingItem::SV_SetDefaultValues() {
+    unlocked = false;
+    alreadySpawned = false;
+    itemLevel = 1;
+    acTime = -1;
+    acTimer = -1;
+    engine::Log::Info("shopping values initialized");
+    SetDefaultValues();
+}
+
+void ShoppingItem::RaisePrice(std::int32_t small, std::int32_t big) {
+    itemPrice += itemLevel < 6 ? small : big;
+}
+
+void ShoppingItem::CheckAchievementAtTop(const std::string& achievement) const {
+    if (itemLevel > 9) {
+        services::Games().CheckAndUnlockAchievement(achievement);
+    }
+}
+
+}  // namespace game
