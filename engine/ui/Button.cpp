@@ -19,7 +19,7 @@ void Button::Awake() {
 }
 
 void Button::LateUpdate() {
-    if (pressed_ && !interactable) {
+    if (!interactable) {
         Unpress();
     }
     ShowState();
@@ -36,20 +36,15 @@ void Button::ShowState() {
 }
 
 void Button::Unpress() {
-    if (pressed_) {
-        pressed_ = false;
-        rect().localScale = restingScale_;
-    }
+    pressed_ = false;
     ShowState();
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
-    if (!interactable || pressed_) {
+    if (!interactable) {
         return;
     }
     pressed_ = true;
-    restingScale_ = rect().localScale;
-    rect().localScale = restingScale_ * kPressedScale;
     ShowState();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/PointerHandler.h"
@@ -10,8 +9,9 @@ namespace engine {
 
 class Image;
 
-// Calls its listeners when pressed and released on it. While held it shrinks a little and
-// darkens its image; when not interactable the image greys and clicks do nothing.
+// Calls its listeners when pressed and released on it. While held it is drawn a little
+// smaller (its rectangle, and so where it catches the pointer, stays) and its image darkens;
+// when not interactable the image greys and clicks do nothing.
 class Button : public Component, public PointerHandler {
   public:
     static constexpr float kPressedScale = 0.94f;
@@ -22,6 +22,8 @@ class Button : public Component, public PointerHandler {
     Ref<Image> targetGraphic;
 
     bool pressed() const { return pressed_; }
+    // How much smaller the renderer draws the button and its children now.
+    float drawScale() const { return pressed_ ? kPressedScale : 1; }
 
     void Awake() override;
     void LateUpdate() override;
@@ -35,7 +37,6 @@ class Button : public Component, public PointerHandler {
     void Unpress();
 
     bool pressed_ = false;
-    Vec2 restingScale_{1, 1};
 };
 
 }  // namespace engine

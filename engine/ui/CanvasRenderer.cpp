@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Painter.h"
@@ -19,6 +23,49 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+struct PressedLook {
+    const GameObject* button;
+    Affine shrink;  // canvas to canvas, about the button's centre
+};
+
+// Buttons held down are drawn smaller with everything on them; usually there are none.
+std::vector<PressedLook> PressedLooks() {
+    std::vector<PressedLook> looks;
+    for (Component* component : World::Get().Components()) {
+        auto* button = dynamic_cast<Button*>(component);
+        if (!button || button->drawScale() == 1 || !button->isActiveAndEnabled()) {
+            continue;
+        }
+        const RectTransform& rect = button->rect();
+        Vec2 center = rect.rectMin() + rect.size() * 0.5f;
+        float scale = button->drawScale();
+        Affine aboutCenter = Affine::Translate(center) * Affine::RotateScale(0, {scale, scale}) *
+                             Affine::Translate(center * -1);
+        Affine toWorld = rect.localToWorld();
+        looks.push_back({&button->gameObject(), toWorld * aboutCenter * toWorld.Inverse()});
+    }
+    return looks;
+}
+
+bool IsWithin(const GameObject* object, const GameObject* ancestor) {
+    for (; object; object = object->parent()) {
+        if (object == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Affine DrawTransform(const GameObject& object, const std::vector<PressedLook>& looks) {
+    Affine transform = object.rect().localToWorld();
+    for (const PressedLook& look : looks) {
+        if (IsWithin(&object, look.button)) {
+            transform = look.shrink * transform;
+        }
+    }
+    return transform;
+}
+
 }  // namespace
 
 void CanvasRenderer::Draw(SDL_Renderer* renderer) {
@@ -26,8 +73,9 @@ void CanvasRenderer::Draw(SDL_Renderer* renderer) {
                            ToByte(background_.b), 255);
     SDL_RenderClear(renderer);
     Painter painter(renderer);
+    const std::vector<PressedLook> looks = PressedLooks();
     for (GameObject* object : DrawOrder()) {
-        painter.SetTransform(object->rect().localToWorld());
+        painter.SetTransform(DrawTransform(*object, looks));
         for (const auto& component : object->components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (graphic && graphic->isActiveAndEnabled()) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/SortingGroup.h"
 #include "tests/engine/ui/UiTest.h"
 
@@ -143,6 +144,20 @@ TEST_F(CanvasRendererTest, GeneratedTextureIsDrawnOverTheRect) {
     // Top-left quarter red, top-right quarter transparent (background shows).
     EXPECT_GT(PixelAt(460, 1040).r, 200);
     EXPECT_TRUE(IsBackground(620, 1040));
+}
+
+TEST_F(CanvasRendererTest, PressedButtonIsDrawnSmallerWithItsChildren) {
+    GameObject& button = Box("Play", {540, 960}, {400, 200}, Color::White());
+    button.AddComponent<Button>();
+    Box("icon", {0, 0}, {400, 40}, Color::Rgb(0xff0000), &button).rect().SetAnchor({0.5f, 0.5f});
+    PointerFrame(Input::PointerDown, {540, 960});
+    Render();
+    EXPECT_TRUE(IsBackground(343, 1058));
+    EXPECT_TRUE(IsBackground(343, 960)) << "the child shrinks with its button";
+    EXPECT_GT(PixelAt(540, 960).r, 200);
+    PointerFrame(Input::PointerUp, {540, 960});
+    Render();
+    EXPECT_FALSE(IsBackground(343, 1058));
 }
 
 TEST_F(CanvasRendererTest, SavePngWritesTheCanvas) {
