@@ -69,6 +69,9 @@ Affine DrawTransform(const GameObject& object, const std::vector<PressedLook>& l
 }  // namespace
 
 void CanvasRenderer::Draw(SDL_Renderer* renderer) {
+    if (!renderer) {
+        return;
+    }
     SDL_SetRenderDrawColor(renderer, ToByte(background_.r), ToByte(background_.g),
                            ToByte(background_.b), 255);
     SDL_RenderClear(renderer);

@@ -44,7 +44,10 @@ const TextureCache::Texture* TextureCache::Find(const std::string& key) {
 
 TextureCache::Texture TextureCache::Insert(const std::string& key, SDL_Texture* texture) {
     if (!texture) {
+        // Remembered as empty, so a text too big for the renderer is reported once, not
+        // every frame.
         Log::Error(std::string("TextureCache: cannot create a texture: ") + SDL_GetError());
+        entries_[key] = Entry{{}, 0, ++clock_};
         return {};
     }
     int width = 0;
