@@ -19,9 +19,7 @@ void Button::Awake() {
 }
 
 void Button::LateUpdate() {
-    if (!interactable) {
-        Unpress();
-    }
+    pressed_ = pressed_ && interactable;
     ShowState();
 }
 

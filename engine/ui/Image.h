@@ -27,7 +27,8 @@ class Image : public Graphic {
 
     ImageShape shape = ImageShape::Rectangle;
     float cornerRadius = 24;
-    // Polygon corners in the rectangle's 0..1 space, counter-clockwise.
+    // Polygon corners in the rectangle's 0..1 space; a concave outline must be star-shaped
+    // about its centre.
     std::vector<Vec2> points;
     std::optional<Gradient> gradient;
     std::optional<Outline> outline;

@@ -10,8 +10,9 @@ namespace engine {
 class GameObject;
 class Image;
 
-// A horizontal value bar: the fill image shows the value through its fillAmount, the
-// optional handle sits at the value's place. Dragging across it sets the value.
+// A horizontal value bar: the fill image shows the value through its fillAmount, and the
+// optional handle, a child of the slider, is anchored at the value's place. Pressing or
+// dragging across the bar sets the value.
 class Slider : public Component, public PointerHandler {
   public:
     float minValue = 0;
