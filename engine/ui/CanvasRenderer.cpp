@@ -1,0 +1,117 @@
+#include "engine/ui/CanvasRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/TextureCache.h"
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+struct PressedLook {
+    const GameObject* button;
+    Affine shrink;  // canvas to canvas, about the button's centre
+};
+
+// Buttons held down are drawn smaller with everything on them; usually there are none.
+std::vector<PressedLook> PressedLooks() {
+    std::vector<PressedLook> looks;
+    for (Component* component : World::Get().Components()) {
+        auto* button = dynamic_cast<Button*>(component);
+        if (!button || button->drawScale() == 1 || !button->isActiveAndEnabled()) {
+            continue;
+        }
+        const RectTransform& rect = button->rect();
+        Vec2 center = rect.rectMin() + rect.size() * 0.5f;
+        float scale = button->drawScale();
+        Affine aboutCenter = Affine::Translate(center) * Affine::RotateScale(0, {scale, scale}) *
+                             Affine::Translate(center * -1);
+        Affine toWorld = rect.localToWorld();
+        looks.push_back({&button->gameObject(), toWorld * aboutCenter * toWorld.Inverse()});
+    }
+    return looks;
+}
+
+bool IsWithin(const GameObject* object, const GameObject* ancestor) {
+    for (; object; object = object->parent()) {
+        if (object == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Affine DrawTransform(const GameObject& object, const std::vector<PressedLook>& looks) {
+    Affine transform = object.rect().localToWorld();
+    for (const PressedLook& look : looks) {
+        if (IsWithin(&object, look.button)) {
+            transform = look.shrink * transform;
+        }
+    }
+    return transform;
+}
+
+}  // namespace
+
+void CanvasRenderer::Draw(SDL_Renderer* renderer) {
+    if (!renderer) {
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, ToByte(background_.r), ToByte(background_.g),
+                           ToByte(background_.b), 255);
+    SDL_RenderClear(renderer);
+    Painter painter(renderer);
+    const std::vector<PressedLook> looks = PressedLooks();
+    for (GameObject* object : DrawOrder()) {
+        painter.SetTransform(DrawTransform(*object, looks));
+        for (const auto& component : object->components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic && graphic->isActiveAndEnabled()) {
+                graphic->Draw(painter);
+            }
+        }
+    }
+}
+
+bool CanvasRenderer::SavePng(SDL_Renderer* renderer, const std::string& path) {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        Log::Error(std::string("Screenshot: no render target: ") + SDL_GetError());
+        return false;
+    }
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                         surface->pitch) != 0) {
+        Log::Error(std::string("Screenshot: cannot read the canvas: ") + SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+void CanvasRenderer::ReleaseTextures() {
+    TextureCache::Get().Clear();
+}
+
+}  // namespace engine

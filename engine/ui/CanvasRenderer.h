@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+// Draws the canvas: every live Graphic, bottom to top in DrawOrder, onto the renderer's
+// current target, which is the 1080 x 1920 canvas.
+class CanvasRenderer {
+  public:
+    static void Draw(SDL_Renderer* renderer);
+    // Writes the current target's pixels to a PNG file; false (and a logged error) on failure.
+    static bool SavePng(SDL_Renderer* renderer, const std::string& path);
+    // Frees the textures made for the renderer; call before destroying it.
+    static void ReleaseTextures();
+
+    static Color background() { return background_; }
+    static void SetBackground(Color color) { background_ = color; }
+
+  private:
+    static inline Color background_ = Color::Rgb(0x1d2b3a);
+};
+
+}  // namespace engine

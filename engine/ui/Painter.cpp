@@ -1,0 +1,224 @@
+#include "engine/ui/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shapes.h"
+
+namespace engine {
+namespace {
+
+// The anti-aliasing band, in target pixels, lies just outside the edge: GPU renderers sample
+// pixel centres and the software one rounds vertices down, and both then fill the shape's
+// own pixels fully and the band's pixel half.
+constexpr float kFringe = 1.0f;
+
+struct Mesh {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    int Add(Vec2 at, Color color, float alpha, Vec2 uv = {}) {
+        auto byte = [](float channel) {
+            return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+        };
+        vertices.push_back({{at.x, at.y},
+                            {byte(color.r), byte(color.g), byte(color.b), byte(color.a * alpha)},
+                            {uv.x, uv.y}});
+        return static_cast<int>(vertices.size()) - 1;
+    }
+    void Triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+    void Quad(int a, int b, int c, int d) {
+        Triangle(a, b, c);
+        Triangle(a, c, d);
+    }
+    void Render(SDL_Renderer* renderer, SDL_Texture* texture = nullptr) const {
+        if (indices.empty()) {
+            return;
+        }
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+    }
+};
+
+// A loop in target pixels with, per point, its colour and the outward offset (a mitred unit
+// normal) that moves its edges by one pixel.
+struct Outline {
+    std::vector<Vec2> points;
+    std::vector<Vec2> outward;
+    std::vector<Color> colors;
+
+    Vec2 At(std::size_t i, float offset) const { return points[i] + outward[i] * offset; }
+    std::size_t size() const { return points.size(); }
+};
+
+Vec2 Normalised(Vec2 v) {
+    float length = v.Length();
+    return length > 0 ? v * (1 / length) : Vec2{0, 0};
+}
+
+float SignedArea(const std::vector<Vec2>& loop) {
+    float area = 0;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        Vec2 a = loop[i];
+        Vec2 b = loop[(i + 1) % loop.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area * 0.5f;
+}
+
+void ComputeOutward(Outline& outline) {
+    const std::size_t n = outline.size();
+    const float side = SignedArea(outline.points) > 0 ? 1.0f : -1.0f;
+    auto edgeNormal = [&](Vec2 from, Vec2 to) {
+        Vec2 d = Normalised(to - from);
+        return Vec2{d.y, -d.x} * side;
+    };
+    outline.outward.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 before = edgeNormal(outline.points[(i + n - 1) % n], outline.points[i]);
+        Vec2 after = edgeNormal(outline.points[i], outline.points[(i + 1) % n]);
+        Vec2 mid = Normalised(before + after);
+        // Sharp spikes would throw the miter far out; cap it.
+        float cosine = std::max(mid.x * after.x + mid.y * after.y, 0.25f);
+        outline.outward[i] = mid * (1 / cosine);
+    }
+}
+
+// Each band joins the loop moved by `from` pixels to the loop moved by `to` pixels.
+void AddBand(Mesh& mesh, const Outline& outline, float from, float alphaFrom, float to,
+             float alphaTo) {
+    const int first = static_cast<int>(mesh.vertices.size());
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        mesh.Add(outline.At(i, from), outline.colors[i], alphaFrom);
+        mesh.Add(outline.At(i, to), outline.colors[i], alphaTo);
+    }
+    const int n = static_cast<int>(outline.size());
+    for (int i = 0; i < n; ++i) {
+        int j = (i + 1) % n;
+        mesh.Quad(first + 2 * i, first + 2 * i + 1, first + 2 * j + 1, first + 2 * j);
+    }
+}
+
+// The loop in target pixels without repeated points, with the colour of each point.
+Outline MakeOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2)>& toTarget,
+                    const std::function<Color(Vec2)>& colorAt) {
+    Outline outline;
+    for (Vec2 local : loop) {
+        Vec2 target = toTarget(local);
+        if (!outline.points.empty() && (target - outline.points.back()).Length() < 1e-3f) {
+            continue;
+        }
+        outline.points.push_back(target);
+        outline.colors.push_back(colorAt(local));
+    }
+    while (outline.size() > 1 &&
+           (outline.points.front() - outline.points.back()).Length() < 1e-3f) {
+        outline.points.pop_back();
+        outline.colors.pop_back();
+    }
+    if (outline.size() >= 3) {
+        ComputeOutward(outline);
+    }
+    return outline;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Vec2 Painter::ToTarget(Vec2 local) const {
+    Vec2 canvas = transform_.Apply(local);
+    return {canvas.x, RectTransform::kCanvasSize.y - canvas.y};
+}
+
+float Painter::PixelScale() const {
+    return std::sqrt(std::abs(transform_.a * transform_.d - transform_.b * transform_.c));
+}
+
+int Painter::CurveSegments(float radius) const {
+    float circumference = 2 * std::numbers::pi_v<float> * radius * PixelScale();
+    return std::clamp(static_cast<int>(circumference / 4), 16, 256);
+}
+
+void Painter::FillRect(Vec2 min, Vec2 size, const Fill& fill) {
+    FillPolygon(Shapes::Rect(min, size), fill);
+}
+
+void Painter::FillRoundedRect(Vec2 min, Vec2 size, float radius, const Fill& fill) {
+    FillPolygon(Shapes::RoundedRect(min, size, radius, CurveSegments(radius) / 4), fill);
+}
+
+void Painter::FillEllipse(Vec2 center, Vec2 radii, const Fill& fill) {
+    FillPolygon(Shapes::Ellipse(center, radii, CurveSegments(std::max(radii.x, radii.y))), fill);
+}
+
+void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill) {
+    Outline outline = MakeOutline(
+        loop, [this](Vec2 p) { return ToTarget(p); }, [&](Vec2 p) { return fill.At(p); });
+    if (outline.size() < 3) {
+        return;
+    }
+    Mesh mesh;
+    Vec2 localCenter;
+    for (Vec2 p : loop) {
+        localCenter = localCenter + p * (1.0f / loop.size());
+    }
+    int center = mesh.Add(ToTarget(localCenter), fill.At(localCenter), 1);
+    const int first = static_cast<int>(mesh.vertices.size());
+    const int n = static_cast<int>(outline.size());
+    for (int i = 0; i < n; ++i) {
+        mesh.Add(outline.points[i], outline.colors[i], 1);
+    }
+    for (int i = 0; i < n; ++i) {
+        mesh.Triangle(center, first + i, first + (i + 1) % n);
+    }
+    AddBand(mesh, outline, 0, 1, kFringe, 0);
+    mesh.Render(renderer_);
+}
+
+void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color color) {
+    Outline outline = MakeOutline(
+        loop, [this](Vec2 p) { return ToTarget(p); }, [&](Vec2) { return color; });
+    float half = width * PixelScale() * 0.5f;
+    if (outline.size() < 3 || half <= 0) {
+        return;
+    }
+    // A line thinner than a pixel fades instead of vanishing.
+    float strength = std::min(half * 2, 1.0f);
+    float core = std::max(half, 0.5f);
+    Mesh mesh;
+    AddBand(mesh, outline, -core - kFringe, 0, -core, strength);
+    AddBand(mesh, outline, -core, strength, core, strength);
+    AddBand(mesh, outline, core, strength, core + kFringe, 0);
+    mesh.Render(renderer_);
+}
+
+void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 size, Color tint,
+                          Vec2 uvMax) {
+    if (!texture.texture) {
+        return;
+    }
+    Mesh mesh;
+    int a = mesh.Add(ToTarget({min.x, min.y + size.y}), tint, 1, {0, 0});
+    int b = mesh.Add(ToTarget(min + size), tint, 1, {uvMax.x, 0});
+    int c = mesh.Add(ToTarget({min.x + size.x, min.y}), tint, 1, uvMax);
+    int d = mesh.Add(ToTarget(min), tint, 1, {0, uvMax.y});
+    mesh.Quad(a, b, c, d);
+    mesh.Render(renderer_, texture.texture);
+}
+
+Vec2 Painter::DrawText(const std::string& utf8, int pixelSize, bool bold, Color color,
+                       Vec2 topLeft) {
+    TextureCache::Texture texture = TextureCache::Get().Text(renderer_, utf8, pixelSize, bold);
+    DrawTexture(texture, {topLeft.x, topLeft.y - texture.size.y}, texture.size, color);
+    return texture.size;
+}
+
+}  // namespace engine

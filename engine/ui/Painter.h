@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Fill.h"
+#include "engine/ui/TextureCache.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+// Draws on a renderer whose target is the canvas. Points are in the current transform's
+// local space, which maps to canvas points (y up, origin at the lower left); the painter
+// flips to the target's y-down rows. Shape edges get a one-pixel alpha fringe outside.
+class Painter {
+  public:
+    explicit Painter(SDL_Renderer* renderer);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    void SetTransform(const Affine& localToCanvas) { transform_ = localToCanvas; }
+    const Affine& transform() const { return transform_; }
+
+    void FillRect(Vec2 min, Vec2 size, const Fill& fill);
+    void FillRoundedRect(Vec2 min, Vec2 size, float radius, const Fill& fill);
+    void FillEllipse(Vec2 center, Vec2 radii, const Fill& fill);
+    void FillCircle(Vec2 center, float radius, const Fill& fill) {
+        FillEllipse(center, {radius, radius}, fill);
+    }
+    // A closed loop; concave loops must be star-shaped about their centre (stars, arrows).
+    void FillPolygon(const std::vector<Vec2>& loop, const Fill& fill);
+    // A line of `width` centred on a closed loop: outlines and rings.
+    void StrokePolygon(const std::vector<Vec2>& loop, float width, Color color);
+
+    // The texture stretched over the box; `uvMax` below 1 shows only part of it.
+    void DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 size, Color tint,
+                     Vec2 uvMax = {1, 1});
+    // One line of text with its top-left corner at `topLeft`; returns its size.
+    Vec2 DrawText(const std::string& utf8, int pixelSize, bool bold, Color color, Vec2 topLeft);
+
+    // Enough segments for a curve of this local radius to look round on the target.
+    int CurveSegments(float radius) const;
+
+  private:
+    Vec2 ToTarget(Vec2 local) const;
+    float PixelScale() const;
+
+    SDL_Renderer* renderer_;
+    Affine transform_;
+};
+
+}  // namespace engine
