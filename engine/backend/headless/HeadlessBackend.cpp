@@ -37,7 +37,10 @@ bool HeadlessBackend::SaveScreenshot(const std::string& path) {
         return false;
     }
     CanvasRenderer::Draw(renderer.get());
-    return CanvasRenderer::SavePng(renderer.get(), path);
+    bool saved = CanvasRenderer::SavePng(renderer.get(), path);
+    // The cached textures belong to this renderer, which goes now.
+    CanvasRenderer::ReleaseTextures();
+    return saved;
 }
 
 void HeadlessBackend::PumpAudio() {

@@ -92,6 +92,7 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* 
 
 SdlBackend::~SdlBackend() {
     SDL_SetEventFilter(nullptr, nullptr);
+    CanvasRenderer::ReleaseTextures();
     SDL_DestroyTexture(canvas_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);

@@ -1,0 +1,22 @@
+#include "tests/game/GameSession.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game::testing {
+
+std::int32_t GameSession::DefaultPrice(const std::string& definition) {
+    std::ifstream in(std::filesystem::path(GLIMBO_SOURCE_DIR) / "assets" / "shop" /
+                     (definition + ".json"));
+    return nlohmann::json::parse(in).at("defaultPrice").get<std::int32_t>();
+}
+
+ShoppingItemSaveData& Item(Season3Save& save, const std::string& name) {
+    for (auto& record : *save.shopItemDatas) {
+        if (record && record->ItemName == name) {
+            return *record;
+        }
+    }
+    throw std::out_of_range("no item record " + name);
+}
+
+}  // namespace game::testing

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/driver/GameRunner.h"
+#include "game/GlimboGame.h"
+#include "game/save/Season3SaveNrbf.h"
+
+namespace game::testing {
+
+// A fresh data folder per test, and play-script sessions against the real game in it.
+class GameSession : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir_ = std::filesystem::temp_directory_path() / "glimbo-tests" /
+                   (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+    }
+
+    engine::ScriptResult Play(const std::string& script, std::uint64_t seed = 1) {
+        engine::LaunchOptions options;
+        options.headless = true;
+        options.dataDir = dataDir_;
+        options.seed = seed;
+        engine::ScriptResult result = engine::RunScript(script, options, GlimboGame());
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        return result;
+    }
+
+    std::filesystem::path SavePath() const { return dataDir_ / "tappolo_SES03.dat"; }
+
+    // Starts the session from a save: the new-save values with `edit` applied.
+    void SeedSave(const std::function<void(Season3Save&)>& edit) {
+        Season3Save save = NewSeason3Save();
+        for (const char* name : {"AutoTapper", "X2Glimbos", "X2XP", "GlimboJack", "GlimboRoulette",
+                                 "GlimboWheel", "GlimboWhack", "GlimboKatana", "GlimboBoom"}) {
+            save.shopItemDatas->push_back(
+                ShoppingItemSaveData{name, 1, DefaultPrice(name), -1, -1, false, false});
+        }
+        edit(save);
+        engine::AtomicFile::Write(SavePath(), WriteSeason3(save));
+    }
+
+    Season3Save ReadSave() const { return ReadSeason3(engine::AtomicFile::Read(SavePath())); }
+
+    static std::int32_t DefaultPrice(const std::string& definition);
+
+    std::filesystem::path dataDir_;
+};
+
+// The item record of a save by definition name.
+ShoppingItemSaveData& Item(Season3Save& save, const std::string& name);
+
+}  // namespace game::testing

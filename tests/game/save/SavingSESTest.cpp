@@ -1,0 +1,93 @@
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/LogCapture.h"
+#include "tests/game/GameSession.h"
+
+namespace game {
+namespace {
+
+class SavingSESTest : public testing::GameSession {
+  protected:
+    std::string Bytes(const std::filesystem::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(SavingSESTest, FirstLaunchWritesTheNewSaveValues) {
+    Play("frames 2\n");
+    Season3Save save = ReadSave();
+    EXPECT_EQ(save.glimbos, 0);
+    EXPECT_EQ(save.xp, 0);
+    EXPECT_EQ(save.xpNeed, 100);
+    EXPECT_EQ(save.level, 1);
+    EXPECT_EQ(save.multiplier, 1);
+    EXPECT_EQ(save.xp_multiplier, 1);
+    EXPECT_EQ(save.set_language, "EN");
+    EXPECT_TRUE(save.music && save.fxs && save.graphics);
+    ASSERT_EQ(save.shopItemDatas->size(), 9u);
+    for (const auto& record : *save.shopItemDatas) {
+        EXPECT_EQ(record->ItemLevel, 1);
+        EXPECT_EQ(record->ItemPrice, DefaultPrice(*record->ItemName)) << *record->ItemName;
+        EXPECT_FALSE(record->Unlocked);
+    }
+    EXPECT_EQ(testing::Item(save, "GlimboJack").ACTime, 720);
+    EXPECT_EQ(testing::Item(save, "AutoTapper").ACTime, -1);
+}
+
+TEST_F(SavingSESTest, SavingTwiceInARowGivesIdenticalFiles) {
+    Play("wait 0.5\ntap glimbo 3\n");
+    std::string first = Bytes(SavePath());
+    Play("frames 1\n");  // loads, then saves the same state again
+    EXPECT_EQ(Bytes(SavePath()), first);
+}
+
+TEST_F(SavingSESTest, CabinetStateAndCoolDownSurviveARestart) {
+    SeedSave([](Season3Save& save) {
+        auto& jack = testing::Item(save, "GlimboJack");
+        jack.ItemLevel = 3;
+        jack.Unlocked = true;
+        jack.ACTimer = 321.5f;
+        jack.ACTime = 600;
+    });
+    Play("wait 0.5\n");
+    Season3Save save = ReadSave();
+    const auto& jack = testing::Item(save, "GlimboJack");
+    EXPECT_EQ(jack.ItemLevel, 3);
+    EXPECT_TRUE(jack.Unlocked);
+    EXPECT_FLOAT_EQ(jack.ACTimer, 321.5f);
+}
+
+TEST_F(SavingSESTest, ARecordWhoseItemNoLongerExistsIsSkipped) {
+    SeedSave([](Season3Save& save) { testing::Item(save, "X2XP").ItemName = "DoubleXP"; });
+    Play("wait 0.5\n");
+    Season3Save save = ReadSave();
+    EXPECT_EQ(testing::Item(save, "X2XP").ItemLevel, 1) << "keeps its current values";
+    EXPECT_THROW(testing::Item(save, "DoubleXP"), std::out_of_range);
+}
+
+TEST_F(SavingSESTest, AnUnreadableFileIsKeptAsideAndTheGameGoesOnFromANewSave) {
+    {
+        std::ofstream garbage(SavePath(), std::ios::binary);
+        garbage << "not a save file at all";
+    }
+    engine::LogCapture log;
+    auto result = Play("wait 0.5\ntap glimbo\nvar glimboReader\nwait 5.5\n");
+    EXPECT_EQ(result.output, "glimboReader: 1\n");
+    std::filesystem::path kept = dataDir_ / "tappolo_SES03.dat.unreadable-1";
+    EXPECT_EQ(Bytes(kept), "not a save file at all") << "the damaged file is never overwritten";
+    EXPECT_EQ(ReadSave().glimbos, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("cannot be read"));
+}
+
+TEST_F(SavingSESTest, ALoadedFileKeepsItsOwnLibraryName) {
+    const std::string library = "OtherBuild, Version=1.2.3.4, Culture=neutral, PublicKeyToken=null";
+    SeedSave([&](Season3Save& save) { save.library = library; });
+    Play("wait 0.5\n");
+    EXPECT_EQ(ReadSave().library, library);
+}
+
+}  // namespace
+}  // namespace game
