@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/DeviceClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/driver/GameRunner.h"
+#include "engine/driver/PlayScript.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace engine {
+namespace {
+
+// Counts taps on a button and reports what the player did with the pointer and keys.
+class Probe : public Component {
+public:
+    Label* label = nullptr;
+    int taps = 0;
+    void Update() override {
+        if (Input::GetKeyDown("h")) label->text = "key h";
+        if (Input::GetMouseButtonUp()) label->text = "swiped to " + std::to_string(int(Input::mousePosition().x));
+    }
+};
+
+void BuildMenu() {
+    GameObject& root = GameObject::Create("root");
+    root.rect().Stretch();
+    GameObject& counter = GameObject::Create("counter", &root);
+    auto& label = counter.AddComponent<Label>();
+    label.text = "0";
+    auto& probe = counter.AddComponent<Probe>();
+    probe.label = &label;
+
+    GameObject& panel = GameObject::Create("shopPanel", &root);
+    panel.AddComponent<Image>();
+    panel.SetActive(false);
+
+    GameObject& open = GameObject::Create("OpenMenu:shop", &root);
+    open.AddComponent<Image>();
+    open.AddComponent<Button>().onClick.AddListener([&panel, &probe, &label] {
+        panel.SetActive(!panel.activeSelf());
+        label.text = std::to_string(++probe.taps);
+    });
+    GameObject::Create("plain", &root);
+}
+
+GameDefinition TestGame() {
+    return {"driver-test", "glimbo-tests", "menu", [] {
+                SceneManager::Register("menu", BuildMenu);
+                SceneManager::Register("other", [] { GameObject::Create("elsewhere"); });
+                PlayScript::SetVariableLookup([](const std::string& field) -> std::optional<std::string> {
+                    if (field == "month") return std::to_string(DeviceClock::Now().month);
+                    return std::nullopt;
+                });
+            }};
+}
+
+ScriptResult Session(const std::string& script) {
+    LaunchOptions options;
+    options.headless = true;
+    options.dataDir = std::filesystem::temp_directory_path() / "glimbo-driver-test";
+    options.seed = 3;
+    return RunScript(script, options, TestGame());
+}
+
+TEST(PlayScriptTest, ASessionReadsLikeAPlayers) {
+    auto result = Session(
+        "# a comment, then a blank line\n"
+        "\n"
+        "active shopPanel\n"
+        "tap OpenMenu:shop\n"
+        "active shopPanel\n"
+        "tap OpenMenu:shop 2\n"
+        "print counter\n"
+        "key h\n"
+        "print counter\n"
+        "swipe 100 900 700 900\n"
+        "print counter\n"
+        "date 2026-12-05\n"
+        "var month\n"
+        "wait 0.5\n"
+        "frames 3\n"
+        "scene other\n"
+        "active elsewhere\n");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.output,
+              "shopPanel: false\nshopPanel: true\ncounter: 3\ncounter: key h\n"
+              "counter: swiped to 700\nmonth: 12\nelsewhere: true\n");
+}
+
+TEST(PlayScriptTest, ShotWritesAPicture) {
+    std::string file = (std::filesystem::temp_directory_path() / "glimbo-driver-shot.png").string();
+    std::filesystem::remove(file);
+    auto result = Session("shot " + file + "\n");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+TEST(PlayScriptTest, TheFirstBadLineStopsTheScriptAndIsNamed) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames 1\ndance\nprint counter\n", "script line 2 (dance): unknown command \"dance\""},
+        {"tap nobody\n", "script line 1 (tap nobody): no active object named \"nobody\""},
+        {"tap shopPanel\n", "no active object named \"shopPanel\""},
+        {"print plain\n", "object \"plain\" has no label"},
+        {"print ghost\n", "no object named \"ghost\""},
+        {"wait soon\n", "\"soon\" is not a number"},
+        {"frames -2\n", "\"-2\" is not a whole count"},
+        {"var nothing\n", "no variable named \"nothing\""},
+        {"date 2026-13-01\n", "is not a date YYYY-MM-DD"},
+        {"scene nowhere\n", "no scene named \"nowhere\""},
+        {"tap\n", "usage: tap NAME [COUNT]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto result = Session(c.script);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
+    }
+    EXPECT_EQ(Session("frames 1\ndance\nprint counter\n").output, "") << "nothing after the bad line runs";
+}
+
+TEST(PlayScriptTest, CommandLineIsChecked) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"glimbo", "--headless"}, "--headless needs --script"},
+        {{"glimbo", "--script", "x"}, "--script runs only with --headless"},
+        {{"glimbo", "--seed", "abc", "--headless", "--script", "-"}, "--seed needs a whole number"},
+        {{"glimbo", "--data-dir"}, "--data-dir needs a value"},
+        {{"glimbo", "--fast"}, "unknown argument \"--fast\""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseLaunchOptions(int(c.args.size()), c.args.data(), error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    std::string error;
+    std::vector<const char*> good = {"glimbo", "--headless", "--data-dir", "/tmp/x", "--seed", "9",
+                                     "--script", "-", "--log"};
+    auto options = ParseLaunchOptions(int(good.size()), good.data(), error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(*options->seed, 9u);
+    EXPECT_TRUE(options->log);
+}
+
+}  // namespace
+}  // namespace engine
