@@ -371,8 +371,9 @@ class Parser {
 };
 
 const char* KindName(const Value& value) {
-    static constexpr const char* kNames[] = {"null",   "Boolean", "Int32",        "Single",
-                                             "string", "object",  "UInt32 array", "object array"};
+    static constexpr const char* kNames[] = {"null",           "a Boolean",      "an Int32",
+                                             "a Single",       "a string",       "an object",
+                                             "a UInt32 array", "an object array"};
     return kNames[value.index()];
 }
 
@@ -400,7 +401,7 @@ class Resolver {
     ObjectPtr Root(std::int32_t rootId) {
         const Value root = Resolve(rootId, 0);
         if (!std::holds_alternative<ObjectPtr>(root)) {
-            throw FormatError("the root record is a " + std::string(KindName(root)) +
+            throw FormatError("the root record is " + std::string(KindName(root)) +
                               ", not an object");
         }
         for (const auto& [id, record] : records_) {
@@ -465,7 +466,7 @@ class Resolver {
             });
             if (!std::holds_alternative<Null>(element) &&
                 !std::holds_alternative<ObjectPtr>(element)) {
-                throw FormatError("an array of " + raw.elementType.className + " holds a " +
+                throw FormatError("an array of " + raw.elementType.className + " holds " +
                                   KindName(element));
             }
             array->items.push_back(std::move(element));
@@ -478,7 +479,7 @@ class Resolver {
         if (const auto* ref = std::get_if<Ref>(&raw)) {
             Value value = Resolve(ref->id, depth + 1);
             if (!Fits(type, value)) {
-                throw FormatError(describe() + " refers to a " + KindName(value));
+                throw FormatError(describe() + " refers to " + KindName(value));
             }
             return value;
         }
