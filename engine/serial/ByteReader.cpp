@@ -1,7 +1,6 @@
 #include "engine/serial/ByteReader.h"
 
 #include <bit>
-#include <string_view>
 
 #include "engine/serial/FormatError.h"
 #include "engine/serial/Utf8.h"

@@ -1,7 +1,6 @@
 #include "engine/serial/ByteWriter.h"
 
 #include <bit>
-#include <cstring>
 
 namespace engine::nrbf {
 

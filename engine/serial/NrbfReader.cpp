@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/serial/ByteReader.h"
 #include "engine/serial/FormatError.h"
@@ -13,28 +12,30 @@ namespace engine::nrbf {
 
 namespace {
 
-// While parsing, everything that is not a primitive is a reference to a record by id;
-// records met inline in a slot are stored by their id like the others.
+// While parsing, a slot that refers to another record (by reference or written in place)
+// holds null and is noted here, to be filled in once every record has been read.
 struct Ref {
     std::int32_t id;
 };
-using RawValue = std::variant<Value, Ref>;  // the value holds a primitive or null
+using RawValue = std::variant<Value, Ref>;  // a primitive or null, or a reference
 
-struct RawString {
-    std::string text;
+struct PendingRef {
+    std::size_t slot;
+    std::int32_t id;
+    const MemberType* type;  // what the slot declares
 };
-struct RawObject {
-    std::shared_ptr<const ClassInfo> classInfo;
-    std::vector<RawValue> members;
+
+// A record as read: its value, built while parsing, and the slots still to fill in.
+struct Entry {
+    enum class State { Unvisited, Active, Done };
+
+    std::int32_t id = 0;
+    Value value;
+    std::vector<Value>* slots = nullptr;  // members of an object, items of an array
+    std::vector<PendingRef> refs;
+    bool isArray = false;
+    State state = State::Unvisited;
 };
-struct RawUInt32Array {
-    std::vector<std::uint32_t> items;
-};
-struct RawObjectArray {
-    MemberType elementType;
-    std::vector<RawValue> items;
-};
-using RawRecord = std::variant<RawString, RawObject, RawUInt32Array, RawObjectArray>;
 
 std::string Hex(std::uint8_t byte) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -44,7 +45,20 @@ std::string Hex(std::uint8_t byte) {
 // Reads the records up to the message end into a table by id.
 class Parser {
   public:
-    explicit Parser(std::span<const std::byte> bytes) : in_(bytes) {}
+    explicit Parser(std::span<const std::byte> bytes) : in_(bytes) { entries_.reserve(64); }
+
+    // The records sorted by id, once all are read.
+    std::vector<Entry>& Entries() {
+        std::sort(entries_.begin(), entries_.end(),
+                  [](const Entry& a, const Entry& b) { return a.id < b.id; });
+        const auto twice =
+            std::adjacent_find(entries_.begin(), entries_.end(),
+                               [](const Entry& a, const Entry& b) { return a.id == b.id; });
+        if (twice != entries_.end()) {
+            throw FormatError("object id " + std::to_string(twice->id) + " defined twice");
+        }
+        return entries_;
+    }
 
     void Parse() {
         ReadHeader();
@@ -64,7 +78,6 @@ class Parser {
     }
 
     std::int32_t RootId() const { return rootId_; }
-    const std::unordered_map<std::int32_t, RawRecord>& Records() const { return records_; }
 
   private:
     enum class Inline { No, Yes };
@@ -110,10 +123,10 @@ class Parser {
             case RecordType::ClassWithId:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes:
-                return ReadObject(static_cast<RecordType>(type), at, depth, inlined);
+                return ReadObject(static_cast<RecordType>(type), depth, inlined);
             case RecordType::BinaryObjectString: {
                 const std::int32_t id = in_.I32();
-                return Store(id, RawString{in_.String()}, at);
+                return Store(id, Leaf(std::make_shared<const std::string>(in_.String())));
             }
             case RecordType::BinaryArray:
                 return ReadBinaryArray(at, depth);
@@ -124,15 +137,20 @@ class Parser {
         }
     }
 
-    std::int32_t Store(std::int32_t id, RawRecord record, std::size_t at) {
-        if (!records_.emplace(id, std::move(record)).second) {
-            throw FormatError("object id " + std::to_string(id) + " defined twice (offset " +
-                              std::to_string(at) + ")");
-        }
+    // A record that refers to no other.
+    static Entry Leaf(Value value) {
+        Entry entry;
+        entry.value = std::move(value);
+        return entry;
+    }
+
+    std::int32_t Store(std::int32_t id, Entry entry) {
+        entry.id = id;
+        entries_.push_back(std::move(entry));
         return id;
     }
 
-    std::int32_t ReadObject(RecordType type, std::size_t at, int depth, Inline inlined) {
+    std::int32_t ReadObject(RecordType type, int depth, Inline inlined) {
         if (depth > kMaxDepth) {
             throw FormatError("objects nested deeper than " + std::to_string(kMaxDepth));
         }
@@ -150,12 +168,16 @@ class Parser {
             classInfo = ReadClassInfo(type, inlined);
             metadata_[id] = classInfo;
         }
-        RawObject object{classInfo, {}};
-        object.members.reserve(classInfo->memberTypes.size());
+        auto object = std::make_shared<Object>();
+        object->classInfo = classInfo;
+        object->members.reserve(classInfo->memberTypes.size());
+        Entry entry;
         for (const MemberType& memberType : classInfo->memberTypes) {
-            object.members.push_back(ReadSlot(memberType, depth));
+            Put(ReadSlot(memberType, depth), memberType, object->members, entry.refs);
         }
-        return Store(id, std::move(object), at);
+        entry.slots = &object->members;
+        entry.value = ObjectPtr(std::move(object));
+        return Store(id, std::move(entry));
     }
 
     std::shared_ptr<const ClassInfo> ReadClassInfo(RecordType type, Inline inlined) {
@@ -246,6 +268,16 @@ class Parser {
         }
     }
 
+    static void Put(RawValue raw, const MemberType& type, std::vector<Value>& slots,
+                    std::vector<PendingRef>& refs) {
+        if (const Ref* ref = std::get_if<Ref>(&raw)) {
+            refs.push_back({slots.size(), ref->id, &type});
+            slots.emplace_back(Null{});
+        } else {
+            slots.push_back(std::move(std::get<Value>(raw)));
+        }
+    }
+
     // A record type byte, after any library records that precede it.
     std::uint8_t NextRecordType() {
         std::uint8_t type = in_.U8();
@@ -310,12 +342,12 @@ class Parser {
             throw FormatError("unsupported primitive array at offset " + std::to_string(at));
         }
         in_.Need(static_cast<std::size_t>(length) * 4);
-        RawUInt32Array array;
-        array.items.reserve(length);
+        auto array = std::make_shared<UInt32Array>();
+        array->items.reserve(length);
         for (std::int32_t i = 0; i < length; ++i) {
-            array.items.push_back(in_.U32());
+            array->items.push_back(in_.U32());
         }
-        return Store(id, std::move(array), at);
+        return Store(id, Leaf(UInt32ArrayPtr(std::move(array))));
     }
 
     std::int32_t ReadBinaryArray(std::size_t at, int depth) {
@@ -332,15 +364,22 @@ class Parser {
             throw FormatError("unsupported array element type at offset " + std::to_string(at));
         }
         TakeSlots(length);
-        RawObjectArray array{ReadTypeInfo(kind), {}};
-        array.items.reserve(std::min<std::size_t>(length, in_.Remaining()));
-        while (array.items.size() < static_cast<std::size_t>(length)) {
-            ReadElement(array.items, static_cast<std::size_t>(length), depth);
+        auto array = std::make_shared<ObjectArray>();
+        array->elementType = ReadTypeInfo(kind);
+        array->items.reserve(std::min<std::size_t>(length, in_.Remaining()));
+        Entry entry;
+        while (array->items.size() < static_cast<std::size_t>(length)) {
+            ReadElement(*array, static_cast<std::size_t>(length), depth, entry.refs);
         }
-        return Store(id, std::move(array), at);
+        entry.slots = &array->items;
+        entry.isArray = true;
+        entry.value = ObjectArrayPtr(std::move(array));
+        return Store(id, std::move(entry));
     }
 
-    void ReadElement(std::vector<RawValue>& items, std::size_t length, int depth) {
+    void ReadElement(ObjectArray& array, std::size_t length, int depth,
+                     std::vector<PendingRef>& refs) {
+        std::vector<Value>& items = array.items;
         const std::size_t at = in_.Offset();
         const std::uint8_t record = NextRecordType();
         std::int64_t nulls = 0;
@@ -349,7 +388,7 @@ class Parser {
         } else if (record == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple)) {
             nulls = in_.I32();
         } else if (std::optional<RawValue> value = ReadReference(record, depth)) {
-            items.push_back(*value);
+            Put(std::move(*value), array.elementType, items, refs);
             return;
         } else {
             throw FormatError("unexpected record type " + Hex(record) + " in an array at offset " +
@@ -367,7 +406,7 @@ class Parser {
     std::size_t slotBudget_ = kMaxArraySlots;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> metadata_;
-    std::unordered_map<std::int32_t, RawRecord> records_;
+    std::vector<Entry> entries_;
 };
 
 const char* KindName(const Value& value) {
@@ -393,102 +432,75 @@ bool Fits(const MemberType& type, const Value& value) {
     }
 }
 
-// Turns the table of records into a graph, following references from the root.
+// Fills in the references, following them from the root, and checks what they point at.
 class Resolver {
   public:
-    explicit Resolver(const Parser& parser) : records_(parser.Records()) {}
+    explicit Resolver(std::vector<Entry>& entries) : entries_(entries) {}
 
     ObjectPtr Root(std::int32_t rootId) {
-        const Value root = Resolve(rootId, 0);
+        const Value& root = Resolve(rootId, 0);
         if (!std::holds_alternative<ObjectPtr>(root)) {
             throw FormatError("the root record is " + std::string(KindName(root)) +
                               ", not an object");
         }
-        for (const auto& [id, record] : records_) {
-            if (!done_.contains(id)) {
-                throw FormatError("record " + std::to_string(id) +
-                                  " is not reachable from the root");
+        if (resolved_ != entries_.size()) {
+            for (const Entry& entry : entries_) {
+                if (entry.state != Entry::State::Done) {
+                    throw FormatError("record " + std::to_string(entry.id) +
+                                      " is not reachable from the root");
+                }
             }
         }
         return std::get<ObjectPtr>(root);
     }
 
   private:
-    Value Resolve(std::int32_t id, int depth) {
-        if (const auto found = done_.find(id); found != done_.end()) {
-            return found->second;
-        }
-        const auto record = records_.find(id);
-        if (record == records_.end()) {
+    const Value& Resolve(std::int32_t id, int depth) {
+        const auto found = std::lower_bound(
+            entries_.begin(), entries_.end(), id,
+            [](const Entry& entry, std::int32_t wanted) { return entry.id < wanted; });
+        if (found == entries_.end() || found->id != id) {
             throw FormatError("reference to missing object " + std::to_string(id));
+        }
+        Entry& entry = *found;
+        if (entry.state == Entry::State::Done) {
+            return entry.value;
+        }
+        if (entry.state == Entry::State::Active) {
+            throw FormatError("object " + std::to_string(id) + " contains itself");
         }
         if (depth > kMaxDepth) {
             throw FormatError("objects nested deeper than " + std::to_string(kMaxDepth));
         }
-        if (!active_.insert(id).second) {
-            throw FormatError("object " + std::to_string(id) + " contains itself");
+        entry.state = Entry::State::Active;
+        for (const PendingRef& ref : entry.refs) {
+            const Value& target = Resolve(ref.id, depth + 1);
+            Check(entry, ref, target);
+            (*entry.slots)[ref.slot] = target;
         }
-        Value value =
-            std::visit([&](const auto& raw) { return Build(raw, depth); }, record->second);
-        active_.erase(id);
-        done_.emplace(id, value);
-        return value;
+        entry.state = Entry::State::Done;
+        ++resolved_;
+        return entry.value;
     }
 
-    Value Build(const RawString& raw, int) const {
-        return std::make_shared<const std::string>(raw.text);
-    }
-
-    Value Build(const RawUInt32Array& raw, int) const {
-        return std::make_shared<const UInt32Array>(UInt32Array{raw.items});
-    }
-
-    Value Build(const RawObject& raw, int depth) {
-        auto object = std::make_shared<Object>();
-        object->classInfo = raw.classInfo;
-        object->members.reserve(raw.members.size());
-        for (std::size_t i = 0; i < raw.members.size(); ++i) {
-            const MemberType& type = raw.classInfo->memberTypes[i];
-            object->members.push_back(Slot(raw.members[i], type, depth, [&] {
-                return "member " + raw.classInfo->memberNames[i] + " of " + raw.classInfo->name;
-            }));
+    static void Check(const Entry& entry, const PendingRef& ref, const Value& target) {
+        const bool fits =
+            entry.isArray ? std::holds_alternative<ObjectPtr>(target) : Fits(*ref.type, target);
+        if (!fits) {
+            throw FormatError(Describe(entry, ref) + " refers to " + KindName(target));
         }
-        return ObjectPtr(std::move(object));
     }
 
-    Value Build(const RawObjectArray& raw, int depth) {
-        auto array = std::make_shared<ObjectArray>();
-        array->elementType = raw.elementType;
-        array->items.reserve(raw.items.size());
-        for (const RawValue& item : raw.items) {
-            Value element = Slot(item, raw.elementType, depth, [&] {
-                return "element of an array of " + raw.elementType.className;
-            });
-            if (!std::holds_alternative<Null>(element) &&
-                !std::holds_alternative<ObjectPtr>(element)) {
-                throw FormatError("an array of " + raw.elementType.className + " holds " +
-                                  KindName(element));
-            }
-            array->items.push_back(std::move(element));
+    static std::string Describe(const Entry& entry, const PendingRef& ref) {
+        if (entry.isArray) {
+            return "an element of an array of " + ref.type->className;
         }
-        return ObjectArrayPtr(std::move(array));
+        const ClassInfo& info = *std::get<ObjectPtr>(entry.value)->classInfo;
+        return "member " + info.memberNames[ref.slot] + " of " + info.name;
     }
 
-    template <class Describe>
-    Value Slot(const RawValue& raw, const MemberType& type, int depth, Describe describe) {
-        if (const auto* ref = std::get_if<Ref>(&raw)) {
-            Value value = Resolve(ref->id, depth + 1);
-            if (!Fits(type, value)) {
-                throw FormatError(describe() + " refers to " + KindName(value));
-            }
-            return value;
-        }
-        return std::get<Value>(raw);
-    }
-
-    const std::unordered_map<std::int32_t, RawRecord>& records_;
-    std::unordered_map<std::int32_t, Value> done_;
-    std::unordered_set<std::int32_t> active_;
+    std::vector<Entry>& entries_;
+    std::size_t resolved_ = 0;
 };
 
 }  // namespace
@@ -496,7 +508,7 @@ class Resolver {
 ObjectPtr ReadNrbf(std::span<const std::byte> bytes) {
     Parser parser(bytes);
     parser.Parse();
-    return Resolver(parser).Root(parser.RootId());
+    return Resolver(parser.Entries()).Root(parser.RootId());
 }
 
 }  // namespace engine::nrbf

@@ -1,5 +1,7 @@
 #include "engine/serial/ObjectView.h"
 
+#include <algorithm>
+
 #include "engine/serial/TypeName.h"
 
 namespace engine::nrbf {
@@ -17,8 +19,15 @@ ObjectView::ObjectView(const Value& value, std::string_view className) {
 }
 
 const Value& ObjectView::Member(std::string_view name) const {
-    if (const Value* value = object_->Find(name)) {
-        return *value;
+    // Members are mostly asked for in their stored order: look after the last one first.
+    const auto& names = object_->classInfo->memberNames;
+    const std::size_t count = std::min(names.size(), object_->members.size());
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t i = (next_ + step) % count;
+        if (names[i] == name) {
+            next_ = i + 1;
+            return object_->members[i];
+        }
     }
     throw FormatError(object_->classInfo->name + " has no member " + std::string(name));
 }

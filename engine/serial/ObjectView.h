@@ -37,6 +37,7 @@ class ObjectView {
     FormatError Mismatch(std::string_view name, const char* kind) const;
 
     const Object* object_;
+    mutable std::size_t next_ = 0;
 };
 
 }  // namespace engine::nrbf

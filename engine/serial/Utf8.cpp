@@ -1,6 +1,7 @@
 #include "engine/serial/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace engine::nrbf {
 
@@ -39,6 +40,15 @@ bool Classify(std::uint8_t lead, LeadByte& out) {
 bool IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Names and most texts are ASCII: step over eight such bytes at a time.
+        std::uint64_t word = 0;
+        if (text.size() - i >= sizeof word) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         const auto lead = static_cast<std::uint8_t>(text[i]);
         if (lead < 0x80) {
             ++i;

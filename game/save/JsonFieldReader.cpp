@@ -1,7 +1,9 @@
 #include "game/save/JsonFieldReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "game/save/SaveJsonError.h"
@@ -11,6 +13,26 @@ namespace game {
 namespace {
 
 constexpr std::size_t kMaxBigIntegerDigits = 100000;
+
+// The platform's own NaN; other NaNs keep their bits in the text so that they write back.
+constexpr std::uint32_t kPlatformNaN = 0xFFC00000;
+
+std::optional<float> SpecialSingle(const std::string& text) {
+    if (text == "NaN") {
+        return std::bit_cast<float>(kPlatformNaN);
+    }
+    if (text == "Infinity" || text == "-Infinity") {
+        const float infinity = std::numeric_limits<float>::infinity();
+        return text.front() == '-' ? -infinity : infinity;
+    }
+    unsigned bits = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "NaN(0x%8X%c", &bits, &end) == 2 && end == ')' &&
+        text.size() == 15 && std::isnan(std::bit_cast<float>(static_cast<std::uint32_t>(bits)))) {
+        return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    }
+    return std::nullopt;
+}
 
 bool IsDecimal(std::string_view text) {
     if (!text.empty() && text.front() == '-') {
@@ -80,14 +102,11 @@ std::int32_t JsonFieldReader::Int32(std::string_view key) {
 float JsonFieldReader::Single(std::string_view key) {
     const auto& value = Member(key);
     if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        if (text == "NaN") {
-            return std::numeric_limits<float>::quiet_NaN();
+        if (const std::optional<float> special =
+                SpecialSingle(value.get_ref<const std::string&>())) {
+            return *special;
         }
-        if (text == "Infinity" || text == "-Infinity") {
-            const float infinity = std::numeric_limits<float>::infinity();
-            return text.front() == '-' ? -infinity : infinity;
-        }
+        Fail(key, "expected a number, \"NaN\", \"Infinity\" or \"-Infinity\"");
     }
     if (!value.is_number()) {
         Fail(key, "expected a number");
@@ -145,11 +164,17 @@ void JsonFieldReader::RejectUnknown() const {
 }
 
 nlohmann::ordered_json SingleToJson(float value) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
+    const auto bits = std::bit_cast<std::uint32_t>(value);
     if (std::isinf(value)) {
         return value > 0 ? "Infinity" : "-Infinity";
+    }
+    if (bits == kPlatformNaN) {
+        return "NaN";
+    }
+    if (std::isnan(value)) {
+        char text[24];
+        std::snprintf(text, sizeof text, "NaN(0x%08X)", static_cast<unsigned>(bits));
+        return text;
     }
     return static_cast<double>(value);
 }

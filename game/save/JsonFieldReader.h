@@ -47,7 +47,8 @@ class JsonFieldReader {
     std::vector<std::string_view> used_;
 };
 
-// A float as JSON: a number, or "NaN", "Infinity", "-Infinity", which JSON has no number for.
+// A float as JSON: a number, or for what JSON has no number for "Infinity", "-Infinity",
+// "NaN" (the platform's NaN) or "NaN(0x7FC00001)" (any other NaN, by its bits).
 nlohmann::ordered_json SingleToJson(float value);
 
 }  // namespace game

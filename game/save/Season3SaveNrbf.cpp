@@ -1,8 +1,8 @@
 #include "game/save/Season3SaveNrbf.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
 
 #include "engine/serial/BigIntegerNrbf.h"
 #include "engine/serial/NrbfReader.h"
@@ -27,7 +27,9 @@ const std::vector<std::string>& ItemMemberNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
         for (const ShoppingItemField& field : ShoppingItemFields()) {
-            out.push_back("<" + std::string(field.name) + ">k__BackingField");
+            std::string name = "<";
+            name.append(field.name).append(">k__BackingField");
+            out.push_back(std::move(name));
         }
         return out;
     }();
@@ -176,6 +178,10 @@ class Decoder {
         for (const Season3Field& field : Season3Fields()) {
             std::visit([&](auto member) { Decode(view, field.name, save_.*member); }, field.member);
         }
+        // A non-empty string object met twice means the writer interned equal strings.
+        std::sort(strings_.begin(), strings_.end());
+        save_.internStrings =
+            std::adjacent_find(strings_.begin(), strings_.end()) != strings_.end();
         return std::move(save_);
     }
 
@@ -203,16 +209,9 @@ class Decoder {
             return;
         }
         if (!text->empty()) {
-            NoteString(text.get());
+            strings_.push_back(text.get());
         }
         out = *text;
-    }
-
-    // A non-empty string object met twice means the writer interned equal strings.
-    void NoteString(const std::string* text) {
-        if (!strings_.insert(text).second) {
-            save_.internStrings = true;
-        }
     }
 
     void Decode(const ObjectView& view, std::string_view name, std::optional<ShopItemList>& out) {
@@ -265,7 +264,7 @@ class Decoder {
     }
 
     Season3Save save_;
-    std::unordered_set<const std::string*> strings_;
+    std::vector<const std::string*> strings_;
 };
 
 }  // namespace

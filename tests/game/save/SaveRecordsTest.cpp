@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/serial/FormatError.h"
@@ -64,7 +65,15 @@ TEST(SaveRecordsTest, ASeasonTwoFileIsNotASeasonThreeSave) {
 
 TEST(SaveRecordsTest, FloatsSurviveJsonWithSignAndNonFiniteValues) {
     Season3Save save;
-    const float kValues[] = {-0.0f, 0.1f, 216.666672f, 1.401298e-45f, INFINITY, -INFINITY, NAN};
+    const float kValues[] = {-0.0f,
+                             0.1f,
+                             216.666672f,
+                             1.401298e-45f,
+                             INFINITY,
+                             -INFINITY,
+                             NAN,
+                             std::bit_cast<float>(0xFFC00000u),
+                             std::bit_cast<float>(0xFFFFFF00u)};
     for (float value : kValues) {
         save.shopItemDatas->push_back(ShoppingItemSaveData{"x", 0, 0, value, value, false, false});
     }
@@ -74,7 +83,8 @@ TEST(SaveRecordsTest, FloatsSurviveJsonWithSignAndNonFiniteValues) {
     for (std::size_t i = 0; i < std::size(kValues); ++i) {
         const float got = (*back.shopItemDatas)[i]->ACTime;
         EXPECT_EQ(std::signbit(got), std::signbit(kValues[i])) << text;
-        EXPECT_TRUE(got == kValues[i] || (std::isnan(got) && std::isnan(kValues[i]))) << text;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(kValues[i]))
+            << text;
     }
 }
 
