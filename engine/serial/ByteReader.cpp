@@ -1,0 +1,67 @@
+#include "engine/serial/ByteReader.h"
+
+#include <bit>
+
+#include "engine/serial/FormatError.h"
+#include "engine/serial/Utf8.h"
+
+namespace engine::nrbf {
+
+void ByteReader::Need(std::size_t count) const {
+    if (count > Remaining()) {
+        throw FormatError("truncated: " + std::to_string(count) + " bytes needed at offset " +
+                          std::to_string(offset_) + ", " + std::to_string(Remaining()) + " left");
+    }
+}
+
+std::uint8_t ByteReader::U8() {
+    Need(1);
+    return std::to_integer<std::uint8_t>(bytes_[offset_++]);
+}
+
+std::uint32_t ByteReader::U32() {
+    Need(4);
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+        value |= std::to_integer<std::uint32_t>(bytes_[offset_++]) << (8 * i);
+    }
+    return value;
+}
+
+std::int32_t ByteReader::I32() {
+    return static_cast<std::int32_t>(U32());
+}
+
+float ByteReader::F32() {
+    return std::bit_cast<float>(U32());
+}
+
+std::int32_t ByteReader::LengthPrefix() {
+    const std::size_t start = offset_;
+    std::uint32_t length = 0;
+    for (int shift = 0; shift < 35; shift += 7) {
+        const std::uint8_t byte = U8();
+        if (shift == 28 && byte > 0x07) {
+            break;
+        }
+        length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0) {
+            return static_cast<std::int32_t>(length);
+        }
+    }
+    throw FormatError("bad string length at offset " + std::to_string(start));
+}
+
+std::string ByteReader::String() {
+    const std::size_t start = offset_;
+    const auto length = static_cast<std::size_t>(LengthPrefix());
+    Need(length);
+    std::string text(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
+    offset_ += length;
+    if (!IsValidUtf8(text)) {
+        throw FormatError("string at offset " + std::to_string(start) + " is not UTF-8");
+    }
+    return text;
+}
+
+}  // namespace engine::nrbf

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace engine::nrbf {
+
+// Appends little-endian values and length-prefixed strings to a byte buffer.
+class ByteWriter {
+  public:
+    void U8(std::uint8_t value) { bytes_.push_back(static_cast<std::byte>(value)); }
+    void I32(std::int32_t value) { U32(static_cast<std::uint32_t>(value)); }
+    void U32(std::uint32_t value);
+    void F32(float value);
+    // A 7-bit-encoded byte length followed by the UTF-8 bytes.
+    void String(std::string_view text);
+
+    void Reserve(std::size_t count) { bytes_.reserve(count); }
+    std::vector<std::byte> Take() { return std::move(bytes_); }
+
+  private:
+    std::vector<std::byte> bytes_;
+};
+
+}  // namespace engine::nrbf

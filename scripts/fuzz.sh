@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the save-reader fuzzer (clang 14, libFuzzer with address and undefined-behaviour
+# sanitizers) and runs it for SECONDS (default 60), seeded with the save fixtures.
+# Exits non-zero when the fuzzer finds a crash; the input is left in build-fuzz/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+out=build-fuzz
+binary="$out/nrbf_reader_fuzz"
+sources=(
+  fuzz/NrbfReaderFuzz.cpp
+  engine/serial/*.cpp
+  game/save/AnySave.cpp
+  game/save/JsonFieldReader.cpp
+  game/save/SaveJsonText.cpp
+  game/save/Season2Save.cpp
+  game/save/Season2SaveJson.cpp
+  game/save/Season2SaveNrbf.cpp
+  game/save/Season3Save.cpp
+  game/save/Season3SaveJson.cpp
+  game/save/Season3SaveNrbf.cpp
+  game/save/ShoppingItemSaveData.cpp
+)
+
+mkdir -p "$out/corpus"
+if [ ! -x "$binary" ] || [ -n "$(find "${sources[@]}" engine/serial game/save -newer "$binary" | head -1)" ]; then
+  echo "building $binary"
+  clang++-14 -std=c++20 -O1 -g -I. \
+    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    "${sources[@]}" -o "$binary"
+fi
+cp tests/fixtures/nrbf/*.dat "$out/corpus/"
+"$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix="$out/" -print_final_stats=1 "$out/corpus" 2>&1 | tail -20
+exit "${PIPESTATUS[0]}"

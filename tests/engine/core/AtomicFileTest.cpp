@@ -1,0 +1,94 @@
+#include "engine/core/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::byte> Bytes(std::string_view text) {
+    const auto* data = reinterpret_cast<const std::byte*>(text.data());
+    return {data, data + text.size()};
+}
+
+class AtomicFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("glimbo-atomic-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        path_ = folder_ / "tappolo_SES03.dat";
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path folder_;
+    fs::path path_;
+};
+
+TEST_F(AtomicFileTest, WritesAndReplacesLeavingNoTemporaryFile) {
+    AtomicFile::Write(path_, Bytes("first"));
+    AtomicFile::Write(path_, Bytes("second, longer"));
+    EXPECT_EQ(AtomicFile::Read(path_), Bytes("second, longer"));
+    EXPECT_EQ(Names(), std::vector<std::string>{"tappolo_SES03.dat"});
+}
+
+TEST_F(AtomicFileTest, FailedWriteLeavesTheOldFileUntouched) {
+    AtomicFile::Write(path_, Bytes("old save"));
+    // The temporary file cannot be created where a folder of that name stands.
+    fs::create_directory(folder_ / "tappolo_SES03.dat.tmp");
+    EXPECT_THROW(AtomicFile::Write(path_, Bytes("new save")), std::system_error);
+    EXPECT_EQ(AtomicFile::Read(path_), Bytes("old save"));
+}
+
+TEST_F(AtomicFileTest, FailedReplaceRemovesTheTemporaryFile) {
+    fs::create_directories(path_ / "in the way");
+    try {
+        AtomicFile::Write(path_, Bytes("new save"));
+        FAIL() << "writing over a folder succeeded";
+    } catch (const std::system_error& error) {
+        EXPECT_NE(std::string(error.what()).find(path_.string()), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"tappolo_SES03.dat"});
+}
+
+TEST_F(AtomicFileTest, WriteIntoAMissingFolderFailsClearly) {
+    EXPECT_THROW(AtomicFile::Write(folder_ / "gone" / "save.dat", Bytes("x")), std::system_error);
+}
+
+TEST_F(AtomicFileTest, ReadRefusesMissingAndOversizedFiles) {
+    EXPECT_THROW(AtomicFile::Read(path_), std::system_error);
+    AtomicFile::Write(path_, Bytes("0123456789"));
+    EXPECT_THROW(AtomicFile::Read(path_, 9), std::system_error);
+    EXPECT_EQ(AtomicFile::Read(path_, 10).size(), 10u);
+}
+
+TEST_F(AtomicFileTest, MoveAsideNeverOverwritesAnEarlierCopy) {
+    AtomicFile::Write(path_, Bytes("broken one"));
+    EXPECT_EQ(AtomicFile::MoveAside(path_), fs::path(path_.string() + ".unreadable-1"));
+    AtomicFile::Write(path_, Bytes("broken two"));
+    EXPECT_EQ(AtomicFile::MoveAside(path_), fs::path(path_.string() + ".unreadable-2"));
+
+    EXPECT_FALSE(fs::exists(path_));
+    EXPECT_EQ(AtomicFile::Read(path_.string() + ".unreadable-1"), Bytes("broken one"));
+    EXPECT_EQ(AtomicFile::Read(path_.string() + ".unreadable-2"), Bytes("broken two"));
+    EXPECT_THROW(AtomicFile::MoveAside(path_), std::system_error);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "engine/serial/FormatError.h"
+#include "engine/serial/NrbfReader.h"
+#include "game/save/SaveJsonText.h"
+#include "game/save/Season2SaveNrbf.h"
+#include "game/save/Season3SaveJson.h"
+#include "game/save/Season3SaveNrbf.h"
+
+namespace game {
+namespace {
+
+TEST(SaveRecordsTest, NewSeason3SaveHasFirstRunValues) {
+    const Season3Save save = NewSeason3Save("Mine, Version=0.0.0.0");
+    EXPECT_EQ(save.library, "Mine, Version=0.0.0.0");
+    EXPECT_EQ(save.glimbos, 0);
+    EXPECT_EQ(save.xp, 0);
+    EXPECT_EQ(save.xpNeed, 100);
+    EXPECT_EQ(save.level, 1);
+    EXPECT_EQ(save.multiplier, 1);
+    EXPECT_EQ(save.xp_multiplier, 1);
+    EXPECT_EQ(save.set_language, "EN");
+    EXPECT_TRUE(save.music && save.fxs && save.graphics);
+    EXPECT_EQ(save.currentCostume, "");
+    EXPECT_EQ(save.shopItemDatas, ShopItemList{});
+    EXPECT_EQ(NewSeason3Save().library, kDefaultSaveLibrary);
+}
+
+TEST(SaveRecordsTest, NewSeason2SaveHasFirstRunValues) {
+    const Season2Save save = NewSeason2Save();
+    EXPECT_EQ(Season2Fields().size(), 52u);
+    EXPECT_EQ(save.prestige, 1);
+    EXPECT_EQ(save.rewardStreak, 1);
+    EXPECT_EQ(save.xmasindex, 1);
+    EXPECT_EQ(save.playtimerLvl, 1);
+    EXPECT_EQ(save.timeNeed, 60);
+    EXPECT_EQ(save.autoCosting, 500);
+    EXPECT_EQ(save.IslandPrice, 10000);
+    EXPECT_EQ(WriteSeason2(save).size(), 893u);
+}
+
+TEST(SaveRecordsTest, ALoadedFileKeepsItsLibraryName) {
+    Season3Save save =
+        NewSeason3Save("Tappolo, Version=1.2.0.0, Culture=neutral, PublicKeyToken=null");
+    save.shopItemDatas->push_back(
+        ShoppingItemSaveData{"AutoTapper", 1, 1000, -1, 650, false, false});
+    const Season3Save loaded = ReadSeason3(WriteSeason3(save));
+    EXPECT_EQ(loaded, save);
+    EXPECT_EQ(WriteSeason3(loaded), WriteSeason3(save));
+
+    Season2Save season2 = NewSeason2Save("Other, Version=9.9.9.9");
+    season2.glimbos = 2147483647;
+    EXPECT_EQ(ReadSeason2(WriteSeason2(season2)), season2);
+}
+
+TEST(SaveRecordsTest, ASeasonTwoFileIsNotASeasonThreeSave) {
+    const auto bytes = WriteSeason2(NewSeason2Save());
+    EXPECT_THROW(ReadSeason3(bytes), engine::nrbf::FormatError);
+    EXPECT_THROW(ReadSeason2(WriteSeason3(NewSeason3Save())), engine::nrbf::FormatError);
+}
+
+TEST(SaveRecordsTest, FloatsSurviveJsonWithSignAndNonFiniteValues) {
+    Season3Save save;
+    const float kValues[] = {-0.0f,
+                             0.1f,
+                             216.666672f,
+                             1.401298e-45f,
+                             INFINITY,
+                             -INFINITY,
+                             NAN,
+                             std::bit_cast<float>(0xFFC00000u),
+                             std::bit_cast<float>(0xFFFFFF00u)};
+    for (float value : kValues) {
+        save.shopItemDatas->push_back(ShoppingItemSaveData{"x", 0, 0, value, value, false, false});
+    }
+    const std::string text = FormatSaveJson(Season3ToJson(save));
+    const Season3Save back = Season3FromJson(ParseSaveJson(text));
+    ASSERT_EQ(back.shopItemDatas->size(), std::size(kValues));
+    for (std::size_t i = 0; i < std::size(kValues); ++i) {
+        const float got = (*back.shopItemDatas)[i]->ACTime;
+        EXPECT_EQ(std::signbit(got), std::signbit(kValues[i])) << text;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(kValues[i]))
+            << text;
+    }
+}
+
+TEST(SaveRecordsTest, ListCapacityIsCheckedBeforeWriting) {
+    Season3Save save;
+    save.shopItemDatas->resize(3);
+    save.capacity = 2;
+    EXPECT_THROW(WriteSeason3(save), std::invalid_argument);
+    save.capacity = static_cast<std::int32_t>(engine::nrbf::kMaxArraySlots) + 1;
+    EXPECT_THROW(WriteSeason3(save), std::invalid_argument);
+    save.capacity = 300;
+    EXPECT_EQ(ReadSeason3(WriteSeason3(save)).capacity, 300);
+}
+
+TEST(SaveRecordsTest, GrownCapacityDoublesFromFour) {
+    const std::pair<std::size_t, std::int32_t> kCases[] = {{0, 0}, {1, 4},  {4, 4},
+                                                           {5, 8}, {9, 16}, {17, 32}};
+    for (const auto& [count, capacity] : kCases) {
+        EXPECT_EQ(GrownListCapacity(count), capacity) << count;
+    }
+}
+
+}  // namespace
+}  // namespace game
