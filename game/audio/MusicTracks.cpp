@@ -1,0 +1,203 @@
+#include "game/audio/MusicTracks.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "engine/audio/StepSequencer.h"
+
+namespace game {
+
+using engine::AudioClip;
+using engine::StepSequencer;
+using engine::Tone;
+using engine::Waveform;
+
+namespace {
+
+constexpr int kStepsPerBeat = 4;
+constexpr int kStepsPerBar = 16;
+constexpr int kBars = 8;
+
+struct Note {
+    int step;  // within the bar
+    int midiNote;
+    int length;
+};
+
+// Root, third and fifth around middle C's octave.
+using Chord = std::array<int, 3>;
+using Progression = std::array<Chord, kBars>;
+using Melody = std::array<std::initializer_list<Note>, kBars>;
+
+Tone Instrument(Waveform waveform, float volume, engine::Envelope envelope, float sweep = 1.0f) {
+    return {.waveform = waveform,
+            .startHz = 100.0f,
+            .endHz = 100.0f * sweep,
+            .volume = volume,
+            .envelope = envelope};
+}
+
+void AddMelody(StepSequencer& song, int track, const Melody& melody, int transpose = 0) {
+    for (int bar = 0; bar < kBars; ++bar) {
+        for (const Note& note : melody[bar]) {
+            song.AddNote(track, bar * kStepsPerBar + note.step, note.midiNote + transpose,
+                         note.length);
+        }
+    }
+}
+
+// Root, root, fifth, root, two octaves down: a bass that walks with the chords.
+void AddBass(StepSequencer& song, const Progression& chords) {
+    const int bass = song.AddTrack(
+        Instrument(Waveform::Triangle, 0.32f,
+                   {.attack = 0.005f, .decay = 0.15f, .sustain = 0.6f, .release = 0.05f}));
+    for (int bar = 0; bar < kBars; ++bar) {
+        const Chord& chord = chords[bar];
+        const int start = bar * kStepsPerBar;
+        song.AddNote(bass, start, chord[0] - 24, 3);
+        song.AddNote(bass, start + 6, chord[0] - 24, 2);
+        song.AddNote(bass, start + 8, chord[2] - 24, 3);
+        song.AddNote(bass, start + 14, chord[0] - 12, 2);
+    }
+}
+
+// Soft chord stabs on the off-beats.
+void AddChords(StepSequencer& song, const Progression& chords) {
+    const int stabs = song.AddTrack(
+        Instrument(Waveform::Sine, 0.08f,
+                   {.attack = 0.005f, .decay = 0.1f, .sustain = 0.3f, .release = 0.04f}));
+    for (int bar = 0; bar < kBars; ++bar) {
+        for (int step : {2, 6, 10, 14}) {
+            for (int note : chords[bar]) {
+                song.AddNote(stabs, bar * kStepsPerBar + step, note, 2);
+            }
+        }
+    }
+}
+
+void AddBeat(StepSequencer& song, float snareVolume) {
+    // A sine that drops two octaves in a step: the kick.
+    const int kick = song.AddTrack(
+        Instrument(Waveform::Sine, 0.5f,
+                   {.attack = 0.001f, .decay = 0.12f, .sustain = 0.0f, .release = 0.02f}, 0.33f));
+    const int snare = song.AddTrack(
+        Instrument(Waveform::Noise, snareVolume,
+                   {.attack = 0.001f, .decay = 0.07f, .sustain = 0.0f, .release = 0.02f}));
+    for (int bar = 0; bar < kBars; ++bar) {
+        const int start = bar * kStepsPerBar;
+        song.AddNote(kick, start, 50);
+        song.AddNote(kick, start + 8, 50);
+        song.AddNote(snare, start + 4, 60);
+        song.AddNote(snare, start + 12, 60);
+    }
+}
+
+void AddHats(StepSequencer& song, float volume, int every) {
+    const int hats = song.AddTrack(
+        Instrument(Waveform::Noise, volume,
+                   {.attack = 0.001f, .decay = 0.03f, .sustain = 0.0f, .release = 0.01f}));
+    for (int step = 0; step < kBars * kStepsPerBar; step += every) {
+        song.AddNote(hats, step, 60);
+    }
+}
+
+// Sleigh bells: noise shaken on every eighth, with a high metallic tinkle on the off-beats.
+void AddSleighBells(StepSequencer& song) {
+    AddHats(song, 0.05f, 2);
+    const int tinkle = song.AddTrack(
+        Instrument(Waveform::Square, 0.025f,
+                   {.attack = 0.001f, .decay = 0.05f, .sustain = 0.0f, .release = 0.01f}));
+    for (int step = 2; step < kBars * kStepsPerBar; step += 4) {
+        song.AddNote(tinkle, step, step % 8 == 2 ? 105 : 108);
+    }
+}
+
+// C major, a gentle bouncing tune.
+AudioClip ComposeNormal() {
+    const Progression chords{{{60, 64, 67},
+                              {57, 60, 64},
+                              {53, 57, 60},
+                              {55, 59, 62},
+                              {60, 64, 67},
+                              {52, 55, 59},
+                              {53, 57, 60},
+                              {55, 59, 62}}};
+    const Melody melody{{
+        {{0, 76, 2}, {2, 79, 2}, {4, 84, 4}, {8, 79, 2}, {10, 76, 2}, {12, 79, 4}},
+        {{0, 81, 4}, {4, 79, 2}, {6, 76, 2}, {8, 72, 4}, {12, 76, 4}},
+        {{0, 77, 2}, {2, 81, 2}, {4, 84, 4}, {8, 81, 2}, {10, 77, 2}, {12, 81, 4}},
+        {{0, 79, 6}, {6, 77, 2}, {8, 76, 2}, {10, 74, 2}, {12, 71, 4}},
+        {{0, 76, 2}, {2, 79, 2}, {4, 84, 4}, {8, 86, 2}, {10, 88, 2}, {12, 84, 4}},
+        {{0, 83, 4}, {4, 79, 4}, {8, 76, 4}, {12, 79, 4}},
+        {{0, 81, 4}, {4, 84, 2}, {6, 81, 2}, {8, 77, 4}, {12, 81, 4}},
+        {{0, 79, 4}, {4, 83, 2}, {6, 86, 2}, {8, 79, 8}},
+    }};
+    StepSequencer song(112.0f, kStepsPerBeat, kBars * kStepsPerBar);
+    const int lead = song.AddTrack(
+        Instrument(Waveform::Triangle, 0.2f,
+                   {.attack = 0.01f, .decay = 0.2f, .sustain = 0.5f, .release = 0.05f}));
+    AddMelody(song, lead, melody);
+    AddBass(song, chords);
+    AddChords(song, chords);
+    AddBeat(song, 0.1f);
+    AddHats(song, 0.03f, 2);
+    return song.Render();
+}
+
+// G major, brighter and quicker, on a glockenspiel over sleigh bells.
+AudioClip ComposeDecember() {
+    const Progression chords{{{55, 59, 62},
+                              {52, 55, 59},
+                              {48, 52, 55},
+                              {50, 54, 57},
+                              {55, 59, 62},
+                              {52, 55, 59},
+                              {57, 60, 64},
+                              {50, 54, 57}}};
+    const Melody melody{{
+        {{0, 83, 2}, {2, 83, 2}, {4, 83, 4}, {8, 86, 2}, {10, 83, 2}, {12, 79, 4}},
+        {{0, 79, 2}, {2, 81, 2}, {4, 83, 4}, {8, 76, 4}, {12, 79, 4}},
+        {{0, 84, 2}, {2, 84, 2}, {4, 84, 4}, {8, 88, 2}, {10, 84, 2}, {12, 79, 4}},
+        {{0, 81, 4}, {4, 78, 2}, {6, 81, 2}, {8, 86, 8}},
+        {{0, 83, 2}, {2, 83, 2}, {4, 83, 4}, {8, 86, 2}, {10, 83, 2}, {12, 79, 4}},
+        {{0, 79, 2}, {2, 83, 2}, {4, 88, 4}, {8, 86, 2}, {10, 83, 2}, {12, 79, 4}},
+        {{0, 81, 2}, {2, 84, 2}, {4, 88, 4}, {8, 86, 2}, {10, 84, 2}, {12, 81, 4}},
+        {{0, 78, 4}, {4, 81, 4}, {8, 86, 4}, {12, 84, 2}, {14, 81, 2}},
+    }};
+    StepSequencer song(132.0f, kStepsPerBeat, kBars * kStepsPerBar);
+    const int glockenspiel = song.AddTrack(
+        Instrument(Waveform::Sine, 0.2f,
+                   {.attack = 0.002f, .decay = 0.35f, .sustain = 0.0f, .release = 0.05f}));
+    const int under = song.AddTrack(
+        Instrument(Waveform::Triangle, 0.09f,
+                   {.attack = 0.01f, .decay = 0.2f, .sustain = 0.5f, .release = 0.05f}));
+    AddMelody(song, glockenspiel, melody, 12);
+    AddMelody(song, under, melody);
+    AddBass(song, chords);
+    AddChords(song, chords);
+    AddBeat(song, 0.06f);
+    AddSleighBells(song);
+    return song.Render();
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> MusicTracks::Normal() {
+    static const auto track = std::make_shared<const AudioClip>(ComposeNormal());
+    return track;
+}
+
+std::shared_ptr<const AudioClip> MusicTracks::December() {
+    static const auto track = std::make_shared<const AudioClip>(ComposeDecember());
+    return track;
+}
+
+bool MusicTracks::IsDecemberPeriod(const engine::LocalDateTime& date) {
+    return date.month == 12 && date.day > 4;
+}
+
+std::shared_ptr<const AudioClip> MusicTracks::ForToday() {
+    return IsDecemberPeriod(engine::DeviceClock::Now()) ? December() : Normal();
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/DeviceClock.h"
+
+namespace game {
+
+// The two background tracks, each one seamless loop of eight bars, rendered once a run.
+class MusicTracks {
+  public:
+    static std::shared_ptr<const engine::AudioClip> Normal();
+    // Festive, with sleigh bells.
+    static std::shared_ptr<const engine::AudioClip> December();
+
+    // December 5 to December 31.
+    static bool IsDecemberPeriod(const engine::LocalDateTime& date);
+    // The track for the device's local date.
+    static std::shared_ptr<const engine::AudioClip> ForToday();
+};
+
+}  // namespace game

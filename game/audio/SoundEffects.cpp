@@ -1,0 +1,444 @@
+#include "game/audio/SoundEffects.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/audio/Synth.h"
+#include "game/audio/ClipShaping.h"
+
+namespace game {
+
+using engine::AudioClip;
+using engine::Envelope;
+using engine::Synth;
+using engine::Waveform;
+using Kind = engine::BiquadFilter::Kind;
+
+namespace {
+
+AudioClip Sweep(Waveform waveform, float fromHz, float toHz, float seconds, float volume,
+                Envelope envelope = {}) {
+    return Synth::MakeTone({.waveform = waveform,
+                            .startHz = fromHz,
+                            .endHz = toHz,
+                            .seconds = seconds,
+                            .volume = volume,
+                            .envelope = envelope});
+}
+
+AudioClip Steady(Waveform waveform, float hz, float seconds, float volume, Envelope envelope = {}) {
+    return Sweep(waveform, hz, hz, seconds, volume, envelope);
+}
+
+AudioClip Noise(float seconds, float volume, Envelope envelope = {}) {
+    return Steady(Waveform::Noise, 0.0f, seconds, volume, envelope);
+}
+
+AudioClip Struck(const AudioClip& clip, float halfLife) {
+    return ClipShaping::Decaying(clip, halfLife);
+}
+
+AudioClip At(float seconds, const AudioClip& clip) {
+    return ClipShaping::Delayed(clip, seconds);
+}
+
+AudioClip Band(const AudioClip& clip, float lowHz, float highHz) {
+    return ClipShaping::Filtered(ClipShaping::Filtered(clip, Kind::HighPass, lowHz, lowHz),
+                                 Kind::LowPass, highHz, highHz);
+}
+
+AudioClip Softened(const AudioClip& clip, float cutoffHz) {
+    return ClipShaping::Filtered(clip, Kind::LowPass, cutoffHz, cutoffHz);
+}
+
+AudioClip Pluck(Waveform waveform, int midiNote, float seconds, float volume, float halfLife) {
+    return Struck(Steady(waveform, Synth::NoteHz(midiNote), seconds, volume,
+                         {.attack = 0.003f, .release = 0.02f}),
+                  halfLife);
+}
+
+// Partials above the fundamental that are not whole multiples, each fading faster than the
+// one below: what makes a ding sound like metal.
+AudioClip Bell(int midiNote, float seconds, float volume, float halfLife) {
+    struct Partial {
+        float ratio, level, life;
+    };
+    constexpr std::array<Partial, 4> kPartials{
+        {{1.0f, 1.0f, 1.0f}, {2.0f, 0.35f, 0.6f}, {2.76f, 0.22f, 0.4f}, {5.4f, 0.08f, 0.25f}}};
+    std::vector<AudioClip> layers;
+    for (const Partial& partial : kPartials) {
+        layers.push_back(
+            Struck(Steady(Waveform::Sine, Synth::NoteHz(midiNote) * partial.ratio, seconds,
+                          volume * partial.level, {.attack = 0.002f, .release = 0.03f}),
+                   halfLife * partial.life));
+    }
+    return Synth::Mix(layers);
+}
+
+AudioClip Arpeggio(Waveform waveform, std::initializer_list<int> notes, float spacing,
+                   float noteSeconds, float volume, float halfLife) {
+    std::vector<AudioClip> layers;
+    float start = 0.0f;
+    for (int note : notes) {
+        layers.push_back(At(start, Pluck(waveform, note, noteSeconds, volume, halfLife)));
+        start += spacing;
+    }
+    return Synth::Mix(layers);
+}
+
+AudioClip Done(const AudioClip& clip, float peak) {
+    return ClipShaping::Finished(clip, peak);
+}
+
+AudioClip Click() {
+    return Done(Synth::Mix({Struck(Sweep(Waveform::Sine, 2400.0f, 1300.0f, 0.035f, 1.0f,
+                                         {.attack = 0.0005f, .release = 0.004f}),
+                                   0.006f),
+                            Struck(Band(Noise(0.012f, 0.5f, {.attack = 0.0003f, .release = 0.003f}),
+                                        3000.0f, 9000.0f),
+                                   0.003f)}),
+                0.6f);
+}
+
+// The big Glimbo: a round, juicy bloop with a little snap on top.
+AudioClip Tap() {
+    return Done(Synth::Mix({Struck(Sweep(Waveform::Sine, 620.0f, 280.0f, 0.14f, 1.0f,
+                                         {.attack = 0.002f, .release = 0.02f}),
+                                   0.045f),
+                            Struck(Sweep(Waveform::Triangle, 1240.0f, 560.0f, 0.08f, 0.25f,
+                                         {.attack = 0.001f, .release = 0.01f}),
+                                   0.02f),
+                            Struck(Band(Noise(0.01f, 0.3f, {.attack = 0.0005f, .release = 0.004f}),
+                                        1500.0f, 5000.0f),
+                                   0.002f)}),
+                0.75f);
+}
+
+AudioClip Bounce() {
+    const Envelope soft{.attack = 0.008f, .release = 0.04f};
+    return Done(
+        Synth::Mix({Struck(Sweep(Waveform::Sine, 200.0f, 420.0f, 0.2f, 1.0f, soft), 0.08f),
+                    Struck(Sweep(Waveform::Triangle, 400.0f, 840.0f, 0.15f, 0.15f, soft), 0.05f)}),
+        0.55f);
+}
+
+AudioClip Buy() {
+    const AudioClip drawer = Struck(Sweep(Waveform::Sine, 180.0f, 90.0f, 0.08f, 0.6f), 0.03f);
+    const AudioClip ka = Struck(
+        Band(Noise(0.05f, 1.0f, {.attack = 0.001f, .release = 0.02f}), 2500.0f, 8000.0f), 0.01f);
+    return Done(Synth::Mix({drawer, ka, At(0.04f, Bell(96, 0.6f, 0.8f, 0.12f)),
+                            At(0.09f, Bell(100, 0.6f, 0.6f, 0.12f))}),
+                0.7f);
+}
+
+AudioClip EquipHat() {
+    const AudioClip swoosh = ClipShaping::Filtered(
+        Noise(0.25f, 0.3f, {.attack = 0.1f, .release = 0.1f}), Kind::LowPass, 500.0f, 4000.0f);
+    return Done(Synth::Mix({swoosh, At(0.12f, Arpeggio(Waveform::Triangle, {79, 84, 88}, 0.06f,
+                                                       0.25f, 0.6f, 0.07f))}),
+                0.65f);
+}
+
+// Coins dropping onto a pile, each a little higher.
+AudioClip GlimbosAdded() {
+    std::vector<AudioClip> coins;
+    float start = 0.0f;
+    for (int note : {88, 91, 95, 96, 100}) {
+        coins.push_back(
+            At(start, Synth::Mix({Pluck(Waveform::Sine, note, 0.18f, 1.0f, 0.04f),
+                                  Pluck(Waveform::Sine, note + 5, 0.12f, 0.5f, 0.025f)})));
+        start += 0.065f;
+    }
+    return Done(Synth::Mix(coins), 0.65f);
+}
+
+AudioClip Card() {
+    return Done(Synth::Mix({Struck(Band(Noise(0.07f, 1.0f, {.attack = 0.001f, .release = 0.03f}),
+                                        1200.0f, 6000.0f),
+                                   0.015f),
+                            Struck(Sweep(Waveform::Sine, 300.0f, 150.0f, 0.05f, 0.3f), 0.01f)}),
+                0.5f);
+}
+
+AudioClip Win() {
+    return Done(
+        Synth::Mix({Arpeggio(Waveform::Triangle, {72, 76, 79, 84}, 0.09f, 0.4f, 1.0f, 0.12f),
+                    At(0.27f, Bell(96, 0.4f, 0.25f, 0.1f))}),
+        0.7f);
+}
+
+// A sad little trombone: three steps down and a long sagging note.
+AudioClip Loose() {
+    const Envelope held{.attack = 0.02f, .release = 0.05f};
+    std::vector<AudioClip> notes;
+    float start = 0.0f;
+    for (int note : {67, 66, 65}) {
+        const float hz = Synth::NoteHz(note);
+        notes.push_back(At(start, Sweep(Waveform::Triangle, hz, hz * 0.98f, 0.22f, 1.0f, held)));
+        start += 0.24f;
+    }
+    const float last = Synth::NoteHz(64);
+    notes.push_back(
+        At(start, Sweep(Waveform::Triangle, last, last * 0.94f, 0.6f, 1.0f,
+                        {.attack = 0.02f, .decay = 0.3f, .sustain = 0.5f, .release = 0.25f})));
+    return Done(Softened(Synth::Mix(notes), 3000.0f), 0.6f);
+}
+
+AudioClip Draw() {
+    return Done(Arpeggio(Waveform::Triangle, {76, 76}, 0.16f, 0.25f, 1.0f, 0.08f), 0.55f);
+}
+
+AudioClip RobotWin() {
+    return Done(
+        Softened(Arpeggio(Waveform::Square, {72, 79, 84}, 0.08f, 0.09f, 1.0f, 0.2f), 2500.0f),
+        0.45f);
+}
+
+AudioClip RobotLoose() {
+    const AudioClip sag =
+        Sweep(Waveform::Square, Synth::NoteHz(60), Synth::NoteHz(48), 0.3f, 1.0f,
+              {.attack = 0.005f, .decay = 0.3f, .sustain = 0.0f, .release = 0.05f});
+    return Done(
+        Softened(Synth::Mix({Arpeggio(Waveform::Square, {84, 79, 72}, 0.09f, 0.1f, 1.0f, 0.2f),
+                             At(0.27f, sag)}),
+                 2000.0f),
+        0.45f);
+}
+
+AudioClip Clack() {
+    return Synth::Mix(
+        {Struck(Band(Noise(0.02f, 1.0f, {.attack = 0.0005f, .release = 0.01f}), 1800.0f, 5000.0f),
+                0.004f),
+         Struck(Steady(Waveform::Sine, 1100.0f, 0.03f, 0.4f), 0.006f)});
+}
+
+AudioClip MoveChip() {
+    return Done(Synth::Mix({Clack(), At(0.035f, Clack())}), 0.55f);
+}
+
+AudioClip Error() {
+    const Envelope blunt{.attack = 0.004f, .release = 0.02f};
+    const AudioClip buzz = Synth::Mix(
+        {Softened(Steady(Waveform::Square, Synth::NoteHz(55), 0.11f, 1.0f, blunt), 1500.0f),
+         Steady(Waveform::Sine, Synth::NoteHz(43), 0.11f, 0.6f, blunt)});
+    return Done(Synth::Mix({buzz, At(0.14f, buzz)}), 0.5f);
+}
+
+AudioClip Victory() {
+    const Envelope held{.attack = 0.01f, .decay = 0.3f, .sustain = 0.5f, .release = 0.35f};
+    const AudioClip chord =
+        Synth::Mix({Steady(Waveform::Triangle, Synth::NoteHz(84), 0.9f, 1.0f, held),
+                    Steady(Waveform::Triangle, Synth::NoteHz(88), 0.9f, 0.5f, held),
+                    Steady(Waveform::Triangle, Synth::NoteHz(79), 0.9f, 0.5f, held),
+                    Bell(96, 0.6f, 0.3f, 0.15f)});
+    return Done(Synth::Mix({Arpeggio(Waveform::Triangle, {72, 76, 79}, 0.1f, 0.18f, 1.0f, 0.1f),
+                            At(0.3f, chord)}),
+                0.75f);
+}
+
+AudioClip Defeat() {
+    const Envelope held{.attack = 0.01f, .decay = 0.4f, .sustain = 0.4f, .release = 0.3f};
+    const AudioClip low = Synth::Mix(
+        {Sweep(Waveform::Triangle, Synth::NoteHz(55), Synth::NoteHz(53), 0.7f, 1.0f, held),
+         Sweep(Waveform::Sine, Synth::NoteHz(43), Synth::NoteHz(41), 0.7f, 0.5f, held)});
+    return Done(Synth::Mix({Arpeggio(Waveform::Triangle, {67, 64, 60}, 0.18f, 0.22f, 1.0f, 0.12f),
+                            At(0.54f, low)}),
+                0.65f);
+}
+
+AudioClip Firework() {
+    std::vector<AudioClip> layers{
+        Sweep(Waveform::Sine, 900.0f, 2600.0f, 0.4f, 0.25f, {.attack = 0.05f, .release = 0.05f}),
+        At(0.4f,
+           Struck(ClipShaping::Filtered(Noise(0.9f, 1.0f, {.attack = 0.002f, .release = 0.2f}),
+                                        Kind::LowPass, 3000.0f, 400.0f),
+                  0.18f)),
+        At(0.4f, Struck(Sweep(Waveform::Sine, 120.0f, 45.0f, 0.4f, 0.8f), 0.1f))};
+    // Crackles after the bang, at uneven gaps.
+    constexpr std::array<float, 9> kCrackles{0.55f, 0.6f, 0.68f, 0.71f, 0.8f,
+                                             0.87f, 0.9f, 0.99f, 1.08f};
+    for (float at : kCrackles) {
+        layers.push_back(At(at, Struck(Band(Noise(0.015f, 0.5f), 3000.0f, 10000.0f), 0.003f)));
+    }
+    return Done(Synth::Mix(layers), 0.75f);
+}
+
+AudioClip Whack() {
+    return Done(
+        Synth::Mix(
+            {Struck(Sweep(Waveform::Sine, 180.0f, 55.0f, 0.15f, 1.0f,
+                          {.attack = 0.001f, .release = 0.03f}),
+                    0.04f),
+             Struck(Softened(Noise(0.04f, 0.6f, {.attack = 0.0005f, .release = 0.01f}), 2500.0f),
+                    0.01f)}),
+        0.75f);
+}
+
+AudioClip VictoryRobot() {
+    const AudioClip rise =
+        Sweep(Waveform::Square, Synth::NoteHz(84), Synth::NoteHz(96), 0.25f, 0.8f,
+              {.attack = 0.005f, .decay = 0.2f, .sustain = 0.3f, .release = 0.05f});
+    return Done(
+        Softened(Synth::Mix({Arpeggio(Waveform::Square, {72, 76, 79, 84}, 0.07f, 0.08f, 1.0f, 0.2f),
+                             At(0.28f, rise)}),
+                 3000.0f),
+        0.45f);
+}
+
+// Powering down: a buzz that sinks and dulls.
+AudioClip DefeatRobot() {
+    const Envelope fading{.attack = 0.005f, .decay = 0.8f, .sustain = 0.0f, .release = 0.1f};
+    return Done(
+        Synth::Mix({ClipShaping::Filtered(Sweep(Waveform::Saw, 520.0f, 60.0f, 0.8f, 1.0f, fading),
+                                          Kind::LowPass, 3000.0f, 400.0f),
+                    Softened(Sweep(Waveform::Square, 260.0f, 30.0f, 0.8f, 0.3f, fading), 1500.0f)}),
+        0.5f);
+}
+
+AudioClip Sliced() {
+    const AudioClip swish = ClipShaping::Filtered(
+        ClipShaping::Filtered(
+            Noise(0.2f, 1.0f, {.attack = 0.03f, .decay = 0.17f, .sustain = 0.0f, .release = 0.02f}),
+            Kind::HighPass, 800.0f, 4000.0f),
+        Kind::LowPass, 3000.0f, 12000.0f);
+    const AudioClip ring =
+        Struck(Steady(Waveform::Sine, 3300.0f, 0.25f, 0.25f, {.attack = 0.01f}), 0.05f);
+    return Done(Synth::Mix({swish, At(0.05f, ring)}), 0.6f);
+}
+
+AudioClip Countdown() {
+    const Envelope beep{.attack = 0.003f, .decay = 0.1f, .sustain = 0.6f, .release = 0.04f};
+    return Done(Synth::Mix({Steady(Waveform::Sine, Synth::NoteHz(81), 0.16f, 1.0f, beep),
+                            Steady(Waveform::Triangle, Synth::NoteHz(93), 0.16f, 0.15f, beep)}),
+                0.6f);
+}
+
+AudioClip CountdownEnd() {
+    const Envelope go{.attack = 0.003f, .decay = 0.2f, .sustain = 0.5f, .release = 0.2f};
+    return Done(Synth::Mix({Steady(Waveform::Sine, Synth::NoteHz(93), 0.5f, 1.0f, go),
+                            Steady(Waveform::Triangle, Synth::NoteHz(88), 0.5f, 0.4f, go),
+                            Steady(Waveform::Sine, Synth::NoteHz(81), 0.5f, 0.4f, go)}),
+                0.7f);
+}
+
+// "Ooh ooh aah aah".
+AudioClip Monkey() {
+    struct Call {
+        float at, fromHz, toHz, seconds;
+    };
+    constexpr std::array<Call, 4> kCalls{{{0.0f, 420.0f, 620.0f, 0.14f},
+                                          {0.17f, 440.0f, 660.0f, 0.14f},
+                                          {0.36f, 760.0f, 540.0f, 0.2f},
+                                          {0.6f, 780.0f, 520.0f, 0.22f}}};
+    const Envelope voiced{.attack = 0.02f, .release = 0.05f};
+    std::vector<AudioClip> calls;
+    for (const Call& call : kCalls) {
+        calls.push_back(
+            At(call.at, Synth::Mix({Sweep(Waveform::Triangle, call.fromHz, call.toHz, call.seconds,
+                                          1.0f, voiced),
+                                    Sweep(Waveform::Sine, call.fromHz * 2.0f, call.toHz * 2.0f,
+                                          call.seconds, 0.3f, voiced)})));
+    }
+    return Done(Softened(Synth::Mix(calls), 2500.0f), 0.6f);
+}
+
+AudioClip Special() {
+    const AudioClip shimmer =
+        Band(Noise(0.6f, 0.08f, {.attack = 0.2f, .release = 0.3f}), 6000.0f, 12000.0f);
+    return Done(Synth::Mix({Arpeggio(Waveform::Sine, {84, 86, 88, 91, 93, 96, 98, 100}, 0.045f,
+                                     0.3f, 1.0f, 0.08f),
+                            shimmer}),
+                0.6f);
+}
+
+AudioClip SpecialIap() {
+    std::vector<AudioClip> layers{
+        Sweep(Waveform::Sine, 300.0f, 1200.0f, 0.3f, 0.4f, {.attack = 0.1f, .release = 0.1f})};
+    float start = 0.25f;
+    for (int note : {84, 88, 91, 95}) {
+        layers.push_back(At(start, Bell(note, 0.55f, 0.5f, 0.15f)));
+        start += 0.03f;
+    }
+    return Done(Synth::Mix(layers), 0.65f);
+}
+
+AudioClip Notification() {
+    return Done(Synth::Mix({Bell(88, 0.5f, 1.0f, 0.12f), At(0.16f, Bell(84, 0.6f, 1.0f, 0.15f))}),
+                0.6f);
+}
+
+// A cabinet arriving in the hall.
+AudioClip Jingle() {
+    const Envelope held{.attack = 0.005f, .decay = 0.2f, .sustain = 0.5f, .release = 0.3f};
+    const AudioClip ending =
+        Synth::Mix({Steady(Waveform::Triangle, Synth::NoteHz(91), 0.5f, 1.0f, held),
+                    Steady(Waveform::Triangle, Synth::NoteHz(84), 0.5f, 0.5f, held),
+                    Steady(Waveform::Sine, Synth::NoteHz(60), 0.5f, 0.6f, held)});
+    return Done(
+        Synth::Mix({Arpeggio(Waveform::Triangle, {72, 76, 79, 76, 84, 88}, 0.11f, 0.2f, 1.0f, 0.1f),
+                    At(0.66f, ending)}),
+        0.7f);
+}
+
+struct Recipe {
+    std::string_view name;
+    AudioClip (*make)();
+};
+
+constexpr std::array<Recipe, 28> kRecipes{{
+    {"click", Click},
+    {"tap", Tap},
+    {"bounce", Bounce},
+    {"buy", Buy},
+    {"equip_hat", EquipHat},
+    {"glimbos_added", GlimbosAdded},
+    {"card", Card},
+    {"win", Win},
+    {"loose", Loose},
+    {"draw", Draw},
+    {"robot_win", RobotWin},
+    {"robot_loose", RobotLoose},
+    {"move_chip", MoveChip},
+    {"error", Error},
+    {"victory", Victory},
+    {"defeat", Defeat},
+    {"firework", Firework},
+    {"whack", Whack},
+    {"victory_robot", VictoryRobot},
+    {"defeat_robot", DefeatRobot},
+    {"sliced", Sliced},
+    {"countdown", Countdown},
+    {"countdown_end", CountdownEnd},
+    {"monkey", Monkey},
+    {"special", Special},
+    {"special_iap", SpecialIap},
+    {"notification", Notification},
+    {"jingle", Jingle},
+}};
+
+constexpr std::array<std::string_view, kRecipes.size()> kNames = [] {
+    std::array<std::string_view, kRecipes.size()> names{};
+    for (std::size_t i = 0; i < kRecipes.size(); ++i) {
+        names[i] = kRecipes[i].name;
+    }
+    return names;
+}();
+
+}  // namespace
+
+std::span<const std::string_view> SoundEffects::Names() {
+    return kNames;
+}
+
+std::optional<AudioClip> SoundEffects::Make(std::string_view name) {
+    const auto found = std::find_if(kRecipes.begin(), kRecipes.end(),
+                                    [name](const Recipe& recipe) { return recipe.name == name; });
+    if (found == kRecipes.end()) {
+        return std::nullopt;
+    }
+    return found->make();
+}
+
+}  // namespace game

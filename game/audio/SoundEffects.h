@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
+namespace game {
+
+// The recipes of the game's named sounds, synthesised from tones and noise.
+class SoundEffects {
+  public:
+    // Every name the game requests, and a few clips that scenes give their own sources.
+    static std::span<const std::string_view> Names();
+    // Renders the sound; nothing for a name without a recipe.
+    static std::optional<engine::AudioClip> Make(std::string_view name);
+};
+
+}  // namespace game

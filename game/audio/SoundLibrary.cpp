@@ -1,0 +1,32 @@
+#include "game/audio/SoundLibrary.h"
+
+#include <map>
+#include <string>
+
+#include "game/audio/SoundEffects.h"
+
+namespace game {
+
+std::shared_ptr<const engine::AudioClip> SoundLibrary::Clip(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> built;
+    if (const auto found = built.find(name); found != built.end()) {
+        return found->second;
+    }
+    std::optional<engine::AudioClip> made = SoundEffects::Make(name);
+    if (!made) {
+        return nullptr;
+    }
+    auto clip = std::make_shared<const engine::AudioClip>(std::move(*made));
+    built.emplace(std::string(name), clip);
+    return clip;
+}
+
+std::vector<AudiosForInstancer> SoundLibrary::InstancerRows() {
+    std::vector<AudiosForInstancer> rows;
+    for (std::string_view name : SoundEffects::Names()) {
+        rows.push_back({.clip = Clip(name), .audioName = std::string(name)});
+    }
+    return rows;
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "game/audio/AudiosForInstancer.h"
+
+namespace game {
+
+// The game's sounds by name, each rendered on its first request and kept for the run.
+class SoundLibrary {
+  public:
+    // Null for a name without a sound.
+    static std::shared_ptr<const engine::AudioClip> Clip(std::string_view name);
+    // A row for every named sound at base pitch 1: the table a scene gives its AudioInstancer.
+    static std::vector<AudiosForInstancer> InstancerRows();
+};
+
+}  // namespace game
