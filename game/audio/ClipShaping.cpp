@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/audio/Synth.h"
@@ -14,12 +15,48 @@ namespace {
 
 constexpr int kFilterBlockFrames = 64;
 constexpr float kEdgeFadeSeconds = 0.003f;
+constexpr float kRingReleaseSeconds = 0.02f;
 
 std::vector<float> Copy(const AudioClip& clip) {
     return {clip.Samples().begin(), clip.Samples().end()};
 }
 
+void ScaleToPeak(std::vector<float>& samples, float peak) {
+    float loudest = 0.0f;
+    for (float sample : samples) {
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
+    for (float& sample : samples) {
+        sample *= scale;
+    }
+}
+
 }  // namespace
+
+AudioClip ClipShaping::Ringing(float hz, float seconds, float volume, float halfLife) {
+    const auto frames = static_cast<std::size_t>(std::max(seconds, 0.0f) * AudioClip::kSampleRate);
+    std::vector<float> samples(frames);
+    const double omega = 2.0 * std::numbers::pi * hz / AudioClip::kSampleRate;
+    const double damping = std::exp2(-1.0 / (std::max(halfLife, 1e-4f) * AudioClip::kSampleRate));
+    // y[n] = damping^n sin(n omega), two multiplies a sample.
+    const double feedback = 2.0 * damping * std::cos(omega);
+    const double damping2 = damping * damping;
+    double previous = 0.0;
+    double current = frames > 1 ? damping * std::sin(omega) : 0.0;
+    for (std::size_t i = 1; i < frames; ++i) {
+        samples[i] = static_cast<float>(volume * current);
+        const double next = feedback * current - damping2 * previous;
+        previous = current;
+        current = next;
+    }
+    const std::size_t release =
+        std::min(frames, static_cast<std::size_t>(kRingReleaseSeconds * AudioClip::kSampleRate));
+    for (std::size_t i = 0; i < release; ++i) {
+        samples[frames - 1 - i] *= static_cast<float>(i) / static_cast<float>(release);
+    }
+    return AudioClip(std::move(samples));
+}
 
 AudioClip ClipShaping::Delayed(const AudioClip& clip, float seconds) {
     return engine::Synth::Concat({engine::Synth::Silence(seconds), clip});
@@ -50,26 +87,21 @@ AudioClip ClipShaping::Filtered(const AudioClip& clip, engine::BiquadFilter::Kin
     return AudioClip(std::move(samples));
 }
 
+AudioClip ClipShaping::Normalised(const AudioClip& clip, float peak) {
+    std::vector<float> samples = Copy(clip);
+    ScaleToPeak(samples, peak);
+    return AudioClip(std::move(samples));
+}
+
 AudioClip ClipShaping::Finished(const AudioClip& clip, float peak) {
     std::vector<float> samples = Copy(clip);
-    if (samples.empty()) {
-        return clip;
-    }
-    float loudest = 0.0f;
-    for (float sample : samples) {
-        loudest = std::max(loudest, std::abs(sample));
-    }
-    const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
+    ScaleToPeak(samples, peak);
     const int edge = std::min(static_cast<int>(kEdgeFadeSeconds * AudioClip::kSampleRate),
                               static_cast<int>(samples.size()) / 2);
-    const auto last = samples.size() - 1;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] *= scale;
-    }
     for (int i = 0; i < edge; ++i) {
         const float ramp = static_cast<float>(i) / static_cast<float>(edge);
         samples[i] *= ramp;
-        samples[last - i] *= ramp;
+        samples[samples.size() - 1 - i] *= ramp;
     }
     return AudioClip(std::move(samples));
 }

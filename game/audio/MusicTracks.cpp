@@ -1,9 +1,14 @@
 #include "game/audio/MusicTracks.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
+#include <vector>
 
 #include "engine/audio/StepSequencer.h"
+#include "engine/audio/Synth.h"
+#include "game/audio/ClipShaping.h"
 
 namespace game {
 
@@ -17,6 +22,8 @@ namespace {
 constexpr int kStepsPerBeat = 4;
 constexpr int kStepsPerBar = 16;
 constexpr int kBars = 8;
+// Leaves room for the sound effects on top.
+constexpr float kPeak = 0.8f;
 
 struct Note {
     int step;  // within the bar
@@ -37,42 +44,65 @@ Tone Instrument(Waveform waveform, float volume, engine::Envelope envelope, floa
             .envelope = envelope};
 }
 
-void AddMelody(StepSequencer& song, int track, const Melody& melody, int transpose = 0) {
+// An instrument that dies away by itself needs its notes no longer than maxLength steps.
+void AddMelody(StepSequencer& song, int track, const Melody& melody, int transpose = 0,
+               int maxLength = kStepsPerBar) {
     for (int bar = 0; bar < kBars; ++bar) {
         for (const Note& note : melody[bar]) {
             song.AddNote(track, bar * kStepsPerBar + note.step, note.midiNote + transpose,
-                         note.length);
+                         std::min(note.length, maxLength));
         }
     }
 }
 
 // Root, root, fifth, root, two octaves down: a bass that walks with the chords.
-void AddBass(StepSequencer& song, const Progression& chords) {
-    const int bass = song.AddTrack(
+void AddBass(StepSequencer& bar, const Chord& chord) {
+    const int bass = bar.AddTrack(
         Instrument(Waveform::Triangle, 0.32f,
                    {.attack = 0.005f, .decay = 0.15f, .sustain = 0.6f, .release = 0.05f}));
-    for (int bar = 0; bar < kBars; ++bar) {
-        const Chord& chord = chords[bar];
-        const int start = bar * kStepsPerBar;
-        song.AddNote(bass, start, chord[0] - 24, 3);
-        song.AddNote(bass, start + 6, chord[0] - 24, 2);
-        song.AddNote(bass, start + 8, chord[2] - 24, 3);
-        song.AddNote(bass, start + 14, chord[0] - 12, 2);
-    }
+    bar.AddNote(bass, 0, chord[0] - 24, 3);
+    bar.AddNote(bass, 6, chord[0] - 24, 2);
+    bar.AddNote(bass, 8, chord[2] - 24, 3);
+    bar.AddNote(bass, 14, chord[0] - 12, 2);
 }
 
 // Soft chord stabs on the off-beats.
-void AddChords(StepSequencer& song, const Progression& chords) {
-    const int stabs = song.AddTrack(
+void AddChords(StepSequencer& bar, const Chord& chord) {
+    const int stabs = bar.AddTrack(
         Instrument(Waveform::Sine, 0.08f,
                    {.attack = 0.005f, .decay = 0.1f, .sustain = 0.3f, .release = 0.04f}));
-    for (int bar = 0; bar < kBars; ++bar) {
-        for (int step : {2, 6, 10, 14}) {
-            for (int note : chords[bar]) {
-                song.AddNote(stabs, bar * kStepsPerBar + step, note, 2);
-            }
+    for (int step : {2, 6, 10, 14}) {
+        for (int note : chord) {
+            bar.AddNote(stabs, step, note);
         }
     }
+}
+
+// Bass, chords and drums repeat bar after bar and no note of theirs runs past its bar: each
+// distinct bar is rendered once and laid end to end, most of the cost of a track saved.
+// Both tempos give bars of whole frames, so the copies stay on the grid.
+StepSequencer OneBar(float beatsPerMinute) {
+    return StepSequencer(beatsPerMinute, kStepsPerBeat, kStepsPerBar);
+}
+
+AudioClip Tiled(const AudioClip& bar) {
+    return engine::Synth::Concat(std::vector<AudioClip>(kBars, bar));
+}
+
+AudioClip Accompaniment(float beatsPerMinute, const Progression& chords) {
+    std::map<Chord, AudioClip> rendered;
+    std::vector<AudioClip> bars;
+    for (const Chord& chord : chords) {
+        auto found = rendered.find(chord);
+        if (found == rendered.end()) {
+            StepSequencer bar = OneBar(beatsPerMinute);
+            AddBass(bar, chord);
+            AddChords(bar, chord);
+            found = rendered.emplace(chord, bar.Render()).first;
+        }
+        bars.push_back(found->second);
+    }
+    return engine::Synth::Concat(bars);
 }
 
 void AddBeat(StepSequencer& song, float snareVolume) {
@@ -83,20 +113,17 @@ void AddBeat(StepSequencer& song, float snareVolume) {
     const int snare = song.AddTrack(
         Instrument(Waveform::Noise, snareVolume,
                    {.attack = 0.001f, .decay = 0.07f, .sustain = 0.0f, .release = 0.02f}));
-    for (int bar = 0; bar < kBars; ++bar) {
-        const int start = bar * kStepsPerBar;
-        song.AddNote(kick, start, 50);
-        song.AddNote(kick, start + 8, 50);
-        song.AddNote(snare, start + 4, 60);
-        song.AddNote(snare, start + 12, 60);
-    }
+    song.AddNote(kick, 0, 50);
+    song.AddNote(kick, 8, 50);
+    song.AddNote(snare, 4, 60);
+    song.AddNote(snare, 12, 60);
 }
 
 void AddHats(StepSequencer& song, float volume, int every) {
     const int hats = song.AddTrack(
         Instrument(Waveform::Noise, volume,
                    {.attack = 0.001f, .decay = 0.03f, .sustain = 0.0f, .release = 0.01f}));
-    for (int step = 0; step < kBars * kStepsPerBar; step += every) {
+    for (int step = 0; step < kStepsPerBar; step += every) {
         song.AddNote(hats, step, 60);
     }
 }
@@ -107,13 +134,15 @@ void AddSleighBells(StepSequencer& song) {
     const int tinkle = song.AddTrack(
         Instrument(Waveform::Square, 0.025f,
                    {.attack = 0.001f, .decay = 0.05f, .sustain = 0.0f, .release = 0.01f}));
-    for (int step = 2; step < kBars * kStepsPerBar; step += 4) {
+    for (int step = 2; step < kStepsPerBar; step += 4) {
         song.AddNote(tinkle, step, step % 8 == 2 ? 105 : 108);
     }
 }
 
-// C major, a gentle bouncing tune.
-AudioClip ComposeNormal() {
+}  // namespace
+
+// C major, a gentle bouncing tune on a plucked lead.
+AudioClip MusicTracks::RenderNormal() {
     const Progression chords{{{60, 64, 67},
                               {57, 60, 64},
                               {53, 57, 60},
@@ -132,20 +161,22 @@ AudioClip ComposeNormal() {
         {{0, 81, 4}, {4, 84, 2}, {6, 81, 2}, {8, 77, 4}, {12, 81, 4}},
         {{0, 79, 4}, {4, 83, 2}, {6, 86, 2}, {8, 79, 8}},
     }};
-    StepSequencer song(112.0f, kStepsPerBeat, kBars * kStepsPerBar);
+    constexpr float kTempo = 120.0f;
+    StepSequencer song(kTempo, kStepsPerBeat, kBars * kStepsPerBar);
     const int lead = song.AddTrack(
-        Instrument(Waveform::Triangle, 0.2f,
-                   {.attack = 0.01f, .decay = 0.2f, .sustain = 0.5f, .release = 0.05f}));
-    AddMelody(song, lead, melody);
-    AddBass(song, chords);
-    AddChords(song, chords);
-    AddBeat(song, 0.1f);
-    AddHats(song, 0.03f, 2);
-    return song.Render();
+        Instrument(Waveform::Triangle, 0.22f,
+                   {.attack = 0.005f, .decay = 0.45f, .sustain = 0.0f, .release = 0.05f}));
+    AddMelody(song, lead, melody, 0, 4);
+    StepSequencer drums = OneBar(kTempo);
+    AddBeat(drums, 0.1f);
+    AddHats(drums, 0.03f, 2);
+    return ClipShaping::Normalised(
+        engine::Synth::Mix({song.Render(), Accompaniment(kTempo, chords), Tiled(drums.Render())}),
+        kPeak);
 }
 
 // G major, brighter and quicker, on a glockenspiel over sleigh bells.
-AudioClip ComposeDecember() {
+AudioClip MusicTracks::RenderDecember() {
     const Progression chords{{{55, 59, 62},
                               {52, 55, 59},
                               {48, 52, 55},
@@ -164,31 +195,27 @@ AudioClip ComposeDecember() {
         {{0, 81, 2}, {2, 84, 2}, {4, 88, 4}, {8, 86, 2}, {10, 84, 2}, {12, 81, 4}},
         {{0, 78, 4}, {4, 81, 4}, {8, 86, 4}, {12, 84, 2}, {14, 81, 2}},
     }};
-    StepSequencer song(132.0f, kStepsPerBeat, kBars * kStepsPerBar);
+    constexpr float kTempo = 128.0f;
+    StepSequencer song(kTempo, kStepsPerBeat, kBars * kStepsPerBar);
     const int glockenspiel = song.AddTrack(
         Instrument(Waveform::Sine, 0.2f,
                    {.attack = 0.002f, .decay = 0.35f, .sustain = 0.0f, .release = 0.05f}));
-    const int under = song.AddTrack(
-        Instrument(Waveform::Triangle, 0.09f,
-                   {.attack = 0.01f, .decay = 0.2f, .sustain = 0.5f, .release = 0.05f}));
-    AddMelody(song, glockenspiel, melody, 12);
-    AddMelody(song, under, melody);
-    AddBass(song, chords);
-    AddChords(song, chords);
-    AddBeat(song, 0.06f);
-    AddSleighBells(song);
-    return song.Render();
+    AddMelody(song, glockenspiel, melody, 12, 4);
+    StepSequencer drums = OneBar(kTempo);
+    AddBeat(drums, 0.06f);
+    AddSleighBells(drums);
+    return ClipShaping::Normalised(
+        engine::Synth::Mix({song.Render(), Accompaniment(kTempo, chords), Tiled(drums.Render())}),
+        kPeak);
 }
 
-}  // namespace
-
 std::shared_ptr<const AudioClip> MusicTracks::Normal() {
-    static const auto track = std::make_shared<const AudioClip>(ComposeNormal());
+    static const auto track = std::make_shared<const AudioClip>(RenderNormal());
     return track;
 }
 
 std::shared_ptr<const AudioClip> MusicTracks::December() {
-    static const auto track = std::make_shared<const AudioClip>(ComposeDecember());
+    static const auto track = std::make_shared<const AudioClip>(RenderDecember());
     return track;
 }
 

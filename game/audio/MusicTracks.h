@@ -13,6 +13,9 @@ class MusicTracks {
     static std::shared_ptr<const engine::AudioClip> Normal();
     // Festive, with sleigh bells.
     static std::shared_ptr<const engine::AudioClip> December();
+    // The same tracks rendered afresh, uncached.
+    static engine::AudioClip RenderNormal();
+    static engine::AudioClip RenderDecember();
 
     // December 5 to December 31.
     static bool IsDecemberPeriod(const engine::LocalDateTime& date);

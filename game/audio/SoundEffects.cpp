@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/audio/Synth.h"
@@ -53,36 +54,50 @@ AudioClip Softened(const AudioClip& clip, float cutoffHz) {
     return ClipShaping::Filtered(clip, Kind::LowPass, cutoffHz, cutoffHz);
 }
 
-AudioClip Pluck(Waveform waveform, int midiNote, float seconds, float volume, float halfLife) {
-    return Struck(Steady(waveform, Synth::NoteHz(midiNote), seconds, volume,
-                         {.attack = 0.003f, .release = 0.02f}),
-                  halfLife);
+struct Partial {
+    float ratio, level, life;  // life: a share of the sound's half-life
+};
+
+AudioClip Partials(float hz, float seconds, float volume, float halfLife,
+                   std::span<const Partial> partials) {
+    std::vector<AudioClip> layers;
+    for (const Partial& partial : partials) {
+        layers.push_back(ClipShaping::Ringing(hz * partial.ratio, seconds, volume * partial.level,
+                                              halfLife * partial.life));
+    }
+    return Synth::Mix(layers);
+}
+
+// The odd harmonics of a triangle wave, the higher ones dying sooner: a soft mallet.
+AudioClip Pluck(int midiNote, float seconds, float volume, float halfLife) {
+    constexpr std::array<Partial, 3> kPartials{
+        {{1.0f, 1.0f, 1.0f}, {3.0f, 0.11f, 0.5f}, {5.0f, 0.04f, 0.3f}}};
+    return Partials(Synth::NoteHz(midiNote), seconds, volume, halfLife, kPartials);
 }
 
 // Partials above the fundamental that are not whole multiples, each fading faster than the
 // one below: what makes a ding sound like metal.
 AudioClip Bell(int midiNote, float seconds, float volume, float halfLife) {
-    struct Partial {
-        float ratio, level, life;
-    };
     constexpr std::array<Partial, 4> kPartials{
         {{1.0f, 1.0f, 1.0f}, {2.0f, 0.35f, 0.6f}, {2.76f, 0.22f, 0.4f}, {5.4f, 0.08f, 0.25f}}};
-    std::vector<AudioClip> layers;
-    for (const Partial& partial : kPartials) {
-        layers.push_back(
-            Struck(Steady(Waveform::Sine, Synth::NoteHz(midiNote) * partial.ratio, seconds,
-                          volume * partial.level, {.attack = 0.002f, .release = 0.03f}),
-                   halfLife * partial.life));
-    }
-    return Synth::Mix(layers);
+    return Partials(Synth::NoteHz(midiNote), seconds, volume, halfLife, kPartials);
 }
 
-AudioClip Arpeggio(Waveform waveform, std::initializer_list<int> notes, float spacing,
+// A square-wave bleep, for the robots.
+AudioClip Bleep(int midiNote, float seconds, float volume, float halfLife) {
+    return Struck(Steady(Waveform::Square, Synth::NoteHz(midiNote), seconds, volume,
+                         {.attack = 0.003f, .release = 0.02f}),
+                  halfLife);
+}
+
+using NoteMaker = AudioClip (*)(int midiNote, float seconds, float volume, float halfLife);
+
+AudioClip Arpeggio(NoteMaker make, std::initializer_list<int> notes, float spacing,
                    float noteSeconds, float volume, float halfLife) {
     std::vector<AudioClip> layers;
     float start = 0.0f;
     for (int note : notes) {
-        layers.push_back(At(start, Pluck(waveform, note, noteSeconds, volume, halfLife)));
+        layers.push_back(At(start, make(note, noteSeconds, volume, halfLife)));
         start += spacing;
     }
     return Synth::Mix(layers);
@@ -136,9 +151,9 @@ AudioClip Buy() {
 AudioClip EquipHat() {
     const AudioClip swoosh = ClipShaping::Filtered(
         Noise(0.25f, 0.3f, {.attack = 0.1f, .release = 0.1f}), Kind::LowPass, 500.0f, 4000.0f);
-    return Done(Synth::Mix({swoosh, At(0.12f, Arpeggio(Waveform::Triangle, {79, 84, 88}, 0.06f,
-                                                       0.25f, 0.6f, 0.07f))}),
-                0.65f);
+    return Done(
+        Synth::Mix({swoosh, At(0.12f, Arpeggio(Pluck, {79, 84, 88}, 0.06f, 0.25f, 0.6f, 0.07f))}),
+        0.65f);
 }
 
 // Coins dropping onto a pile, each a little higher.
@@ -147,8 +162,9 @@ AudioClip GlimbosAdded() {
     float start = 0.0f;
     for (int note : {88, 91, 95, 96, 100}) {
         coins.push_back(
-            At(start, Synth::Mix({Pluck(Waveform::Sine, note, 0.18f, 1.0f, 0.04f),
-                                  Pluck(Waveform::Sine, note + 5, 0.12f, 0.5f, 0.025f)})));
+            At(start,
+               Synth::Mix({ClipShaping::Ringing(Synth::NoteHz(note), 0.18f, 1.0f, 0.04f),
+                           ClipShaping::Ringing(Synth::NoteHz(note + 5), 0.12f, 0.5f, 0.025f)})));
         start += 0.065f;
     }
     return Done(Synth::Mix(coins), 0.65f);
@@ -163,10 +179,9 @@ AudioClip Card() {
 }
 
 AudioClip Win() {
-    return Done(
-        Synth::Mix({Arpeggio(Waveform::Triangle, {72, 76, 79, 84}, 0.09f, 0.4f, 1.0f, 0.12f),
-                    At(0.27f, Bell(96, 0.4f, 0.25f, 0.1f))}),
-        0.7f);
+    return Done(Synth::Mix({Arpeggio(Pluck, {72, 76, 79, 84}, 0.09f, 0.4f, 1.0f, 0.12f),
+                            At(0.27f, Bell(96, 0.4f, 0.25f, 0.1f))}),
+                0.7f);
 }
 
 // A sad little trombone: three steps down and a long sagging note.
@@ -187,24 +202,21 @@ AudioClip Loose() {
 }
 
 AudioClip Draw() {
-    return Done(Arpeggio(Waveform::Triangle, {76, 76}, 0.16f, 0.25f, 1.0f, 0.08f), 0.55f);
+    return Done(Arpeggio(Pluck, {76, 76}, 0.16f, 0.25f, 1.0f, 0.08f), 0.55f);
 }
 
 AudioClip RobotWin() {
-    return Done(
-        Softened(Arpeggio(Waveform::Square, {72, 79, 84}, 0.08f, 0.09f, 1.0f, 0.2f), 2500.0f),
-        0.45f);
+    return Done(Softened(Arpeggio(Bleep, {72, 79, 84}, 0.08f, 0.09f, 1.0f, 0.2f), 2500.0f), 0.45f);
 }
 
 AudioClip RobotLoose() {
     const AudioClip sag =
         Sweep(Waveform::Square, Synth::NoteHz(60), Synth::NoteHz(48), 0.3f, 1.0f,
               {.attack = 0.005f, .decay = 0.3f, .sustain = 0.0f, .release = 0.05f});
-    return Done(
-        Softened(Synth::Mix({Arpeggio(Waveform::Square, {84, 79, 72}, 0.09f, 0.1f, 1.0f, 0.2f),
-                             At(0.27f, sag)}),
-                 2000.0f),
-        0.45f);
+    return Done(Softened(Synth::Mix({Arpeggio(Bleep, {84, 79, 72}, 0.09f, 0.1f, 1.0f, 0.2f),
+                                     At(0.27f, sag)}),
+                         2000.0f),
+                0.45f);
 }
 
 AudioClip Clack() {
@@ -227,15 +239,11 @@ AudioClip Error() {
 }
 
 AudioClip Victory() {
-    const Envelope held{.attack = 0.01f, .decay = 0.3f, .sustain = 0.5f, .release = 0.35f};
-    const AudioClip chord =
-        Synth::Mix({Steady(Waveform::Triangle, Synth::NoteHz(84), 0.9f, 1.0f, held),
-                    Steady(Waveform::Triangle, Synth::NoteHz(88), 0.9f, 0.5f, held),
-                    Steady(Waveform::Triangle, Synth::NoteHz(79), 0.9f, 0.5f, held),
-                    Bell(96, 0.6f, 0.3f, 0.15f)});
-    return Done(Synth::Mix({Arpeggio(Waveform::Triangle, {72, 76, 79}, 0.1f, 0.18f, 1.0f, 0.1f),
-                            At(0.3f, chord)}),
-                0.75f);
+    const AudioClip chord = Synth::Mix({Pluck(84, 0.9f, 1.0f, 0.3f), Pluck(88, 0.9f, 0.5f, 0.3f),
+                                        Pluck(79, 0.9f, 0.5f, 0.3f), Bell(96, 0.6f, 0.3f, 0.15f)});
+    return Done(
+        Synth::Mix({Arpeggio(Pluck, {72, 76, 79}, 0.1f, 0.18f, 1.0f, 0.1f), At(0.3f, chord)}),
+        0.75f);
 }
 
 AudioClip Defeat() {
@@ -243,9 +251,9 @@ AudioClip Defeat() {
     const AudioClip low = Synth::Mix(
         {Sweep(Waveform::Triangle, Synth::NoteHz(55), Synth::NoteHz(53), 0.7f, 1.0f, held),
          Sweep(Waveform::Sine, Synth::NoteHz(43), Synth::NoteHz(41), 0.7f, 0.5f, held)});
-    return Done(Synth::Mix({Arpeggio(Waveform::Triangle, {67, 64, 60}, 0.18f, 0.22f, 1.0f, 0.12f),
-                            At(0.54f, low)}),
-                0.65f);
+    return Done(
+        Synth::Mix({Arpeggio(Pluck, {67, 64, 60}, 0.18f, 0.22f, 1.0f, 0.12f), At(0.54f, low)}),
+        0.65f);
 }
 
 AudioClip Firework() {
@@ -280,11 +288,10 @@ AudioClip VictoryRobot() {
     const AudioClip rise =
         Sweep(Waveform::Square, Synth::NoteHz(84), Synth::NoteHz(96), 0.25f, 0.8f,
               {.attack = 0.005f, .decay = 0.2f, .sustain = 0.3f, .release = 0.05f});
-    return Done(
-        Softened(Synth::Mix({Arpeggio(Waveform::Square, {72, 76, 79, 84}, 0.07f, 0.08f, 1.0f, 0.2f),
-                             At(0.28f, rise)}),
-                 3000.0f),
-        0.45f);
+    return Done(Softened(Synth::Mix({Arpeggio(Bleep, {72, 76, 79, 84}, 0.07f, 0.08f, 1.0f, 0.2f),
+                                     At(0.28f, rise)}),
+                         3000.0f),
+                0.45f);
 }
 
 // Powering down: a buzz that sinks and dulls.
@@ -347,10 +354,10 @@ AudioClip Monkey() {
 AudioClip Special() {
     const AudioClip shimmer =
         Band(Noise(0.6f, 0.08f, {.attack = 0.2f, .release = 0.3f}), 6000.0f, 12000.0f);
-    return Done(Synth::Mix({Arpeggio(Waveform::Sine, {84, 86, 88, 91, 93, 96, 98, 100}, 0.045f,
-                                     0.3f, 1.0f, 0.08f),
-                            shimmer}),
-                0.6f);
+    return Done(
+        Synth::Mix({Arpeggio(Bell, {84, 86, 88, 91, 93, 96, 98, 100}, 0.045f, 0.3f, 1.0f, 0.08f),
+                    shimmer}),
+        0.6f);
 }
 
 AudioClip SpecialIap() {
@@ -371,15 +378,11 @@ AudioClip Notification() {
 
 // A cabinet arriving in the hall.
 AudioClip Jingle() {
-    const Envelope held{.attack = 0.005f, .decay = 0.2f, .sustain = 0.5f, .release = 0.3f};
-    const AudioClip ending =
-        Synth::Mix({Steady(Waveform::Triangle, Synth::NoteHz(91), 0.5f, 1.0f, held),
-                    Steady(Waveform::Triangle, Synth::NoteHz(84), 0.5f, 0.5f, held),
-                    Steady(Waveform::Sine, Synth::NoteHz(60), 0.5f, 0.6f, held)});
-    return Done(
-        Synth::Mix({Arpeggio(Waveform::Triangle, {72, 76, 79, 76, 84, 88}, 0.11f, 0.2f, 1.0f, 0.1f),
-                    At(0.66f, ending)}),
-        0.7f);
+    const AudioClip ending = Synth::Mix(
+        {Pluck(91, 0.5f, 1.0f, 0.2f), Pluck(84, 0.5f, 0.5f, 0.2f), Pluck(60, 0.5f, 0.6f, 0.25f)});
+    return Done(Synth::Mix({Arpeggio(Pluck, {72, 76, 79, 76, 84, 88}, 0.11f, 0.2f, 1.0f, 0.1f),
+                            At(0.66f, ending)}),
+                0.7f);
 }
 
 struct Recipe {

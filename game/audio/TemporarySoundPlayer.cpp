@@ -21,7 +21,7 @@ TemporarySoundPlayer& TemporarySoundPlayer::Play(std::shared_ptr<const engine::A
 // The mixer plays in real time whatever the time scale, so the end of the sound is read
 // from the source rather than counted in game time; cutting it any earlier would click.
 void TemporarySoundPlayer::Update() {
-    if (!source_->IsPlaying()) {
+    if (!source_ || !source_->IsPlaying()) {
         engine::Destroy(&gameObject());
     }
 }
