@@ -16,6 +16,8 @@ class GameServices {
     virtual void UnlockAchievement(const std::string& id) = 0;
     virtual void ReportScore(const std::string& leaderboard, std::int64_t score) = 0;
     virtual bool IsSignedIn() const = 0;
+    // The player asked to sign in.
+    virtual void SignIn() = 0;
 };
 
 // The provider in use for this run; "none" until the game picks another.

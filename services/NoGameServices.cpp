@@ -19,6 +19,10 @@ void NoGameServices::UnlockAchievement(const std::string& id) {
     Skipped("achievement " + id);
 }
 
+void NoGameServices::SignIn() {
+    Skipped("sign-in");
+}
+
 void NoGameServices::ReportScore(const std::string& leaderboard, std::int64_t score) {
     Skipped("score " + std::to_string(score) + " for " + leaderboard);
 }

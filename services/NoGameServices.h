@@ -11,6 +11,7 @@ class NoGameServices : public GameServices {
     void UnlockAchievement(const std::string& id) override;
     void ReportScore(const std::string& leaderboard, std::int64_t score) override;
     bool IsSignedIn() const override { return false; }
+    void SignIn() override;
 };
 
 }  // namespace services

@@ -21,6 +21,9 @@ float NyquistClamped(float hz) {
 // The frequency a fraction 0..1 of the way through a sweep: even steps in pitch when both
 // ends are audible, a straight line otherwise.
 float SweepHz(float startHz, float endHz, float fraction) {
+    if (startHz == endHz) {
+        return startHz;  // a steady tone: no sweep to compute, per sample
+    }
     if (startHz > 0.0f && endHz > 0.0f) {
         return startHz * std::pow(endHz / startHz, fraction);
     }

@@ -10,14 +10,19 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/audio/AudioInstancer.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/VariableReader.h"
 #include "game/effects/Bounce2d.h"
+#include "game/effects/TappoloParticles.h"
 #include "game/lang/AppLanguage.h"
+#include "game/rewards/NotificationManager.h"
 #include "game/save/SavingSES.h"
 #include "game/services/GameServiceIds.h"
 #include "game/shop/ShoppingItem.h"
@@ -57,7 +62,11 @@ void SubmitScore() {
     SaveGame();
 }
 
-void PlayNamed(const std::string&, bool, float) {}
+void PlayNamed(std::string_view name, bool randomPitch, float volume) {
+    if (AudioInstancer* audio = AudioInstancer::Instance()) {
+        audio->PlayAudioString(name, randomPitch, volume);
+    }
+}
 
 // The platform's default text of a float: shortest round-trip form.
 std::string FloatText(float value) {
@@ -84,6 +93,7 @@ engine::Routine GameManager::StartSequence() {
     TogSeasonHat();
     DressForDecember();
     co_await engine::WaitSeconds(0.1);
+    TappoloParticles::enable = store.graphics;
     if (store.loadedGame) {
         engine::Log::Info("<color='purple'>" + store.glimboReader.str() +
                           " Glimbos: " + glimbos.str() + " </color>");
@@ -144,6 +154,53 @@ void GameManager::DressForDecember() {
 
 void GameManager::ForceSaveGame() {
     SaveGame();
+}
+
+void GameManager::MusicToggle() {
+    VariableReader& store = Store();
+    store.music = !store.music;
+    ApplyMixerVolumes();
+    Toggled(store.music, "music on", "music off");
+}
+
+void GameManager::SoundsToggle() {
+    VariableReader& store = Store();
+    store.fxs = !store.fxs;
+    ApplyMixerVolumes();
+    Toggled(store.fxs, "sounds on", "sounds off");
+}
+
+void GameManager::GraphicsToggle() {
+    VariableReader& store = Store();
+    store.graphics = !store.graphics;
+    TappoloParticles::enable = store.graphics;
+    Toggled(store.graphics, "graphics on", "graphics off");
+}
+
+void GameManager::Toggled(bool on, const std::string& onKey, const std::string& offKey) {
+    if (NotificationManager* notifications = NotificationManager::Instance()) {
+        notifications->ShowNotification("msg",
+                                        AppLanguage::GetLanguageKeyString(on ? onKey : offKey));
+    }
+    SaveGame();
+}
+
+void GameManager::Setlanguage(const std::string& language) {
+    if (AppLanguage* languages = AppLanguage::Instance()) {
+        languages->SetLanguage(language);
+    }
+}
+
+void GameManager::SignIn() {
+    services::Games().SignIn();
+}
+
+void GameManager::RateGame() {
+    engine::Platform::OpenURL(engine::Settings::GetString("rateGameUrl"));
+}
+
+void GameManager::MoreGamesClick() {
+    engine::Platform::OpenURL(engine::Settings::GetString("moreGamesUrl"));
 }
 
 void GameManager::Update() {
@@ -310,6 +367,7 @@ void GameManager::ExplodeGlimbos() {
     auto amount = static_cast<std::int32_t>(std::nearbyint(f * product));
     store.glimboReader += amount;
     glimbos = store.glimboReader;
+    PlayNamed("glimbos_added", false, 1);
     services::Games().UnlockAchievement(GameServiceIds::achievement_dev_supporter());
     ClickGlimbo(false);
     UpdateGlimboLabel();

@@ -41,7 +41,7 @@ class GameManager : public engine::Singleton<GameManager> {
     std::shared_ptr<engine::AudioSource> glimboTapSource;
     ShoppingItem* autotapShopItem = nullptr;
 
-    std::vector<std::shared_ptr<engine::AudioClip>> bgmusics;
+    std::vector<std::shared_ptr<const engine::AudioClip>> bgmusics;
     std::shared_ptr<engine::AudioSource> bgmusicSource;
     engine::Ref<engine::GameObject> snow;
     engine::Ref<engine::GameObject> leaderboardIcon;
@@ -73,6 +73,13 @@ class GameManager : public engine::Singleton<GameManager> {
 
     // Start-up and settings.
     static bool IsGameRunningInDecemberPeriod();
+    void MusicToggle();
+    void SoundsToggle();
+    void GraphicsToggle();
+    void Setlanguage(const std::string& language);
+    void SignIn();
+    void RateGame();
+    void MoreGamesClick();
     void TogSeasonHat();
     void ForceSaveGame();
 
@@ -87,6 +94,7 @@ class GameManager : public engine::Singleton<GameManager> {
     engine::Routine SaveLoop();
     void ApplyMixerVolumes();
     void DressForDecember();
+    void Toggled(bool on, const std::string& onKey, const std::string& offKey);
 };
 
 }  // namespace game

@@ -5,11 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
+#include "game/audio/AudioInstancer.h"
 
 namespace game {
-namespace {
-void PlayBounceSound(Bounce2d&) {}
-}  // namespace
 
 void Bounce2d::Awake() {
     if (!imageTransform) {
@@ -22,7 +20,9 @@ void Bounce2d::Awake() {
 void Bounce2d::Bounce() {
     StartRoutine(BounceRoutine(engine::Ease::InBounce));
     if (playAudio) {
-        PlayBounceSound(*this);
+        if (AudioInstancer* audio = AudioInstancer::Instance()) {
+            audio->PlayAudioString("bounce", true, 0.8f);
+        }
     }
 }
 

@@ -1,12 +1,25 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TapArea.h"
 #include "game/arcade/GameACs.h"
+#include "game/audio/AudioInstancer.h"
+#include "game/audio/MusicTracks.h"
+#include "game/audio/SoundLibrary.h"
 #include "game/core/GameManager.h"
 #include "game/effects/Bounce2d.h"
+#include "game/effects/GlimboFacts.h"
+#include "game/effects/OptimizationApp.h"
+#include "game/effects/TappoloParticles.h"
+#include "game/lang/LANGTextUIs.h"
+#include "game/rewards/NotificationManager.h"
+#include "game/scenes/CommonPieces.h"
 #include "game/scenes/GlimboPicture.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/Ses3Menus.h"
 #include "game/shop/ShopCatalog.h"
 
 namespace game::scenes {
@@ -18,13 +31,26 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-GameObject& Background() {
+void Background(GameManager& manager) {
     GameObject& sky = Fill("background", nullptr);
     Shape(sky, engine::ImageShape::Rectangle, Color::Rgb(0x5b2a86)).gradient =
         engine::Image::Gradient{Color::Rgb(0xff8e72), engine::GradientDirection::Vertical};
-    GameObject& glow = Node("glow", &sky, {0.5f, 0.5f}, {0, -40}, {1000, 1000});
+    GameObject& glow = Node("glow", &sky, {0.5f, 0.5f}, {0, -80}, {980, 980});
     Shape(glow, engine::ImageShape::Circle, Color::Rgb(0xfff3b0, 0.22f));
-    return sky;
+
+    GameObject& snow = Node("snow", &sky, {0.5f, 1}, {0, 40}, {1080, 40});
+    auto& flakes = snow.AddComponent<engine::ParticleSystem>();
+    flakes.rateOverTime = 24;
+    flakes.lifetime = 9;
+    flakes.speed = {60, 160};
+    flakes.directionDegrees = -90;
+    flakes.spreadDegrees = 50;
+    flakes.gravity = {0, -30};
+    flakes.size = {10, 26};
+    flakes.color = Color::White().WithAlpha(0.9f);
+    flakes.endColor = Color::White().WithAlpha(0.5f);
+    snow.SetActive(false);
+    manager.snow = engine::RefTo(&snow);
 }
 
 engine::Slider& LevelBar(GameObject& hud) {
@@ -61,28 +87,83 @@ void Hud(GameManager& manager) {
     manager.xpSlider = engine::RefTo(&LevelBar(hud));
 }
 
-void BigGlimbo(GameManager& manager) {
+TappoloParticles& TapParticles() {
+    GameObject& emitter = Node("bgGlimbos", nullptr, {0.5f, 0.5f}, {0, -80}, {200, 200});
+    auto& particles = emitter.AddComponent<engine::ParticleSystem>();
+    particles.color = palette::kGold;
+    particles.endColor = Color::Rgb(0xff8e3c, 0);
+    auto& tappolo = emitter.AddComponent<TappoloParticles>();
+    tappolo.bgGlimbos = engine::RefTo(&particles);
+    return tappolo;
+}
+
+GameObject& SeasonHat(GameObject& glimbo) {
+    GameObject& hat = Node("hatObject", &glimbo, {0.5f, 1}, {-40, 40}, {220, 200});
+    engine::Image& cone = Shape(hat, engine::ImageShape::Polygon, palette::kBerry);
+    cone.points = {{0, 0}, {1, 0}, {0.55f, 1}};
+    cone.gradient =
+        engine::Image::Gradient{Color::Rgb(0x8e24aa), engine::GradientDirection::Vertical};
+    hat.rect().rotation = 12;
+    Shape(Node("pompom", &hat, {0.55f, 1}, {0, 0}, {60, 60}), engine::ImageShape::Circle,
+          Color::White());
+    hat.SetActive(false);
+    return hat;
+}
+
+void BigGlimbo(GameManager& manager, TappoloParticles& particles) {
     GameObject& glimbo = GlimboPicture("glimbo", nullptr, {0, -80}, 640);
     glimbo.AddComponent<Bounce2d>();
-    glimbo.AddComponent<engine::TapArea>().onTap.AddListener([] {
+    glimbo.AddComponent<engine::TapArea>().onTap.AddListener([&particles] {
         if (GameManager* game = GameManager::Instance()) {
             game->ClickGlimbo(false);
         }
+        particles.Click();
     });
     manager.glimbo = engine::RefTo(&glimbo);
+    manager.hatObject = engine::RefTo(&SeasonHat(glimbo));
+}
+
+void Facts() {
+    GameObject& bubble = Node("factBubble", nullptr, {0.5f, 0}, {0, 300}, {940, 130});
+    Rounded(bubble, Color::Rgb(0x2d1b4e, 0.45f), 40);
+    auto& facts = bubble.AddComponent<GlimboFacts>();
+    facts.factText = engine::RefTo(&Text(
+        Node("factText", &bubble, {0.5f, 0.5f}, {0, 0}, {880, 110}), "", 36, palette::kCream));
+}
+
+void FreeGlimbosButton(NotificationManager& notifications) {
+    CaptionButton("BTN_Display:freeglimbos", nullptr, {1, 1}, {-90, -640}, {130, 130}, "TV",
+                  palette::kBerry, [&notifications] { notifications.BTN_Display("freeglimbos"); });
+}
+
+void Sounds(GameManager& manager) {
+    AudioInstancer& audio = SceneAudio(MusicTracks::Normal());
+    manager.bgmusicSource = audio.bgMusicSource;
+    manager.bgmusics = {MusicTracks::Normal(), MusicTracks::December()};
+    manager.glimboTapSource = engine::Mixer().CreateSource(engine::MixerGroup::Effects);
+    manager.glimboTapSource->SetClip(SoundLibrary::Clip("tap"));
 }
 
 }  // namespace
 
 void BuildSes3() {
-    Background();
     GameObject& controller = GameObject::Create("GameManager");
+    controller.AddComponent<OptimizationApp>();
+    auto& labels = controller.AddComponent<LANGTextUIs>();
     auto& manager = controller.AddComponent<GameManager>();
     manager.audiomixer = &engine::Mixer();
     manager.autotapShopItem = ShopCatalog::Find("AutoTapper");
     controller.AddComponent<GameACs>();
-    BigGlimbo(manager);
+    Sounds(manager);
+
+    Background(manager);
+    TappoloParticles& particles = TapParticles();
+    BigGlimbo(manager, particles);
     Hud(manager);
+    Facts();
+    NotificationManager& notifications = NotificationPanel(true);
+    FreeGlimbosButton(notifications);
+    Ses3Menus(manager, labels);
 }
 
 }  // namespace game::scenes

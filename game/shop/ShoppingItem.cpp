@@ -1,8 +1,12 @@
 #include "game/shop/ShoppingItem.h"
 
 #include "engine/core/Log.h"
+#include "game/audio/AudioInstancer.h"
 #include "game/core/GameManager.h"
 #include "game/core/VariableReader.h"
+#include "game/lang/AppLanguage.h"
+#include "game/rewards/NotificationManager.h"
+#include "game/shop/ShopSES3.h"
 #include "services/GameServices.h"
 
 namespace game {
@@ -18,12 +22,21 @@ void ShoppingItem::Buy() {
             return;
         }
         ++itemLevel;
+        if (AudioInstancer* audio = AudioInstancer::Instance()) {
+            audio->PlayAudioString("buy", false, 1);
+        }
         manager->DeductGlimbos(itemPrice);
         BuyItem();
         VariableReader::Instance()->GAME_VarsCheck();
+        if (ShopSES3* shop = ShopSES3::Instance()) {
+            shop->UpdateRowLabels();
+        }
         return;
     }
     engine::Log::Warning("not enough glimbos or maxxed out");
+    if (NotificationManager* notifications = NotificationManager::Instance()) {
+        notifications->ShowNotification("msg", AppLanguage::GetLanguageKeyString("not enough"));
+    }
 }
 
 void ShoppingItem::SV_SetDefaultValues() {

@@ -41,7 +41,7 @@ TEST(AtomicFileCrashTest, KilledSaverAlwaysLeavesAWholeSave) {
     std::uniform_int_distribution<int> delayMicros(0, 500);
     int sawFirst = 0;
     int sawSecond = 0;
-    for (int kill = 0; kill < 500; ++kill) {
+    for (int kill = 0; kill < 2000; ++kill) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

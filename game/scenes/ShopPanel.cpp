@@ -1,0 +1,71 @@
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Row.h"
+#include "game/lang/LANGTextUIs.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/Ses3Menus.h"
+#include "game/shop/ShopCatalog.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopSES3.h"
+
+namespace game::scenes {
+namespace {
+
+using namespace kit;
+using engine::GameObject;
+
+// One shop card: icon, title, level, price and its buy button.
+GameObject& ShopCard(GameObject* row) {
+    GameObject& card = Node("shopItem", row, {0.5f, 0.5f}, {0, 0}, {290, 380});
+    Rounded(card, engine::Color::Rgb(0xffffff, 0.1f), 36);
+    auto& entry = card.AddComponent<ShopItem>();
+    entry.iconTransform =
+        engine::RefTo(&Node("iconTransform", &card, {0.5f, 1}, {0, -85}, {120, 120}));
+    entry.shopItemTitle =
+        engine::RefTo(&Text(Node("shopItemTitle", &card, {0.5f, 1}, {0, -180}, {270, 56}), "", 34,
+                            engine::Color::White(), engine::Alignment::MiddleCenter, true));
+    entry.shopitemLevel = engine::RefTo(&Text(
+        Node("shopitemLevel", &card, {0.5f, 1}, {0, -228}, {270, 44}), "", 30, palette::kCream));
+    engine::Button& buy = CaptionButton("BuyItem", &card, {0.5f, 0}, {0, 70}, {240, 96}, "",
+                                        palette::kLime, [&entry] { entry.BuyItem(); });
+    entry.shopitemPrice =
+        engine::RefTo(buy.gameObject().Find("caption")->GetComponent<engine::Label>());
+    entry.buyButton = engine::RefTo(&buy.gameObject());
+    return card;
+}
+
+std::vector<engine::Ref<GameObject>> Section(GameObject& panel, const std::string& key, float top,
+                                             int rows, LANGTextUIs& labels) {
+    GameObject& header = Node(key + "Header", &panel, {0.5f, 1}, {0, top}, {800, 70});
+    labels.textUIs.push_back({key, engine::RefTo(&Text(header, key, 50, palette::kCream,
+                                                       engine::Alignment::MiddleCenter, true))});
+    std::vector<engine::Ref<GameObject>> made;
+    for (int i = 0; i < rows; ++i) {
+        GameObject& row = Node(key + "Row" + std::to_string(i), &panel, {0.5f, 1},
+                               {0, top - 260 - 400.0f * float(i)}, {940, 380});
+        auto& layout = row.AddComponent<engine::Row>();
+        layout.spacing = 24;
+        made.push_back(engine::RefTo(&row));
+    }
+    return made;
+}
+
+}  // namespace
+
+void FillShopPanel(GameObject& panel, LANGTextUIs& labels) {
+    auto& shop = panel.AddComponent<ShopSES3>();
+    shop.shopItem = [](GameObject* row) -> GameObject& { return ShopCard(row); };
+    shop.powerupRows = Section(panel, "power-ups", -190, 1, labels);
+    shop.gameplayRows = Section(panel, "gameplay", -650, 2, labels);
+    for (const char* name : {"AutoTapper", "X2Glimbos", "X2XP"}) {
+        shop.powerupRowItems.push_back(ShopCatalog::Find(name));
+    }
+    for (const char* name : {"GlimboJack", "GlimboRoulette", "GlimboWheel", "GlimboWhack",
+                             "GlimboKatana", "GlimboBoom"}) {
+        shop.gameplayRowItems.push_back(ShopCatalog::Find(name));
+    }
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace services {
+
+enum class AdResult { Rewarded, Skipped, NotAvailable, Failed };
+
+// Rewarded videos, the only adverts of the game: the player asks for one and is paid
+// when it was watched.
+class Ads {
+  public:
+    virtual ~Ads() = default;
+
+    virtual void ShowRewardedAd(const std::string& reward, std::function<void(AdResult)> done) = 0;
+};
+
+// The provider in use for this run.
+Ads& Adverts();
+void UseAdverts(std::unique_ptr<Ads> provider);
+
+}  // namespace services
