@@ -7,6 +7,8 @@ namespace game::scenes {
 void RegisterAll() {
     engine::SceneManager::Register(kBoot, BuildBoot);
     engine::SceneManager::Register(kMain, BuildSes3);
+    engine::SceneManager::Register(kGameSceneLoader, BuildGameSceneLoader);
+    engine::SceneManager::Register(kHomeLoader, BuildHomeLoader);
 }
 
 }  // namespace game::scenes

@@ -4,9 +4,13 @@ namespace game::scenes {
 
 inline constexpr const char* kBoot = "boot";
 inline constexpr const char* kMain = "SES3";
+inline constexpr const char* kGameSceneLoader = "GameSceneLoader";
+inline constexpr const char* kHomeLoader = "HomeLoader";
 
 void BuildBoot();
 void BuildSes3();
+void BuildGameSceneLoader();
+void BuildHomeLoader();
 
 // Registers every scene of the game under its name.
 void RegisterAll();
