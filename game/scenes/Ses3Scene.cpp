@@ -15,6 +15,7 @@
 #include "game/effects/TappoloParticles.h"
 #include "game/lang/LANGTextUIs.h"
 #include "game/rewards/NotificationManager.h"
+#include "game/scenes/Cabinets.h"
 #include "game/scenes/CommonPieces.h"
 #include "game/scenes/GlimboPicture.h"
 #include "game/scenes/SceneKit.h"
@@ -132,7 +133,7 @@ void Facts() {
 }
 
 void FreeGlimbosButton(NotificationManager& notifications) {
-    CaptionButton("BTN_Display:freeglimbos", nullptr, {1, 1}, {-90, -640}, {130, 130}, "TV",
+    CaptionButton("BTN_Display:freeglimbos", nullptr, {1, 1}, {-90, -560}, {130, 130}, "TV",
                   palette::kBerry, [&notifications] { notifications.BTN_Display("freeglimbos"); });
 }
 
@@ -153,10 +154,11 @@ void BuildSes3() {
     auto& manager = controller.AddComponent<GameManager>();
     manager.audiomixer = &engine::Mixer();
     manager.autotapShopItem = ShopCatalog::Find("AutoTapper");
-    controller.AddComponent<GameACs>();
+    auto& cabinets = controller.AddComponent<GameACs>();
     Sounds(manager);
 
     Background(manager);
+    Cabinets(cabinets);
     TappoloParticles& particles = TapParticles();
     BigGlimbo(manager, particles);
     Hud(manager);
