@@ -37,14 +37,12 @@ class GameSession : public ::testing::Test {
 
     std::filesystem::path SavePath() const { return dataDir_ / "tappolo_SES03.dat"; }
 
-    // Starts the session from a save: the new-save values with `edit` applied.
+    // What the game writes on its first launch.
+    static Season3Save FirstRunSave();
+
+    // Starts the session from a save: the first-run values with `edit` applied.
     void SeedSave(const std::function<void(Season3Save&)>& edit) {
-        Season3Save save = NewSeason3Save();
-        for (const char* name : {"AutoTapper", "X2Glimbos", "X2XP", "GlimboJack", "GlimboRoulette",
-                                 "GlimboWheel", "GlimboWhack", "GlimboKatana", "GlimboBoom"}) {
-            save.shopItemDatas->push_back(
-                ShoppingItemSaveData{name, 1, DefaultPrice(name), -1, -1, false, false});
-        }
+        Season3Save save = FirstRunSave();
         edit(save);
         engine::AtomicFile::Write(SavePath(), WriteSeason3(save));
     }

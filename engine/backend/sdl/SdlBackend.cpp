@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Input.h"
@@ -34,6 +36,31 @@ int LifecycleFilter(void*, SDL_Event* event) {
     }
 }
 
+// Where no screen is configured there is no point in starting the video system.
+bool DisplayConfigured() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return false;
+    }
+#endif
+    return true;
+}
+
+// SDL falls back to an invisible video driver when there is no screen; unless asked for
+// one by name, that is no display.
+bool VisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool invisible =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_SetError("only the %s video driver is available", driver);
+        return false;
+    }
+    return true;
+}
+
 std::string KeyName(SDL_Keycode key) {
     std::string name = SDL_GetKeyName(key);
     std::transform(name.begin(), name.end(), name.begin(),
@@ -44,11 +71,13 @@ std::string KeyName(SDL_Keycode key) {
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const char* title) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!DisplayConfigured() || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 ||
+        !VisibleDriver()) {
         std::fprintf(stderr,
                      "glimbo: no display available (%s); run headless instead: glimbo --headless "
                      "--script FILE\n",
                      SDL_GetError());
+        SDL_Quit();
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -15,25 +15,9 @@ class SavingSESTest : public testing::GameSession {
     }
 };
 
-TEST_F(SavingSESTest, FirstLaunchWritesTheNewSaveValues) {
+TEST_F(SavingSESTest, FirstLaunchWritesTheNewSaveValuesWithEveryShopItem) {
     Play("frames 2\n");
-    Season3Save save = ReadSave();
-    EXPECT_EQ(save.glimbos, 0);
-    EXPECT_EQ(save.xp, 0);
-    EXPECT_EQ(save.xpNeed, 100);
-    EXPECT_EQ(save.level, 1);
-    EXPECT_EQ(save.multiplier, 1);
-    EXPECT_EQ(save.xp_multiplier, 1);
-    EXPECT_EQ(save.set_language, "EN");
-    EXPECT_TRUE(save.music && save.fxs && save.graphics);
-    ASSERT_EQ(save.shopItemDatas->size(), 9u);
-    for (const auto& record : *save.shopItemDatas) {
-        EXPECT_EQ(record->ItemLevel, 1);
-        EXPECT_EQ(record->ItemPrice, DefaultPrice(*record->ItemName)) << *record->ItemName;
-        EXPECT_FALSE(record->Unlocked);
-    }
-    EXPECT_EQ(testing::Item(save, "GlimboJack").ACTime, 720);
-    EXPECT_EQ(testing::Item(save, "AutoTapper").ACTime, -1);
+    EXPECT_EQ(ReadSave(), FirstRunSave());
 }
 
 TEST_F(SavingSESTest, SavingTwiceInARowGivesIdenticalFiles) {
