@@ -12,6 +12,7 @@
 #include "game/arcade/CabinetSound.h"
 #include "game/audio/AudioInstancer.h"
 #include "game/core/GameManager.h"
+#include "game/core/VariableReader.h"
 #include "game/effects/Bounce2d.h"
 #include "game/save/SavingSES.h"
 #include "game/shop/ShoppingItem.h"
@@ -125,6 +126,9 @@ void GameACs::Enter_gameAC(const std::string& acName) {
         manager->SYSTEM_GetGlimbos();
         manager->UpdateGlimboLabel();
     }
+    // The main scene takes the balance back from the last mini-game change; start that from
+    // the balance now, so a visit that changes nothing (or goes home another way) loses nothing.
+    VariableReader::Instance()->VARS_Settmp_Glimbos(0, false);
     for (ShoppingItem* item : ACitems) {
         if (item->acTimer <= 0 && item->itemName == name) {
             Reset_ACTimer(item->itemName);

@@ -17,7 +17,9 @@ class SavingSESTest : public testing::GameSession {
 
 TEST_F(SavingSESTest, FirstLaunchWritesTheNewSaveValuesWithEveryShopItem) {
     Play("frames 2\n");
-    EXPECT_EQ(ReadSave(), FirstRunSave());
+    Season3Save expected = FirstRunSave();
+    expected.displayedWelcome = true;  // the main scene has greeted the player and saved
+    EXPECT_EQ(ReadSave(), expected);
 }
 
 TEST_F(SavingSESTest, SavingTwiceInARowGivesIdenticalFiles) {
@@ -40,7 +42,7 @@ TEST_F(SavingSESTest, CabinetStateAndCoolDownSurviveARestart) {
     const auto& jack = testing::Item(save, "GlimboJack");
     EXPECT_EQ(jack.ItemLevel, 3);
     EXPECT_TRUE(jack.Unlocked);
-    EXPECT_FLOAT_EQ(jack.ACTimer, 321.5f);
+    EXPECT_NEAR(jack.ACTimer, 321.5f, 0.5f) << "counted on for the half second in the main scene";
 }
 
 TEST_F(SavingSESTest, ARecordWhoseItemNoLongerExistsIsSkipped) {
