@@ -100,6 +100,7 @@ engine::Routine GameManager::StartSequence() {
         store.glimboReader = store.GET_tmpAm();
     }
     UpdateUILabels();
+    TellOfUnreadableSave();
     StartRoutine(SaveLoop());
     if (xpSlider) {
         xpSlider->maxValue = 1;
@@ -116,6 +117,14 @@ engine::Routine GameManager::SaveLoop() {
         SaveGame();
         SubmitScore();
         co_await engine::WaitSeconds(5.5);
+    }
+}
+
+void GameManager::TellOfUnreadableSave() {
+    SavingSES* saver = SavingSES::Instance();
+    NotificationManager* notifications = NotificationManager::Instance();
+    if (saver && notifications && saver->TakeUnreadableNotice()) {
+        notifications->ShowNotification("msg", AppLanguage::GetLanguageKeyString("saveunreadable"));
     }
 }
 

@@ -125,6 +125,7 @@ void SavingSES::SetAsideUnreadable(const std::string& why) {
     }
     engine::Log::Error("The save file " + savePath + " cannot be read (" + why + "); " + kept +
                        "; starting from a new save");
+    unreadableNotice_ = true;
 }
 
 void SavingSES::Apply(const Season3Save& save) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Singleton.h"
@@ -30,6 +31,8 @@ class SavingSES : public engine::Singleton<SavingSES> {
 
     // The record as it would be written now.
     Season3Save Snapshot() const;
+    // True once after the save file could not be read, so the player can be told.
+    bool TakeUnreadableNotice() { return std::exchange(unreadableNotice_, false); }
 
   private:
     void CreateSave();
@@ -40,6 +43,7 @@ class SavingSES : public engine::Singleton<SavingSES> {
     std::string library_;
     bool nads_ = false;
     bool boughtSeasonHat_ = false;
+    bool unreadableNotice_ = false;
 };
 
 }  // namespace game

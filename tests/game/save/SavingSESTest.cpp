@@ -59,8 +59,14 @@ TEST_F(SavingSESTest, AnUnreadableFileIsKeptAsideAndTheGameGoesOnFromANewSave) {
         garbage << "not a save file at all";
     }
     engine::LogCapture log;
-    auto result = Play("wait 0.5\ntap glimbo\nvar glimboReader\nwait 5.5\n");
-    EXPECT_EQ(result.output, "glimboReader: 1\n");
+    auto result = Play(
+        "wait 0.5\ntap glimbo\nvar glimboReader\ntap SkipNotification\nprint notificationMSG\nwait "
+        "5.5\n");
+    EXPECT_EQ(result.output,
+              "glimboReader: 1\nnotificationMSG: Your old save could not be read. It is kept "
+              "aside; a fresh "
+              "game begins.\n")
+        << "the player is told, after the welcome";
     std::filesystem::path kept = dataDir_ / "tappolo_SES03.dat.unreadable-1";
     EXPECT_EQ(Bytes(kept), "not a save file at all") << "the damaged file is never overwritten";
     EXPECT_EQ(ReadSave().glimbos, 1);
