@@ -3,8 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/SceneManager.h"
+#include "game/arcade/SceneLoader.h"
 #include "game/lang/LANGTextUIs.h"
+#include "game/rewards/NotificationManager.h"
 #include "game/save/SavingSES.h"
+#include "game/scenes/Scenes.h"
 
 namespace game {
 
@@ -78,6 +82,20 @@ void AppLanguage::SetLanguage(const std::string& lang) {
     }
     if (SavingSES* saver = SavingSES::Instance()) {
         saver->Save();
+    }
+    if (engine::SceneManager::ActiveScene() == scenes::kMain) {
+        ReloadMainScene();
+    }
+}
+
+// Cabinets and shop entries take their texts when they are built, so the main scene is
+// built again in the new language.
+void AppLanguage::ReloadMainScene() {
+    if (NotificationManager* notifications = NotificationManager::Instance()) {
+        notifications->ShowNotification("msg", GetLanguageKeyString("loading"));
+    }
+    if (SceneLoader* loader = SceneLoader::Instance()) {
+        loader->LoadHome();
     }
 }
 

@@ -34,6 +34,7 @@ class AppLanguage : public engine::Singleton<AppLanguage> {
     std::optional<LanguageAsset>* AssetFor(const std::string& code);
     std::string Lookup(const std::string& key) const;
     engine::Routine Announce();
+    void ReloadMainScene();
 
     const LanguageAsset* currentLanguage = nullptr;
 };

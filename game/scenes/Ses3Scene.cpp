@@ -3,8 +3,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SortingGroup.h"
 #include "engine/ui/TapArea.h"
 #include "game/arcade/GameACs.h"
+#include "game/arcade/SceneLoader.h"
 #include "game/audio/AudioInstancer.h"
 #include "game/audio/MusicTracks.h"
 #include "game/audio/SoundLibrary.h"
@@ -145,6 +147,21 @@ void Sounds(GameManager& manager) {
     manager.glimboTapSource->SetClip(SoundLibrary::Clip("tap"));
 }
 
+// Going home covers the screen, then the loading scene builds the main scene again.
+void HomeLoader(LANGTextUIs& labels) {
+    auto& loader = GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
+    loader.sceneToLoad = kHomeLoader;
+    GameObject& cover = Fill("loadHome", nullptr);
+    cover.AddComponent<engine::SortingGroup>().sortingOrder = 50;
+    Shape(cover, engine::ImageShape::Rectangle, palette::kInk).raycastTarget = true;
+    GameObject& caption = Node("loadingText", &cover, {0.5f, 0.5f}, {0, 0}, {900, 120});
+    labels.textUIs.push_back(
+        {"loading", engine::RefTo(&Text(caption, "loading", 72, palette::kCream,
+                                        Alignment::MiddleCenter, true))});
+    cover.SetActive(false);
+    loader.loadHome = engine::RefTo(&cover);
+}
+
 }  // namespace
 
 void BuildSes3() {
@@ -166,6 +183,7 @@ void BuildSes3() {
     NotificationManager& notifications = NotificationPanel(true);
     FreeGlimbosButton(notifications);
     Ses3Menus(manager, labels);
+    HomeLoader(labels);
 }
 
 }  // namespace game::scenes
