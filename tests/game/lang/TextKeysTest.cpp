@@ -1,0 +1,74 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/core/Paths.h"
+#include "game/lang/AppLanguage.h"
+#include "game/lang/LANGTextUIs.h"
+#include "game/shop/ShopCatalog.h"
+#include "tests/game/LiveSession.h"
+
+namespace game {
+namespace {
+
+// Every key the code looks up by name, and the keys of the main scene's labels.
+const char* const kKeys[] = {
+    // tap loop, shop and notifications
+    "level", "level max", "not enough", "loading", "glimbotv", "notload", "newunlock", "loginerr",
+    // settings switches
+    "music on", "music off", "sounds on", "sounds off", "graphics on", "graphics off",
+    // mini-games
+    "glimbos", "you win", "too bad", "you lost", "draw", "swipe", "stop", "prize",
+    // facts
+    "fact1", "fact2", "fact3", "fact4", "fact5", "fact6", "fact7", "fact8", "fact9", "fact10",
+    // main-scene labels
+    "shop", "settings", "inventory", "power-ups", "gameplay", "music", "sounds", "graphics",
+    "language", "sign in", "rate", "more games"};
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return text;
+}
+
+std::vector<std::string> KeysTheCodeAsksFor() {
+    std::vector<std::string> keys(std::begin(kKeys), std::end(kKeys));
+    for (const ShoppingItem* item : ShopCatalog::Items()) {
+        keys.push_back(Lower(item->itemName));  // shop titles and cabinet marquees
+    }
+    return keys;
+}
+
+void ExpectInEveryLanguage(const std::vector<std::string>& keys) {
+    for (const char* code : AppLanguage::kCodes) {
+        auto asset = LanguageAsset::Load(engine::Paths::AssetsDir() / "lang" /
+                                         (std::string(code) + ".json"));
+        ASSERT_TRUE(asset) << code;
+        for (const std::string& key : keys) {
+            EXPECT_TRUE(asset->Find(key)) << code << " has no text for \"" << key << "\"";
+        }
+    }
+}
+
+TEST(TextKeysTest, EveryKeyTheCodeAsksForHasATextInEveryLanguage) {
+    ShopCatalog::Reload();
+    ExpectInEveryLanguage(KeysTheCodeAsksFor());
+}
+
+class SceneTextKeysTest : public testing::LiveSession {};
+
+TEST_F(SceneTextKeysTest, EveryLabelTheMainSceneRegistersHasATextInEveryLanguage) {
+    Launch();
+    Run("wait 0.2\n");
+    ASSERT_TRUE(LANGTextUIs::Instance());
+    std::vector<std::string> keys;
+    for (const TextUIs& entry : LANGTextUIs::Instance()->textUIs) {
+        keys.push_back(Lower(entry.key));
+    }
+    ASSERT_FALSE(keys.empty());
+    ExpectInEveryLanguage(keys);
+}
+
+}  // namespace
+}  // namespace game
