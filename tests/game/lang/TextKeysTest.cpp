@@ -16,6 +16,7 @@ namespace {
 const char* const kKeys[] = {
     // tap loop, shop and notifications
     "level", "level max", "not enough", "loading", "glimbotv", "notload", "newunlock", "loginerr",
+    "saveunreadable",
     // settings switches
     "music on", "music off", "sounds on", "sounds off", "graphics on", "graphics off",
     // mini-games
