@@ -57,7 +57,10 @@ engine::Button& CaptionButton(const std::string& name, engine::GameObject* paren
     face.outline = engine::Image::Outline{engine::Color::Rgb(0x000000, 0.25f), 6};
     auto& button = object.AddComponent<engine::Button>();
     button.onClick.AddListener(std::move(onClick));
-    Text(Fill("caption", &object), caption, int(size.y * 0.42f), engine::Color::White(),
+    engine::GameObject& text = Fill("caption", &object);
+    text.rect().Stretch(size.y *
+                        0.12f);  // a margin, so long words shrink before they touch the edge
+    Text(text, caption, int(size.y * 0.42f), engine::Color::White(),
          engine::Alignment::MiddleCenter, true);
     return button;
 }

@@ -25,7 +25,7 @@ inline const engine::Color kGold = engine::Color::Rgb(0xffc93c);
 inline const engine::Color kLime = engine::Color::Rgb(0x8bd346);
 inline const engine::Color kBerry = engine::Color::Rgb(0xe8467c);
 inline const engine::Color kSky = engine::Color::Rgb(0x4fc3f7);
-inline const engine::Color kPanel = engine::Color::Rgb(0x3b2667, 0.96f);
+inline const engine::Color kPanel = engine::Color::Rgb(0x3b2667);
 }  // namespace palette
 
 // An object placed by its anchor (0..1 in the parent) and its offset from there.

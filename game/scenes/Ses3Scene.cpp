@@ -69,7 +69,7 @@ engine::Slider& LevelBar(GameObject& hud) {
     return slider;
 }
 
-void Hud(GameManager& manager) {
+void Hud(GameManager& manager, LANGTextUIs& labels) {
     GameObject& hud = Fill("hud", nullptr);
     GameObject& panel = Node("counterPanel", &hud, {0.5f, 1}, {0, -215}, {940, 290});
     Rounded(panel, Color::Rgb(0x2d1b4e, 0.55f), 60);
@@ -77,8 +77,9 @@ void Hud(GameManager& manager) {
     manager.glimbosText =
         engine::RefTo(&Text(count, "0", 140, palette::kGold, Alignment::MiddleCenter, true));
     count.AddComponent<Bounce2d>();
-    Text(Node("glimbosCaption", &hud, {0.5f, 1}, {0, -320}, {600, 60}), "glimbos", 44,
-         palette::kCream);
+    labels.textUIs.push_back({"glimbos", engine::RefTo(&Text(Node("glimbosCaption", &hud, {0.5f, 1},
+                                                                  {0, -320}, {600, 60}),
+                                                             "glimbos", 44, palette::kCream))});
     manager.levelText =
         engine::RefTo(&Text(Node("levelText", &hud, {0.5f, 1}, {0, -545}, {860, 64}), "", 46,
                             Color::White(), Alignment::MiddleCenter, true));
@@ -178,7 +179,7 @@ void BuildSes3() {
     Cabinets(cabinets);
     TappoloParticles& particles = TapParticles();
     BigGlimbo(manager, particles);
-    Hud(manager);
+    Hud(manager, labels);
     Facts();
     NotificationManager& notifications = NotificationPanel(true);
     FreeGlimbosButton(notifications);

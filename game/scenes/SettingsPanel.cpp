@@ -34,14 +34,14 @@ void Setting(GameObject& panel, const SettingRow& row, GameManager& manager, LAN
 }
 
 void LanguageButtons(GameObject& panel, GameManager& manager, LANGTextUIs& labels) {
-    GameObject& header = Node("languageHeader", &panel, {0.5f, 1}, {0, -800}, {800, 70});
+    GameObject& header = Node("languageHeader", &panel, {0.5f, 1}, {0, -690}, {800, 70});
     labels.textUIs.push_back(
         {"language", engine::RefTo(&Text(header, "language", 46, palette::kCream))});
     int index = 0;
     for (const char* code : AppLanguage::kCodes) {
         float x = -375 + 150.0f * float(index++);
         std::string language = code;
-        CaptionButton("Setlanguage:" + language, &panel, {0.5f, 1}, {x, -900}, {130, 100}, language,
+        CaptionButton("Setlanguage:" + language, &panel, {0.5f, 1}, {x, -790}, {130, 100}, language,
                       engine::Color::Rgb(0x5c7cfa),
                       [&manager, language] { manager.Setlanguage(language); });
     }
@@ -54,9 +54,9 @@ void FillSettingsPanel(GameObject& panel, GameManager& manager, LANGTextUIs& lab
         {"MusicToggle", "music", -260, palette::kBerry, &GameManager::MusicToggle},
         {"SoundsToggle", "sounds", -410, palette::kSky, &GameManager::SoundsToggle},
         {"GraphicsToggle", "graphics", -560, palette::kLime, &GameManager::GraphicsToggle},
-        {"SignIn", "sign in", -1060, engine::Color::Rgb(0x7e57c2), &GameManager::SignIn},
-        {"RateGame", "rate", -1200, palette::kGold, &GameManager::RateGame},
-        {"MoreGamesClick", "more games", -1340, engine::Color::Rgb(0xff8a65),
+        {"SignIn", "sign in", -960, engine::Color::Rgb(0x7e57c2), &GameManager::SignIn},
+        {"RateGame", "rate", -1110, palette::kGold, &GameManager::RateGame},
+        {"MoreGamesClick", "more games", -1260, engine::Color::Rgb(0xff8a65),
          &GameManager::MoreGamesClick},
     };
     for (const SettingRow& row : rows) {

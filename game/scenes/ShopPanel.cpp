@@ -18,17 +18,17 @@ using engine::GameObject;
 
 // One shop card: icon, title, level, price and its buy button.
 GameObject& ShopCard(GameObject* row) {
-    GameObject& card = Node("shopItem", row, {0.5f, 0.5f}, {0, 0}, {290, 380});
+    GameObject& card = Node("shopItem", row, {0.5f, 0.5f}, {0, 0}, {290, 350});
     Rounded(card, engine::Color::Rgb(0xffffff, 0.1f), 36);
     auto& entry = card.AddComponent<ShopItem>();
     entry.iconTransform =
-        engine::RefTo(&Node("iconTransform", &card, {0.5f, 1}, {0, -85}, {120, 120}));
+        engine::RefTo(&Node("iconTransform", &card, {0.5f, 1}, {0, -75}, {120, 120}));
     entry.shopItemTitle =
-        engine::RefTo(&Text(Node("shopItemTitle", &card, {0.5f, 1}, {0, -180}, {270, 56}), "", 34,
+        engine::RefTo(&Text(Node("shopItemTitle", &card, {0.5f, 1}, {0, -160}, {270, 56}), "", 34,
                             engine::Color::White(), engine::Alignment::MiddleCenter, true));
     entry.shopitemLevel = engine::RefTo(&Text(
-        Node("shopitemLevel", &card, {0.5f, 1}, {0, -228}, {270, 44}), "", 30, palette::kCream));
-    engine::Button& buy = CaptionButton("BuyItem", &card, {0.5f, 0}, {0, 70}, {240, 96}, "",
+        Node("shopitemLevel", &card, {0.5f, 1}, {0, -205}, {270, 44}), "", 30, palette::kCream));
+    engine::Button& buy = CaptionButton("BuyItem", &card, {0.5f, 0}, {0, 62}, {240, 90}, "",
                                         palette::kLime, [&entry] { entry.BuyItem(); });
     entry.shopitemPrice =
         engine::RefTo(buy.gameObject().Find("caption")->GetComponent<engine::Label>());
@@ -44,7 +44,7 @@ std::vector<engine::Ref<GameObject>> Section(GameObject& panel, const std::strin
     std::vector<engine::Ref<GameObject>> made;
     for (int i = 0; i < rows; ++i) {
         GameObject& row = Node(key + "Row" + std::to_string(i), &panel, {0.5f, 1},
-                               {0, top - 260 - 400.0f * float(i)}, {940, 380});
+                               {0, top - 230 - 370.0f * float(i)}, {940, 350});
         auto& layout = row.AddComponent<engine::Row>();
         layout.spacing = 24;
         made.push_back(engine::RefTo(&row));
@@ -57,8 +57,8 @@ std::vector<engine::Ref<GameObject>> Section(GameObject& panel, const std::strin
 void FillShopPanel(GameObject& panel, LANGTextUIs& labels) {
     auto& shop = panel.AddComponent<ShopSES3>();
     shop.shopItem = [](GameObject* row) -> GameObject& { return ShopCard(row); };
-    shop.powerupRows = Section(panel, "power-ups", -190, 1, labels);
-    shop.gameplayRows = Section(panel, "gameplay", -650, 2, labels);
+    shop.powerupRows = Section(panel, "power-ups", -170, 1, labels);
+    shop.gameplayRows = Section(panel, "gameplay", -620, 2, labels);
     for (const char* name : {"AutoTapper", "X2Glimbos", "X2XP"}) {
         shop.powerupRowItems.push_back(ShopCatalog::Find(name));
     }
