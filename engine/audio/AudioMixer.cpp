@@ -52,8 +52,9 @@ bool AudioMixer::SetFloat(std::string_view name, float value) {
         return false;
     }
     if (Bus* bus = ExposedBus(name)) {
-        bus->volumeDecibels = std::clamp(value, kSilentDecibels, kMaxDecibels);
-        bus->gain.SetTarget(DecibelsToGain(bus->volumeDecibels));
+        // Kept as set (the game reads back its -99 dB); anything at or below the floor is silent.
+        bus->volumeDecibels = std::min(value, kMaxDecibels);
+        bus->gain.SetTarget(DecibelsToGain(std::max(bus->volumeDecibels, kSilentDecibels)));
         return true;
     }
     if (BiquadFilter* filter = ExposedFilter(name)) {

@@ -187,7 +187,7 @@ TEST_F(AudioMixerTest, FiltersKeepOneSideOfTheirCutoff) {
     }
 }
 
-TEST_F(AudioMixerTest, ParametersStartNeutralAndClampToTheirRange) {
+TEST_F(AudioMixerTest, ParametersStartNeutralAndKeepToTheirRange) {
     struct Case {
         const char* name;
         float defaultValue;
@@ -195,7 +195,7 @@ TEST_F(AudioMixerTest, ParametersStartNeutralAndClampToTheirRange) {
         float reads;
     };
     const Case cases[] = {
-        {"bgmusic", 0.0f, 50.0f, 20.0f},       {"fxs", 0.0f, -99.0f, -80.0f},
+        {"bgmusic", 0.0f, 50.0f, 20.0f},       {"fxs", 0.0f, -99.0f, -99.0f},
         {"disco", 0.0f, -3.0f, -3.0f},         {"highpass", 10.0f, 0.0f, 10.0f},
         {"lowpass", 22000.0f, 1e6f, 22000.0f}, {"lowpass", 22000.0f, 440.0f, 440.0f},
     };

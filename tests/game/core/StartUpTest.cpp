@@ -66,14 +66,13 @@ TEST_F(StartUpTest, MusicAndSoundsOffAreSilentFromTheFirstFrameAndToggleBackOn) 
     engine::Mixer().SetFloat("fxs", 0);
     Launch();
     RunMainSceneFrames(1);
-    // The game asks for -99 dB; the mixer keeps anything below its floor as silence.
-    EXPECT_EQ(MixerValue("bgmusic"), engine::kSilentDecibels);
-    EXPECT_EQ(MixerValue("fxs"), engine::kSilentDecibels);
+    EXPECT_EQ(MixerValue("bgmusic"), -99);
+    EXPECT_EQ(MixerValue("fxs"), -99);
 
     EXPECT_EQ(Run("tap OpenMenu:settings\nwait 0.6\ntap MusicToggle\nprint notificationMSG\n"),
               "notificationMSG: Music on\n");
     EXPECT_EQ(MixerValue("bgmusic"), 0);
-    EXPECT_EQ(MixerValue("fxs"), engine::kSilentDecibels);
+    EXPECT_EQ(MixerValue("fxs"), -99);
     EXPECT_TRUE(ReadSave().music) << "a toggle saves at once";
 }
 
