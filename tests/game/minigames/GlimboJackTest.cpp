@@ -133,5 +133,12 @@ TEST_F(GlimboJackTest, TheLeaveButtonRefusesOnceTheBetIsPlaced) {
     EXPECT_EQ(result.output, "loadHome: false\n");
 }
 
+TEST_F(GlimboJackTest, TheRulesSheetOpensAndCloses) {
+    auto result = Play(kEnter +
+                       "active rules\ntap ClickedBtn:rules\nactive rules\n"
+                       "tap ClickedBtn:close\nactive rules\n");
+    EXPECT_EQ(result.output, "rules: false\nrules: true\nrules: false\n");
+}
+
 }  // namespace
 }  // namespace game
