@@ -91,14 +91,18 @@ engine::Template CardTemplate() {
         face.outline = engine::Image::Outline{Color::Rgb(0xb9b2a4), 3};
         Text(Node("watermark", &card, {0.5f, 0.5f}, {0, -6}, {180, 180}), suit.glyph, 170,
              suit.color.WithAlpha(0.13f));
-        Text(Node("pipTop", &card, {0, 1}, {30, -32}, {50, 50}), suit.glyph, 40, suit.color);
+        Text(Node("pipTop", &card, {0, 1}, {30, -78}, {50, 44}), suit.glyph, 36, suit.color);
         GameObject& bottom = Node("pipBottom", &card, {1, 0}, {-30, 32}, {50, 50});
         bottom.rect().rotation = 180;
         Text(bottom, suit.glyph, 40, suit.color);
         auto& ui = card.AddComponent<CardUI>();
-        ui.cardScore =
-            engine::RefTo(&Text(Node("cardScore", &card, {0.5f, 0.5f}, {0, 0}, {176, 150}), "", 112,
-                                suit.color, Alignment::MiddleCenter, true));
+        engine::Label& rank = Text(Node("cardScore", &card, {0.5f, 0.5f}, {0, 0}, {176, 150}), "",
+                                   112, suit.color, Alignment::MiddleCenter, true);
+        ui.cardScore = engine::RefTo(&rank);
+        // The corner repeats the rank, so it still reads when the next card covers the middle.
+        engine::Label& corner = Text(Node("rankTop", &card, {0, 1}, {30, -34}, {56, 50}), "", 40,
+                                     suit.color, Alignment::MiddleCenter, true);
+        Live(corner, [shown = engine::RefTo(&rank)] { return shown ? shown->text : ""; });
         return card;
     };
 }
@@ -337,6 +341,7 @@ void EndScreen(GlimboJackManager& manager) {
 
 void RulesSheet() {
     GameObject& sheet = Fill("rules", nullptr);
+    sheet.AddComponent<engine::SortingGroup>().sortingOrder = 50;
     Shape(sheet, ImageShape::Rectangle, Color::Rgb(0x000000, 0.6f)).raycastTarget = true;
     GameObject& page = Node("rulesPage", &sheet, {0.5f, 0.5f}, {0, 80}, {900, 900});
     Rounded(page, palette::kPanel, 60).outline = engine::Image::Outline{palette::kGold, 6};
