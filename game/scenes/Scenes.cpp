@@ -9,6 +9,7 @@ void RegisterAll() {
     engine::SceneManager::Register(kMain, BuildSes3);
     engine::SceneManager::Register(kGameSceneLoader, BuildGameSceneLoader);
     engine::SceneManager::Register(kHomeLoader, BuildHomeLoader);
+    engine::SceneManager::Register("glimbojack", BuildGlimboJack);
 }
 
 }  // namespace game::scenes

@@ -11,6 +11,7 @@ void BuildBoot();
 void BuildSes3();
 void BuildGameSceneLoader();
 void BuildHomeLoader();
+void BuildGlimboJack();
 
 // Registers every scene of the game under its name.
 void RegisterAll();
