@@ -137,6 +137,22 @@ int PlayScript::Run(std::istream& script, std::ostream& err) {
     return 0;
 }
 
+// Asks again when another load (a scene that moves on by itself) got in first.
+void PlayScript::LoadScene(const std::string& name) {
+    SceneManager::LoadScene(name);
+    std::string before = SceneManager::ActiveScene();
+    for (long frame = 0; frame == 0 || SceneManager::ActiveScene() != name; ++frame) {
+        if (frame > kSceneFrameLimit) {
+            throw ScriptError("scene \"" + name + "\" did not become active");
+        }
+        app_.RunFrame();
+        if (SceneManager::ActiveScene() != before && SceneManager::ActiveScene() != name) {
+            before = SceneManager::ActiveScene();
+            SceneManager::LoadScene(name);
+        }
+    }
+}
+
 void PlayScript::Frames(long count) {
     for (long i = 0; i < count; ++i) {
         app_.RunFrame();
@@ -180,13 +196,7 @@ void PlayScript::Execute(const std::vector<std::string>& words) {
         if (!SceneManager::Exists(words[1])) {
             throw ScriptError("no scene named \"" + words[1] + "\"");
         }
-        SceneManager::LoadScene(words[1]);
-        for (long frame = 0; SceneManager::ActiveScene() != words[1] || frame == 0; ++frame) {
-            if (frame > kSceneFrameLimit) {
-                throw ScriptError("scene \"" + words[1] + "\" did not become active");
-            }
-            app_.RunFrame();
-        }
+        LoadScene(words[1]);
     } else if (command == "wait") {
         Expect(words, 2, 2, "wait SECONDS");
         Frames(std::lround(Number(words[1]) / HeadlessBackend::kFrameSeconds));

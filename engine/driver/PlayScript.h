@@ -32,6 +32,7 @@ class PlayScript {
   private:
     void Execute(const std::vector<std::string>& words);
     void Frames(long count);
+    void LoadScene(const std::string& name);
     void Tap(GameObject& object);
     void Swipe(float x1, float y1, float x2, float y2);
 

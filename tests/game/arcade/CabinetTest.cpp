@@ -1,0 +1,79 @@
+#include "engine/driver/PlayScript.h"
+#include "tests/game/LiveSession.h"
+
+namespace game {
+namespace {
+
+// The blackjack cabinet: level 2 cools down for 650 / 2 = 325 s of main-scene time.
+class CabinetTest : public testing::LiveSession {
+  protected:
+    void SeedJack(int level, float timer, std::int64_t glimbos = 0) {
+        SeedSave([&](Season3Save& save) {
+            save.glimbos = glimbos;
+            save.displayedWelcome = true;
+            auto& jack = testing::Item(save, "GlimboJack");
+            jack.ItemLevel = level;
+            jack.Unlocked = level > 1;
+            jack.ACTime = level > 1 ? 650.0f / float(level) : 720;
+            jack.ACTimer = timer;
+            jack.ItemPrice = 4000;
+        });
+    }
+    static bool Placed() {
+        return engine::PlayScript::Find("GlimboJack_ACcabinet", true) != nullptr;
+    }
+    ShoppingItemSaveData Jack() {
+        Season3Save save = ReadSave();
+        return testing::Item(save, "GlimboJack");
+    }
+};
+
+TEST_F(CabinetTest, AFirstPurchasePlacesTheCabinetAtOnce) {
+    SeedJack(1, -1, 4000);
+    Launch();
+    Run("wait 0.5\ntap OpenMenu:shop\nwait 1\n");
+    EXPECT_FALSE(Placed());
+    Run("tap BuyItem:GlimboJack\nframes 2\n");
+    EXPECT_TRUE(Placed());
+    EXPECT_EQ(Run("var glimboReader\n"), "glimboReader: 0\n");
+    EXPECT_TRUE(Jack().Unlocked);
+    EXPECT_FLOAT_EQ(Jack().ACTime, 325);
+}
+
+TEST_F(CabinetTest, EnteringStartsACoolDownThatCountsOnlyInTheMainScene) {
+    SeedJack(2, -1);
+    Launch();
+    Run("wait 0.5\n");
+    ASSERT_TRUE(Placed());
+    Run("tap LoadGame:glimbojack\nwait 6\n");
+    EXPECT_EQ(Run("var loadedGame\nactive BTN_PlaceBet:true\n"),
+              "loadedGame: true\nBTN_PlaceBet:true: true\n");
+    // A long stay in the mini-game does not count toward the cool-down.
+    Run("wait 400\nscene HomeLoader\nwait 3\n");
+    EXPECT_FALSE(Placed());
+    Run("wait 300\n");
+    EXPECT_FALSE(Placed());
+    Run("wait 30\n");
+    EXPECT_TRUE(Placed());
+}
+
+TEST_F(CabinetTest, AnUpgradeDuringACoolDownCutsIt) {
+    SeedJack(2, 300, 10000);
+    Launch();
+    Run("wait 0.5\n");
+    EXPECT_FALSE(Placed());
+    Run("tap OpenMenu:shop\nwait 1\ntap BuyItem:GlimboJack\nframes 2\n");
+    EXPECT_TRUE(Placed());
+    EXPECT_EQ(Jack().ItemLevel, 3);
+}
+
+TEST_F(CabinetTest, AVisitThatChangesNothingKeepsTheBalance) {
+    SeedJack(2, -1, 500);
+    Launch();
+    Run("wait 0.5\ntap glimbo 3\ntap LoadGame:glimbojack\nwait 6\nscene HomeLoader\nwait 3\n");
+    EXPECT_EQ(Run("print glimbosText\nvar glimboReader\n"),
+              "glimbosText: 503\nglimboReader: 503\n");
+}
+
+}  // namespace
+}  // namespace game
