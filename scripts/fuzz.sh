@@ -25,7 +25,7 @@ sources=(
 mkdir -p "$out/corpus"
 if [ ! -x "$binary" ] || [ -n "$(find "${sources[@]}" engine/serial game/save -newer "$binary" | head -1)" ]; then
   echo "building $binary"
-  clang++-14 -std=c++20 -O1 -g -I. \
+  clang++-14 -std=c++20 -O1 -g1 -I. \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     "${sources[@]}" -o "$binary"
 fi

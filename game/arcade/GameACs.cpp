@@ -1,7 +1,6 @@
 #include "game/arcade/GameACs.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 
 #include "engine/audio/AudioClip.h"
@@ -12,6 +11,7 @@
 #include "game/arcade/CabinetSound.h"
 #include "game/audio/AudioInstancer.h"
 #include "game/core/GameManager.h"
+#include "game/core/LowerCase.h"
 #include "game/core/VariableReader.h"
 #include "game/effects/Bounce2d.h"
 #include "game/save/SavingSES.h"
@@ -19,12 +19,6 @@
 
 namespace game {
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return text;
-}
 
 std::string FloatText(float value) {
     std::ostringstream out;
@@ -63,7 +57,7 @@ void GameACs::Update() {
             item->acTimer -= engine::Time::deltaTime();
         }
         if (item->acTimer <= 0) {
-            SpawnAC(Lower(item->itemName), item->alreadySpawned);
+            SpawnAC(LowerCase(item->itemName), item->alreadySpawned);
             item->alreadySpawned = true;
         }
     }

@@ -1,8 +1,6 @@
 #include "game/lang/LANGTextUIs.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "game/core/LowerCase.h"
 #include "game/lang/AppLanguage.h"
 
 namespace game {
@@ -19,10 +17,7 @@ engine::Routine LANGTextUIs::RefreshSoon() {
 void LANGTextUIs::SetUI() {
     for (TextUIs& entry : textUIs) {
         if (entry.ui) {
-            std::string key = entry.key;
-            std::transform(key.begin(), key.end(), key.begin(),
-                           [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-            entry.ui->text = AppLanguage::GetLanguageKeyString(key);
+            entry.ui->text = AppLanguage::GetLanguageKeyString(LowerCase(entry.key));
         }
     }
 }

@@ -1,7 +1,5 @@
 #include "game/scenes/Cabinets.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/core/SceneManager.h"
@@ -10,6 +8,7 @@
 #include "game/arcade/GameACs.h"
 #include "game/arcade/SceneLoader.h"
 #include "game/audio/SoundLibrary.h"
+#include "game/core/LowerCase.h"
 #include "game/effects/Bounce2d.h"
 #include "game/lang/AppLanguage.h"
 #include "game/scenes/SceneKit.h"
@@ -35,12 +34,6 @@ constexpr Slot kSlots[] = {
     {"GlimboKatana", {0.1f, 0.30f}}, {"GlimboBoom", {0.9f, 0.30f}},
 };
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return text;
-}
-
 // A small arcade machine; tapping its screen enters the mini-game.
 GameObject& Cabinet(GameObject* area, const ShoppingItem& item, engine::Vec2 slot,
                     const std::string& scene) {
@@ -57,7 +50,7 @@ GameObject& Cabinet(GameObject* area, const ShoppingItem& item, engine::Vec2 slo
     loader.sceneToLoad = kGameSceneLoader;
 
     Text(Node("marquee", &cabinet, {0.5f, 1}, {0, -30}, {170, 44}),
-         AppLanguage::GetLanguageKeyString(Lower(item.itemName)), 26, palette::kGold,
+         AppLanguage::GetLanguageKeyString(LowerCase(item.itemName)), 26, palette::kGold,
          engine::Alignment::MiddleCenter, true);
     GameObject& screen = Node("LoadGame:" + scene, &cabinet, {0.5f, 0.5f}, {0, 0}, {140, 110});
     Rounded(screen, palette::kInk, 16).raycastTarget = true;
@@ -81,7 +74,7 @@ void Cabinets(GameACs& cabinets) {
     for (const Slot& slot : kSlots) {
         ShoppingItem* item = ShopCatalog::Find(slot.item);
         cabinets.ACitems.push_back(item);
-        std::string scene = Lower(item->itemName);
+        std::string scene = LowerCase(item->itemName);
         if (!engine::SceneManager::Exists(scene)) {
             continue;  // no mini-game to enter yet
         }

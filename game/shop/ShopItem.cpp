@@ -1,28 +1,18 @@
 #include "game/shop/ShopItem.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/LowerCase.h"
 #include "game/core/VariableReader.h"
 #include "game/lang/AppLanguage.h"
 #include "game/scenes/SceneKit.h"
 #include "game/shop/ShoppingItem.h"
 
 namespace game {
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ShopItem::Link(ShoppingItem& item) {
     shoppingItem = &item;
@@ -55,7 +45,7 @@ void ShopItem::UpdateLabels() {
     }
     engine::Log::Info(shoppingItem->definitionName + "= item: " + gameObject().name);
     if (shopItemTitle) {
-        shopItemTitle->text = AppLanguage::GetLanguageKeyString(Lower(shoppingItem->itemName));
+        shopItemTitle->text = AppLanguage::GetLanguageKeyString(LowerCase(shoppingItem->itemName));
     }
     if (shopitemLevel) {
         bool top = shoppingItem->itemLevel >= ShoppingItem::kMaxLevel;
