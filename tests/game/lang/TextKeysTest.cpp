@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Paths.h"
+#include "game/core/LowerCase.h"
 #include "game/lang/AppLanguage.h"
 #include "game/lang/LANGTextUIs.h"
 #include "game/shop/ShopCatalog.h"
@@ -25,18 +26,14 @@ const char* const kKeys[] = {
     "fact1", "fact2", "fact3", "fact4", "fact5", "fact6", "fact7", "fact8", "fact9", "fact10",
     // main-scene labels
     "shop", "settings", "inventory", "power-ups", "gameplay", "music", "sounds", "graphics",
-    "language", "sign in", "rate", "more games"};
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return text;
-}
+    "language", "sign in", "rate", "more games", "nocostumes",
+    // blackjack labels
+    "dealer", "you", "place bet", "stake"};
 
 std::vector<std::string> KeysTheCodeAsksFor() {
     std::vector<std::string> keys(std::begin(kKeys), std::end(kKeys));
     for (const ShoppingItem* item : ShopCatalog::Items()) {
-        keys.push_back(Lower(item->itemName));  // shop titles and cabinet marquees
+        keys.push_back(LowerCase(item->itemName));  // shop titles and cabinet marquees
     }
     return keys;
 }
@@ -65,7 +62,7 @@ TEST_F(SceneTextKeysTest, EveryLabelTheMainSceneRegistersHasATextInEveryLanguage
     ASSERT_TRUE(LANGTextUIs::Instance());
     std::vector<std::string> keys;
     for (const TextUIs& entry : LANGTextUIs::Instance()->textUIs) {
-        keys.push_back(Lower(entry.key));
+        keys.push_back(LowerCase(entry.key));
     }
     ASSERT_FALSE(keys.empty());
     ExpectInEveryLanguage(keys);
