@@ -77,7 +77,7 @@ void World::OnActiveChanged(GameObject& object, bool wasActive) {
             Wake(*component);
         } else {
             Disable(*component);
-            // As on every engine of this kind: a deactivated object's sequences end.
+            // A deactivated object's sequences end with it.
             Scheduler::Get().StopAll(*component);
         }
     }
