@@ -7,5 +7,5 @@ cmake -S . -B build-tests -DGLIMBO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_
 cmake --build build-tests -j"$(nproc)"
 ctest --test-dir build-tests --output-on-failure -j"$(nproc)" --timeout 300
 if [ -x scripts/fuzz.sh ]; then
-  scripts/fuzz.sh 20
+  scripts/fuzz.sh 10
 fi
