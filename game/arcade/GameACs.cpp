@@ -1,7 +1,6 @@
 #include "game/arcade/GameACs.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/arcade/CabinetSound.h"
 #include "game/audio/AudioInstancer.h"
+#include "game/core/FloatText.h"
 #include "game/core/GameManager.h"
 #include "game/core/LowerCase.h"
 #include "game/core/VariableReader.h"
@@ -18,16 +18,6 @@
 #include "game/shop/ShoppingItem.h"
 
 namespace game {
-namespace {
-
-std::string FloatText(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-}  // namespace
-
 void GameACs::Enable_AC(const std::string& acName) {
     engine::Log::Info("acName: " + acName);
     for (ShoppingItem* item : ACitems) {
@@ -43,9 +33,7 @@ void GameACs::Enable_AC(const std::string& acName) {
         item->unlocked = true;
         break;
     }
-    if (SavingSES* saver = SavingSES::Instance()) {
-        saver->Save();
-    }
+    SavingSES::SaveNow();
 }
 
 void GameACs::Update() {

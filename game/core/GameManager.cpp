@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioInstancer.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/FloatText.h"
 #include "game/core/VariableReader.h"
 #include "game/effects/Bounce2d.h"
 #include "game/effects/TappoloParticles.h"
@@ -43,12 +43,6 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     }
 }
 
-void SaveGame() {
-    if (SavingSES* saver = SavingSES::Instance()) {
-        saver->Save();
-    }
-}
-
 // The season-3 score goes to its leaderboard while the player is signed in.
 void SubmitScore() {
     services::GameServices& games = services::Games();
@@ -59,20 +53,13 @@ void SubmitScore() {
     games.ReportScore(GameServiceIds::leaderboard_most_clicked_glimbos_season_3(),
                       store.glimboReader.convert_to<std::int64_t>());
     store.x423ewedw = store.glimboReader;
-    SaveGame();
+    SavingSES::SaveNow();
 }
 
 void PlayNamed(std::string_view name, bool randomPitch, float volume) {
     if (AudioInstancer* audio = AudioInstancer::Instance()) {
         audio->PlayAudioString(name, randomPitch, volume);
     }
-}
-
-// The platform's default text of a float: shortest round-trip form.
-std::string FloatText(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
 }
 
 }  // namespace
@@ -114,7 +101,7 @@ engine::Routine GameManager::StartSequence() {
 
 engine::Routine GameManager::SaveLoop() {
     for (;;) {
-        SaveGame();
+        SavingSES::SaveNow();
         SubmitScore();
         co_await engine::WaitSeconds(5.5);
     }
@@ -162,7 +149,7 @@ void GameManager::DressForDecember() {
 }
 
 void GameManager::ForceSaveGame() {
-    SaveGame();
+    SavingSES::SaveNow();
 }
 
 void GameManager::MusicToggle() {
@@ -191,7 +178,7 @@ void GameManager::Toggled(bool on, const std::string& onKey, const std::string& 
         notifications->ShowNotification("msg",
                                         AppLanguage::GetLanguageKeyString(on ? onKey : offKey));
     }
-    SaveGame();
+    SavingSES::SaveNow();
 }
 
 void GameManager::Setlanguage(const std::string& language) {
@@ -341,13 +328,13 @@ void GameManager::LevelUp() {
     xp = 0;
     store.xpReader = 0;
     ShowLevel();
-    SaveGame();
+    SavingSES::SaveNow();
 }
 
 void GameManager::AddMultiplier() {
     multiplier += 1;
     Store().multiplier += 1;
-    SaveGame();
+    SavingSES::SaveNow();
 }
 
 void GameManager::EnableAutoTap(float time) {

@@ -80,9 +80,7 @@ void AppLanguage::SetLanguage(const std::string& lang) {
     if (LANGTextUIs* labels = LANGTextUIs::Instance()) {
         labels->SetUI();
     }
-    if (SavingSES* saver = SavingSES::Instance()) {
-        saver->Save();
-    }
+    SavingSES::SaveNow();
     if (engine::SceneManager::ActiveScene() == scenes::kMain) {
         ReloadMainScene();
     }

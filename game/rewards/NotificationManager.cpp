@@ -21,9 +21,7 @@ void NotificationManager::Start() {
     if (displayWelcome && store && !store->displayedWelcome) {
         ShowNotification("msg", "Welcome to season 3!");
         store->displayedWelcome = true;
-        if (SavingSES* saver = SavingSES::Instance()) {
-            saver->Save();
-        }
+        SavingSES::SaveNow();
     }
 }
 
@@ -33,13 +31,15 @@ const NotificationType* NotificationManager::Kind(const std::string& name) const
     return it == notificationTypes.end() ? nullptr : &*it;
 }
 
-void NotificationManager::ShowNotification(const std::string& type, const std::string& notificationMsg) {
+void NotificationManager::ShowNotification(const std::string& type,
+                                           const std::string& notificationMsg) {
     for (const NotificationType& kind : notificationTypes) {
         if (kind.type != type) {
             continue;
         }
-        bool queued = std::any_of(notificationQueue.begin(), notificationQueue.end(),
-                                  [&](const auto& entry) { return entry.first == notificationMsg; });
+        bool queued =
+            std::any_of(notificationQueue.begin(), notificationQueue.end(),
+                        [&](const auto& entry) { return entry.first == notificationMsg; });
         if (!queued) {
             notificationQueue.emplace_back(notificationMsg, kind.type);
         }
@@ -83,7 +83,8 @@ void NotificationManager::ShowIcon(const NotificationType& kind) {
         return;
     }
     if (kind.specialIcon) {
-        engine::GameObject& copy = engine::Instantiate(kind.specialIcon, &notificationIcon->gameObject());
+        engine::GameObject& copy =
+            engine::Instantiate(kind.specialIcon, &notificationIcon->gameObject());
         engine::Destroy(&copy, kind.displayTime);
     }
     notificationIcon->SetEnabled(false);

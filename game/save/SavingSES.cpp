@@ -92,6 +92,12 @@ void SavingSES::Save() {
     engine::Log::Info("game saved");
 }
 
+void SavingSES::SaveNow() {
+    if (SavingSES* saver = Instance()) {
+        saver->Save();
+    }
+}
+
 void SavingSES::Write(const Season3Save& save) {
     try {
         engine::AtomicFile::Write(savePath, WriteSeason3(save));

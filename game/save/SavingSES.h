@@ -28,6 +28,8 @@ class SavingSES : public engine::Singleton<SavingSES> {
 
     void Save();
     void LoadSave();
+    // Saves through the live saver, which every scene after start-up has.
+    static void SaveNow();
 
     // The record as it would be written now.
     Season3Save Snapshot() const;

@@ -15,7 +15,7 @@ void AutoTapper::BuyItem() {
     CheckAchievementAtTop(GameServiceIds::achievement_mechanic());
     GameManager::Instance()->EnableAutoTap(1.0f / static_cast<float>(itemLevel));
     RaisePrice(500, 2500);
-    SavingSES::Instance()->Save();
+    SavingSES::SaveNow();
 }
 
 }  // namespace game

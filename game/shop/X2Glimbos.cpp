@@ -14,7 +14,7 @@ void X2Glimbos::BuyItem() {
     CheckAchievementAtTop(GameServiceIds::achievement_glimbo_magic());
     GameManager::Instance()->AddMultiplier();
     RaisePrice(500, 2500);
-    SavingSES::Instance()->Save();
+    SavingSES::SaveNow();
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ void X2XP::SetDefaultValues() {
 void X2XP::BuyItem() {
     RaisePrice(500, 2500);
     VariableReader::Instance()->xp_multiplier += 1;
-    SavingSES::Instance()->Save();
+    SavingSES::SaveNow();
 }
 
 }  // namespace game

@@ -283,9 +283,7 @@ void GlimboJackManager::Settle(const std::string& outcome) {
                                    outcome != "win");
     }
     if (outcome != "draw") {
-        if (SavingSES* saver = SavingSES::Instance()) {
-            saver->Save();
-        }
+        SavingSES::SaveNow();
     }
     StartRoutine(ResetGame());
 }
