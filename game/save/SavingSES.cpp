@@ -31,6 +31,46 @@ void Restore(ShoppingItem& item, const ShoppingItemSaveData& record) {
     item.alreadySpawned = record.AlreadySpawned;
 }
 
+// Store fields and the save members they are kept in, of the same type.
+template <class T>
+struct Kept {
+    T VariableReader::*store;
+    T Season3Save::*save;
+};
+
+constexpr Kept<engine::BigInteger> kCounters[] = {
+    {&VariableReader::glimboReader, &Season3Save::glimbos},
+    {&VariableReader::x423ewedw, &Season3Save::x423ewedw},
+    {&VariableReader::xpReader, &Season3Save::xp},
+    {&VariableReader::xpNeedReader, &Season3Save::xpNeed},
+    {&VariableReader::levelReader, &Season3Save::level},
+    {&VariableReader::multiplier, &Season3Save::multiplier},
+    {&VariableReader::xp_multiplier, &Season3Save::xp_multiplier},
+};
+
+constexpr Kept<bool> kFlags[] = {
+    {&VariableReader::music, &Season3Save::music},
+    {&VariableReader::fxs, &Season3Save::fxs},
+    {&VariableReader::graphics, &Season3Save::graphics},
+    {&VariableReader::displayedWelcome, &Season3Save::displayedWelcome},
+    {&VariableReader::equippedSEShat, &Season3Save::equippedSEShat},
+    {&VariableReader::costumeEquipped, &Season3Save::costumeEquipped},
+};
+
+void CopyStore(const VariableReader& store, Season3Save& save) {
+    for (const auto& kept : kCounters)
+        save.*kept.save = store.*kept.store;
+    for (const auto& kept : kFlags)
+        save.*kept.save = store.*kept.store;
+}
+
+void CopyStore(const Season3Save& save, VariableReader& store) {
+    for (const auto& kept : kCounters)
+        store.*kept.store = save.*kept.save;
+    for (const auto& kept : kFlags)
+        store.*kept.store = save.*kept.save;
+}
+
 }  // namespace
 
 void SavingSES::Awake() {
@@ -59,27 +99,15 @@ void SavingSES::CreateSave() {
 Season3Save SavingSES::Snapshot() const {
     const VariableReader& store = *VariableReader::Instance();
     Season3Save save = NewSeason3Save(library_);
-    save.nads = nads_;
-    save.glimbos = store.glimboReader;
-    save.x423ewedw = store.x423ewedw;
-    save.xp = store.xpReader;
-    save.xpNeed = store.xpNeedReader;
-    save.level = store.levelReader;
-    save.multiplier = store.multiplier;
-    save.xp_multiplier = store.xp_multiplier;
+    CopyStore(store, save);
     for (const ShoppingItem* item : shopItems) {
         save.shopItemDatas->push_back(RecordOf(*item));
     }
+    save.nads = nads_;
     save.set_language = AppLanguage::set_language;
-    save.music = store.music;
-    save.fxs = store.fxs;
-    save.graphics = store.graphics;
-    save.displayedWelcome = store.displayedWelcome;
     save.boughtSeasonHat = boughtSeasonHat_;
-    save.equippedSEShat = store.equippedSEShat;
     save.lastNewsID = lastNewsID;
     save.currentCostume = store.currentCostume;
-    save.costumeEquipped = store.costumeEquipped;
     save.claimedHolidayGift = claimedHolidayGift;
     return save;
 }
@@ -148,21 +176,9 @@ void SavingSES::Apply(const Season3Save& save) {
         }
     }
     VariableReader& store = *VariableReader::Instance();
-    store.glimboReader = save.glimbos;
-    store.xpReader = save.xp;
-    store.xpNeedReader = save.xpNeed;
-    store.levelReader = save.level;
-    store.multiplier = save.multiplier;
-    store.xp_multiplier = save.xp_multiplier;
+    CopyStore(save, store);
     AppLanguage::set_language = save.set_language.value_or("");
-    store.music = save.music;
-    store.displayedWelcome = save.displayedWelcome;
-    store.equippedSEShat = save.equippedSEShat;
-    store.fxs = save.fxs;
-    store.graphics = save.graphics;
-    store.x423ewedw = save.x423ewedw;
     store.currentCostume = save.currentCostume.value_or("");
-    store.costumeEquipped = save.costumeEquipped;
     lastNewsID = save.lastNewsID;
     claimedHolidayGift = save.claimedHolidayGift;
     nads_ = save.nads;
