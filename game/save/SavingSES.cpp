@@ -58,17 +58,21 @@ constexpr Kept<bool> kFlags[] = {
 };
 
 void CopyStore(const VariableReader& store, Season3Save& save) {
-    for (const auto& kept : kCounters)
+    for (const auto& kept : kCounters) {
         save.*kept.save = store.*kept.store;
-    for (const auto& kept : kFlags)
+    }
+    for (const auto& kept : kFlags) {
         save.*kept.save = store.*kept.store;
+    }
 }
 
 void CopyStore(const Season3Save& save, VariableReader& store) {
-    for (const auto& kept : kCounters)
+    for (const auto& kept : kCounters) {
         store.*kept.store = save.*kept.save;
-    for (const auto& kept : kFlags)
+    }
+    for (const auto& kept : kFlags) {
         store.*kept.store = save.*kept.save;
+    }
 }
 
 }  // namespace
