@@ -25,9 +25,13 @@ sources=(
 mkdir -p "$out/corpus"
 if [ ! -x "$binary" ] || [ -n "$(find "${sources[@]}" engine/serial game/save -newer "$binary" | head -1)" ]; then
   echo "building $binary"
-  clang++-14 -std=c++20 -O1 -g1 -I. \
-    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    "${sources[@]}" -o "$binary"
+  flags=(-std=c++20 -O1 -g1 -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+  rm -rf "$out/objects"
+  mkdir -p "$out/objects"
+  # One compiler per core; the objects are named after their sources.
+  printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -I{} sh -c \
+    'clang++-14 "$@" -c "{}" -o "'"$out"'/objects/$(echo "{}" | tr / _).o"' _ "${flags[@]}"
+  clang++-14 "${flags[@]}" "$out"/objects/*.o -o "$binary"
 fi
 cp tests/fixtures/nrbf/*.dat "$out/corpus/"
 "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
