@@ -1,5 +1,8 @@
+#include <cmath>
+#include <numbers>
 #include <string>
 
+#include "engine/ui/Animator.h"
 #include "engine/ui/Slider.h"
 #include "game/arcade/SceneLoader.h"
 #include "game/scenes/GlimboPicture.h"
@@ -13,12 +16,24 @@ using namespace kit;
 using engine::Color;
 using engine::GameObject;
 
-// A spinning-free, friendly loading screen: the Glimbo, a caption and a filling bar.
+// The Glimbo hops gently while the player waits.
+void Bob(GameObject& glimbo) {
+    auto& animator = glimbo.AddComponent<engine::Animator>();
+    engine::Vec2 rest = glimbo.rect().anchoredPosition;
+    animator.AddState(
+        {"bob", 0.8f, true, [rest](GameObject& object, float t) {
+             float hop = std::abs(std::sin(t * std::numbers::pi_v<float>));
+             object.rect().anchoredPosition = rest + engine::Vec2{0, 60 * hop};
+             object.rect().localScale = {1 + 0.04f * (1 - hop), 1 - 0.04f * (1 - hop)};
+         }});
+}
+
+// A friendly loading screen: the Glimbo, a caption and a filling bar.
 void LoadingScreen(const std::string& target, const std::string& caption, Color top) {
     GameObject& screen = Fill("loadingScreen", nullptr);
     Shape(screen, engine::ImageShape::Rectangle, top).gradient =
         engine::Image::Gradient{palette::kInk, engine::GradientDirection::Vertical};
-    GlimboPicture("loadingGlimbo", &screen, {0, 180}, 420);
+    Bob(GlimboPicture("loadingGlimbo", &screen, {0, 180}, 420));
     Text(Node("loadingText", &screen, {0.5f, 0.5f}, {0, -160}, {900, 100}), caption, 64,
          palette::kCream, engine::Alignment::MiddleCenter, true);
 
