@@ -1,13 +1,11 @@
 #include "tests/game/GameSession.h"
 
-#include <nlohmann/json.hpp>
+#include "game/shop/ShopCatalog.h"
 
 namespace game::testing {
 
 std::int32_t GameSession::DefaultPrice(const std::string& definition) {
-    std::ifstream in(std::filesystem::path(GLIMBO_SOURCE_DIR) / "assets" / "shop" /
-                     (definition + ".json"));
-    return nlohmann::json::parse(in).at("defaultPrice").get<std::int32_t>();
+    return ShopCatalog::Find(definition)->defaultPrice;
 }
 
 Season3Save GameSession::FirstRunSave() {
