@@ -101,4 +101,8 @@ void SceneManager::Reset() {
     state.loads.clear();
 }
 
+void SceneManager::UnregisterAll() {
+    State().builders.clear();
+}
+
 }  // namespace engine

@@ -37,6 +37,8 @@ class SceneManager {
     static void AdvanceLoads(float unscaledDeltaTime);
     static void ApplyPending();
     static void Reset();
+    // Forgets every registered scene (tests that look at one game's scenes alone).
+    static void UnregisterAll();
 
   private:
     static void Activate(const std::string& name);

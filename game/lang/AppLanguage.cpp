@@ -73,8 +73,7 @@ std::string AppLanguage::GetLanguageKeyString(const std::string& key) {
     return language ? language->Lookup(key) : "";
 }
 
-std::string AppLanguage::GetCountedString(const std::string& key,
-                                          const engine::BigInteger& count) {
+std::string AppLanguage::GetCountedString(const std::string& key, const engine::BigInteger& count) {
     const std::string form = PluralForm(set_language, count);
     AppLanguage* language = Instance();
     if (!form.empty() && language && language->currentLanguage) {

@@ -12,7 +12,8 @@ void LanguageMark::LateUpdate() {
     const bool marked = AppLanguage::set_language == language;
     face->color = marked ? markedColor : color;
     face->outline = engine::Image::Outline{
-        marked ? engine::Color::White() : engine::Color::Rgb(0x000000, 0.25f), marked ? 10.0f : 6.0f};
+        marked ? engine::Color::White() : engine::Color::Rgb(0x000000, 0.25f),
+        marked ? 10.0f : 6.0f};
 }
 
 }  // namespace game

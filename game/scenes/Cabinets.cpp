@@ -81,9 +81,9 @@ void CoolingPlace(GameObject& area, ShoppingItem& item, engine::Vec2 slot) {
          palette::kGold.WithAlpha(0.8f), engine::Alignment::MiddleCenter, true);
     Text(Node("backIn", &sign, {0.5f, 0.5f}, {0, 4}, {164, 36}),
          AppLanguage::GetLanguageKeyString("back in"), 26, palette::kCream);
-    cooling.timeText = engine::RefTo(&Text(Node("timeText", &sign, {0.5f, 0}, {0, 40}, {164, 56}),
-                                           "", 44, palette::kGold, engine::Alignment::MiddleCenter,
-                                           true));
+    cooling.timeText =
+        engine::RefTo(&Text(Node("timeText", &sign, {0.5f, 0}, {0, 40}, {164, 56}), "", 44,
+                            palette::kGold, engine::Alignment::MiddleCenter, true));
     sign.SetActive(false);
     cooling.sign = engine::RefTo(&sign);
 }

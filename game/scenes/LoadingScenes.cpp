@@ -36,8 +36,8 @@ void LoadingScreen(const std::string& target, const std::string& captionKey, Col
         engine::Image::Gradient{palette::kInk, engine::GradientDirection::Vertical};
     Bob(GlimboPicture("loadingGlimbo", &screen, {0, 180}, 420));
     Text(Node("loadingText", &screen, {0.5f, 0.5f}, {0, -160}, {900, 100}),
-         AppLanguage::GetLanguageKeyString(captionKey), 64,
-         palette::kCream, engine::Alignment::MiddleCenter, true);
+         AppLanguage::GetLanguageKeyString(captionKey), 64, palette::kCream,
+         engine::Alignment::MiddleCenter, true);
 
     GameObject& bar = Node("progressBar", &screen, {0.5f, 0.5f}, {0, -300}, {760, 50});
     Rounded(bar, Color::Rgb(0x000000, 0.35f), 25);

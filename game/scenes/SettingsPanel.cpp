@@ -65,10 +65,9 @@ void LanguageButtons(GameObject& panel, GameManager& manager, LANGTextUIs& label
     for (const char* code : AppLanguage::kCodes) {
         float x = -375 + 150.0f * float(index++);
         std::string language = code;
-        engine::Button& button =
-            CaptionButton("Setlanguage:" + language, &panel, {0.5f, 1}, {x, -790}, {130, 100},
-                          language, kLanguageColor,
-                          [&manager, language] { manager.Setlanguage(language); });
+        engine::Button& button = CaptionButton(
+            "Setlanguage:" + language, &panel, {0.5f, 1}, {x, -790}, {130, 100}, language,
+            kLanguageColor, [&manager, language] { manager.Setlanguage(language); });
         auto& mark = button.gameObject().AddComponent<LanguageMark>();
         mark.language = language;
         mark.face = engine::RefTo(button.gameObject().GetComponent<engine::Image>());

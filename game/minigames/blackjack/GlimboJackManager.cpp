@@ -33,7 +33,7 @@ constexpr const char* kCabinet = "glimbojack";
 // How each outcome is shown on the end screen.
 struct Ending {
     const char* titleKey;
-    bool paysStake;  // the amount shown is the stake, else 0
+    bool paysStake;    // the amount shown is the stake, else 0
     const char* sign;  // before the amount: a loss reads "-5K"
     const char* clip;
     bool clipRandomPitch;

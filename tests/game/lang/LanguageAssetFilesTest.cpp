@@ -113,5 +113,26 @@ TEST_F(LanguageAssetFiles, NoTextIsEmpty) {
     }
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& mark) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(LanguageAssetFiles, SpanishExclamationsOpenWithTheirOwnMark) {
+    for (const auto& language : languages) {
+        if (language.code != "SP") {
+            continue;
+        }
+        for (std::size_t i = 0; i < std::min(language.keys.size(), language.texts.size()); ++i) {
+            const std::string& text = language.texts[i];
+            EXPECT_EQ(Occurrences(text, "\u00a1"), Occurrences(text, "!"))
+                << "SP \"" << language.keys[i] << "\": " << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -18,8 +18,16 @@ namespace {
 // Texts the game shows the same in every language: the few fixed sentences, "XP", the card
 // ranks, the blackjack key hints and the language buttons' codes.
 std::vector<std::string> FixedTexts() {
-    std::vector<std::string> fixed = {"Welcome to season 3!", "spin cost:", "Already logged in",
-                                      "XP", "A", "J", "Q", "K", "H", "S"};
+    std::vector<std::string> fixed = {"Welcome to season 3!",
+                                      "spin cost:",
+                                      "Already logged in",
+                                      "XP",
+                                      "A",
+                                      "J",
+                                      "Q",
+                                      "K",
+                                      "H",
+                                      "S"};
     fixed.insert(fixed.end(), AppLanguage::kCodes.begin(), AppLanguage::kCodes.end());
     for (const ShoppingItem* item : ShopCatalog::Items()) {
         fixed.push_back(item->icon.symbol);  // shop and cabinet icons
@@ -30,8 +38,7 @@ std::vector<std::string> FixedTexts() {
 // The texts a label may be made of in one language, longest first so that a long text is
 // taken whole before a shorter one inside it.
 std::vector<std::string> AllowedTexts(const std::string& code) {
-    auto asset =
-        LanguageAsset::Load(engine::Paths::AssetsDir() / "lang" / (code + ".json"));
+    auto asset = LanguageAsset::Load(engine::Paths::AssetsDir() / "lang" / (code + ".json"));
     std::vector<std::string> allowed = FixedTexts();
     if (asset) {
         allowed.insert(allowed.end(), asset->translateable.begin(), asset->translateable.end());
@@ -128,13 +135,15 @@ std::string Where(const std::string& scene, const engine::Label& label) {
 
 class SceneTextsTest : public testing::LiveSession {
   protected:
-    // Opens every registered scene in every language and hands each scene's labels to `check`.
+    // Opens every scene the game registers, in every language, and hands each scene's labels
+    // to `check`.
     template <class Check>
     void WalkEveryScene(Check check) {
         ShopCatalog::Reload();
         for (const char* code : AppLanguage::kCodes) {
             SCOPED_TRACE(code);
             SeedSave([code](Season3Save& save) { save.set_language = code; });
+            engine::SceneManager::UnregisterAll();  // scenes other tests made up
             Launch();
             Run("wait 0.5\n");
             for (const std::string& scene : engine::SceneManager::Names()) {
