@@ -141,9 +141,8 @@ void Felt(GameObject& canvas) {
         engine::Image::Outline{palette::kGold.WithAlpha(0.55f), 5};
     Text(Node("feltTitle", &canvas, {0.5f, 0.5f}, {0, -90}, {800, 90}), Say("glimbojack"), 76,
          palette::kGold.WithAlpha(0.75f), Alignment::MiddleCenter, true);
-    Text(Node("feltRules", &canvas, {0.5f, 0.5f}, {0, -158}, {840, 50}), Say("rules line"), 30,
-         palette::kCream.WithAlpha(0.6f))
-        .wordWrap = false;
+    Text(Node("feltRules", &canvas, {0.5f, 0.5f}, {0, -164}, {640, 70}), Say("rules line"), 28,
+         palette::kCream.WithAlpha(0.6f));
 }
 
 // The dealer: a friendly steel robot in a bow tie, bounced on every card it deals.
