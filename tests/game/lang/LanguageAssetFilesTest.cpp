@@ -121,6 +121,17 @@ std::size_t Occurrences(const std::string& text, const std::string& mark) {
     return count;
 }
 
+// An exclamation is the language's frame around a text: "{}!", or "¡{}!" in Spanish.
+TEST_F(LanguageAssetFiles, EveryExclamationFrameHoldsItsText) {
+    for (const auto& language : languages) {
+        const auto key = std::find(language.keys.begin(), language.keys.end(), "exclamation");
+        ASSERT_NE(key, language.keys.end()) << language.code;
+        const auto index = static_cast<std::size_t>(key - language.keys.begin());
+        ASSERT_LT(index, language.texts.size()) << language.code;
+        EXPECT_EQ(Occurrences(language.texts[index], "{}"), 1u) << language.code;
+    }
+}
+
 TEST_F(LanguageAssetFiles, SpanishExclamationsOpenWithTheirOwnMark) {
     for (const auto& language : languages) {
         if (language.code != "SP") {
