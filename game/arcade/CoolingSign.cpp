@@ -1,5 +1,6 @@
 #include "game/arcade/CoolingSign.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -9,7 +10,10 @@
 namespace game {
 
 std::string CoolingSign::TimeLeft(float seconds) {
-    const long whole = std::max(0L, static_cast<long>(std::ceil(seconds)));
+    // A save can hold any float; a day is longer than any cool-down.
+    constexpr float kLongest = 24 * 60 * 60;
+    const float shown = std::isnan(seconds) ? 0 : std::clamp(seconds, 0.0f, kLongest);
+    const long whole = static_cast<long>(std::ceil(shown));
     const long rest = whole % 60;
     return std::to_string(whole / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/driver/PlayScript.h"
 #include "game/arcade/CoolingSign.h"
 #include "tests/game/LiveSession.h"
@@ -94,9 +96,17 @@ TEST_F(CabinetTest, OnlyABoughtCabinetLeavesASign) {
     EXPECT_EQ(Run("wait 0.5\nactive sign\n"), "sign: false\n");
 }
 
-TEST(CoolingSignTest, TheTimeLeftIsRoundedUpToWholeSeconds) {
+TEST(CoolingSignTest, TheTimeLeftIsRoundedUpToWholeSecondsAndBounded) {
     const std::pair<float, const char*> cases[] = {
-        {0.2f, "0:01"}, {9, "0:09"}, {59.5f, "1:00"}, {61, "1:01"}, {325, "5:25"}, {650, "10:50"},
+        {0.2f, "0:01"},
+        {9, "0:09"},
+        {59.5f, "1:00"},
+        {61, "1:01"},
+        {325, "5:25"},
+        {650, "10:50"},
+        {-3, "0:00"},
+        {std::numeric_limits<float>::infinity(), "1440:00"},
+        {std::numeric_limits<float>::quiet_NaN(), "0:00"},
     };
     for (const auto& [seconds, shown] : cases) {
         EXPECT_EQ(CoolingSign::TimeLeft(seconds), shown) << seconds << " s";
