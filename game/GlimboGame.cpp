@@ -3,6 +3,7 @@
 #include "engine/driver/PlayScript.h"
 #include "game/core/VariableReaderFields.h"
 #include "game/scenes/Scenes.h"
+#include "game/services/ServiceProviders.h"
 #include "game/shop/ShopCatalog.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 engine::GameDefinition GlimboGame() {
     return {"Glimbo", "glimbo-games", scenes::kBoot, [] {
                 ShopCatalog::Reload();
+                UseConfiguredServices();
                 scenes::RegisterAll();
                 engine::PlayScript::SetVariableLookup(VariableReaderField);
             }};

@@ -1,12 +1,12 @@
 #include "services/Ads.h"
 
-#include "services/NoAds.h"
+#include "services/LocalAds.h"
 
 namespace services {
 namespace {
 
 std::unique_ptr<Ads>& Provider() {
-    static std::unique_ptr<Ads> provider = std::make_unique<NoAds>();
+    static std::unique_ptr<Ads> provider = std::make_unique<LocalAds>(LocalAds::Options{});
     return provider;
 }
 

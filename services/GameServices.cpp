@@ -1,12 +1,12 @@
 #include "services/GameServices.h"
 
-#include "services/NoGameServices.h"
+#include "services/UnreachableGameServices.h"
 
 namespace services {
 namespace {
 
 std::unique_ptr<GameServices>& Provider() {
-    static std::unique_ptr<GameServices> provider = std::make_unique<NoGameServices>();
+    static std::unique_ptr<GameServices> provider = std::make_unique<UnreachableGameServices>();
     return provider;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/backend/Application.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -20,6 +21,7 @@ Application::~Application() {
     SceneManager::Reset();
     EventSystem::Reset();
     Input::Reset();
+    MainThread::Clear();
 }
 
 void Application::RunFrame() {
@@ -27,6 +29,7 @@ void Application::RunFrame() {
     Input::BeginFrame();
     quit_ = !backend_->PollEvents() || quit_;
     Web().Poll();
+    MainThread::RunPosted();
     EventSystem::Dispatch();
 
     World& world = World::Get();

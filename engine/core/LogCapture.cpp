@@ -19,6 +19,12 @@ bool LogCapture::Contains(std::string_view fragment) const {
     });
 }
 
+int LogCapture::Count(std::string_view fragment) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& line) {
+        return line.text.find(fragment) != std::string::npos;
+    }));
+}
+
 int LogCapture::Count(LogLevel level) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
                                           [&](const Line& line) { return line.level == level; }));

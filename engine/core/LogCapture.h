@@ -22,6 +22,8 @@ class LogCapture {
 
     const std::vector<Line>& Lines() const { return lines_; }
     bool Contains(std::string_view fragment) const;
+    // Lines that hold the fragment.
+    int Count(std::string_view fragment) const;
     int Count(LogLevel level) const;
 
   private:

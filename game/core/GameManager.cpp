@@ -24,9 +24,10 @@
 #include "game/lang/AppLanguage.h"
 #include "game/rewards/NotificationManager.h"
 #include "game/save/SavingSES.h"
+#include "game/services/AchievementManager.h"
 #include "game/services/GameServiceIds.h"
+#include "game/services/PlayGamesScript.h"
 #include "game/shop/ShoppingItem.h"
-#include "services/GameServices.h"
 
 namespace game {
 namespace {
@@ -41,19 +42,6 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {
         label->text = text;
     }
-}
-
-// The season-3 score goes to its leaderboard while the player is signed in.
-void SubmitScore() {
-    services::GameServices& games = services::Games();
-    if (!games.IsSignedIn()) {
-        return;
-    }
-    VariableReader& store = Store();
-    games.ReportScore(GameServiceIds::leaderboard_most_clicked_glimbos_season_3(),
-                      store.glimboReader.convert_to<std::int64_t>());
-    store.x423ewedw = store.glimboReader;
-    SavingSES::SaveNow();
 }
 
 void PlayNamed(std::string_view name, bool randomPitch, float volume) {
@@ -102,7 +90,9 @@ engine::Routine GameManager::StartSequence() {
 engine::Routine GameManager::SaveLoop() {
     for (;;) {
         SavingSES::SaveNow();
-        SubmitScore();
+        if (PlayGamesScript* services = PlayGamesScript::Instance()) {
+            services->OnAddScoreToLeaderBoard();
+        }
         co_await engine::WaitSeconds(5.5);
     }
 }
@@ -188,7 +178,10 @@ void GameManager::Setlanguage(const std::string& language) {
 }
 
 void GameManager::SignIn() {
-    services::Games().SignIn();
+    PlayGamesScript::retry = false;
+    if (PlayGamesScript* services = PlayGamesScript::Instance()) {
+        services->LogIn(false);
+    }
 }
 
 void GameManager::RateGame() {
@@ -295,8 +288,7 @@ void GameManager::ClickGlimbo(bool autoClicked) {
         LevelUp();
     }
     if (store.glimboReader >= 1000000) {
-        services::Games().CheckAndUnlockAchievement(
-            GameServiceIds::achievement_glimbo_millionaire());
+        AchievementManager::CheckAndUnlock(GameServiceIds::achievement_glimbo_millionaire());
     }
 }
 
@@ -364,7 +356,7 @@ void GameManager::ExplodeGlimbos() {
     store.glimboReader += amount;
     glimbos = store.glimboReader;
     PlayNamed("glimbos_added", false, 1);
-    services::Games().UnlockAchievement(GameServiceIds::achievement_dev_supporter());
+    PlayGamesScript::UnlockAchievement(GameServiceIds::achievement_dev_supporter());
     ClickGlimbo(false);
     UpdateGlimboLabel();
 }

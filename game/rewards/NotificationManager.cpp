@@ -9,9 +9,9 @@
 #include "game/core/VariableReader.h"
 #include "game/lang/AppLanguage.h"
 #include "game/save/SavingSES.h"
+#include "game/services/AchievementManager.h"
+#include "game/services/AdsManager.h"
 #include "game/services/GameServiceIds.h"
-#include "services/Ads.h"
-#include "services/GameServices.h"
 
 namespace game {
 
@@ -140,17 +140,14 @@ void NotificationManager::BTN_Display(const std::string& noti) {
     if (notificationMSG) {
         notificationMSG->text = AppLanguage::GetLanguageKeyString("loading");
     }
-    services::Games().CheckAndUnlockAchievement(GameServiceIds::achievement_dev_supporter());
+    AchievementManager::CheckAndUnlock(GameServiceIds::achievement_dev_supporter());
     StartVideo();
 }
 
 void NotificationManager::StartVideo() {
-    engine::Ref<NotificationManager> self = engine::RefTo(this);
-    services::Adverts().ShowRewardedAd("freeglimbos", [self](services::AdResult result) {
-        if (result == services::AdResult::NotAvailable && self) {
-            self->ShowNotification("msg", AppLanguage::GetLanguageKeyString("notload"));
-        }
-    });
+    if (AdsManager* ads = AdsManager::Instance()) {
+        ads->ShowRewardedAd("freeglimbos");
+    }
 }
 
 }  // namespace game

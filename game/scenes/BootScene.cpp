@@ -1,12 +1,14 @@
 #include "game/scenes/Scenes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
 #include "game/core/BootLoader.h"
 #include "game/core/VariableReader.h"
 #include "game/lang/AppLanguage.h"
 #include "game/save/SavingSES.h"
 #include "game/scenes/GlimboPicture.h"
 #include "game/scenes/SceneKit.h"
+#include "game/services/AdsManager.h"
 #include "game/shop/ShopCatalog.h"
 
 namespace game::scenes {
@@ -20,6 +22,8 @@ void BuildBoot() {
     language.LoadAssets();
     auto& saver = engine::GameObject::Create("SavingSES").AddComponent<SavingSES>();
     saver.shopItems = ShopCatalog::Items();
+    auto& adverts = engine::GameObject::Create("AdsManager").AddComponent<AdsManager>();
+    adverts.appKey = engine::Settings::GetString("adAppKey");
 
     engine::GameObject& card = Fill("titleCard", nullptr);
     Shape(card, engine::ImageShape::Rectangle, palette::kInk).gradient =

@@ -26,6 +26,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Ses3Menus.h"
+#include "game/scenes/Ses3Services.h"
 #include "game/shop/ShopCatalog.h"
 
 namespace game::scenes {
@@ -189,10 +190,12 @@ void BuildSes3() {
     BigGlimbo(manager, particles);
     Hud(manager);
     Facts();
+    PromotionPanel(labels);
     NotificationManager& notifications = NotificationPanel(true);
     FreeGlimbosButton(notifications);
     Ses3Menus(manager, labels);
     HomeLoader(labels);
+    Ses3Services(controller, manager);
 }
 
 }  // namespace game::scenes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -30,7 +31,8 @@ struct GameServiceIds {
         return Get("achievement_glimbo_millionaire");
     }
 
-  private:
+    // The constants' names, in their order.
+    static const std::vector<std::string>& Names();
     static std::string Get(const std::string& name);
 };
 

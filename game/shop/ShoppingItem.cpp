@@ -6,8 +6,8 @@
 #include "game/core/VariableReader.h"
 #include "game/lang/AppLanguage.h"
 #include "game/rewards/NotificationManager.h"
+#include "game/services/AchievementManager.h"
 #include "game/shop/ShopSES3.h"
-#include "services/GameServices.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ void ShoppingItem::RaisePrice(std::int32_t small, std::int32_t big) {
 
 void ShoppingItem::CheckAchievementAtTop(const std::string& achievement) const {
     if (itemLevel > 9) {
-        services::Games().CheckAndUnlockAchievement(achievement);
+        AchievementManager::CheckAndUnlock(achievement);
     }
 }
 

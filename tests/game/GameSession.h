@@ -49,6 +49,9 @@ class GameSession : public ::testing::Test {
 
     Season3Save ReadSave() const { return ReadSeason3(engine::AtomicFile::Read(SavePath())); }
 
+    // Overrides settings for the next sessions, as a player's settings.json would.
+    void Configure(const std::string& json) { std::ofstream(dataDir_ / "settings.json") << json; }
+
     static std::int32_t DefaultPrice(const std::string& definition);
 
     std::filesystem::path dataDir_;

@@ -62,13 +62,6 @@ TEST_F(TapLoopTest, TheLevelLabelShowsTheWholeLevelNeverAbbreviated) {
     EXPECT_EQ(Play("wait 0.5\nprint levelText\n").output, "levelText: Level:1234567\n");
 }
 
-TEST_F(TapLoopTest, CrossingAMillionAsksForTheMillionaireAchievement) {
-    SeedSave([](Season3Save& save) { save.glimbos = 999999; });
-    engine::LogCapture log;
-    Play("wait 0.5\ntap glimbo\n");
-    EXPECT_TRUE(log.Contains("achievement gsa_7Kq2mil")) << "on the very tap that crosses it";
-}
-
 TEST_F(TapLoopTest, AutoTapperResumesAtItsLevelsInterval) {
     SeedSave([](Season3Save& save) { testing::Item(save, "AutoTapper").ItemLevel = 4; });
     // The start sequence resumes taps every 0.25 s about 0.1 s into the scene.

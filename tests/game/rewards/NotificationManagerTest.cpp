@@ -58,6 +58,7 @@ TEST_F(NotificationManagerTest, MessagesTakeTurnsAndARepeatedTextIsShownOnce) {
 }
 
 TEST_F(NotificationManagerTest, TheVideoOfferAsksFirstThenLoadsAndSaysWhenThereIsNoVideo) {
+    Configure(R"({"adsAvailable": false})");
     engine::LogCapture log;
     auto result = Play(
         "wait 0.2\ntap BTN_Display:freeglimbos\nprint notificationMSG\nwait 1\n"
@@ -66,8 +67,8 @@ TEST_F(NotificationManagerTest, TheVideoOfferAsksFirstThenLoadsAndSaysWhenThereI
               "notificationMSG: Tap again to watch a video for free glimbos!\n"
               "notificationMSG: Loading...\n"
               "notificationMSG: No video right now. Try again later.\n");
-    EXPECT_TRUE(log.Contains("achievement gsa_7Kq2dev"));
-    EXPECT_TRUE(log.Contains("rewarded video \"freeglimbos\" not available"));
+    EXPECT_TRUE(log.Contains("Achievement gsa_7Kq2dev"));
+    EXPECT_TRUE(log.Contains("reward Ad not ready"));
 }
 
 TEST_F(NotificationManagerTest, TheOfferWaitsBehindAnotherMessageAndATapThenOffersAgain) {
@@ -78,7 +79,7 @@ TEST_F(NotificationManagerTest, TheOfferWaitsBehindAnotherMessageAndATapThenOffe
     EXPECT_EQ(result.output,
               "notificationMSG: Music off\n"
               "notificationMSG: Tap again to watch a video for free glimbos!\n");
-    EXPECT_FALSE(log.Contains("rewarded video")) << "no video before the offer is shown";
+    EXPECT_FALSE(log.Contains("Achievement gsa_7Kq2dev")) << "no video before the offer is shown";
 }
 
 TEST_F(NotificationManagerTest, TheWelcomeIsShownOncePerSave) {

@@ -103,7 +103,7 @@ TEST_F(ShopSessionTest, TheAutoTapperAtTheTopAsksForItsAchievementAndTapsEveryTe
                        "tap BuyItem:AutoTapper\nprint shopitemLevel\n"
                        "print BuyItem:AutoTapper\nwait 1\n");
     EXPECT_EQ(result.output, "shopitemLevel: Max level:\nBuyItem:AutoTapper: 15.5K\n");
-    EXPECT_TRUE(log.Contains("achievement gsa_7Kq2mec"));
+    EXPECT_TRUE(log.Contains("Achievement gsa_7Kq2mec"));
     EXPECT_TRUE(log.Contains("autotap: 0.1"));
     Season3Save save = ReadSave();
     EXPECT_EQ(testing::Item(save, "AutoTapper").ItemLevel, 10);

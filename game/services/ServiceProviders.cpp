@@ -1,0 +1,56 @@
+#include "game/services/ServiceProviders.h"
+
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "game/scenes/ServiceOverlays.h"
+#include "game/services/GameServiceIds.h"
+#include "game/services/PlayGamesScript.h"
+#include "game/services/ads.h"
+#include "services/LocalAds.h"
+#include "services/UnreachableGameServices.h"
+
+namespace game {
+namespace {
+
+services::LocalGameServices::Catalogue Catalogue() {
+    services::LocalGameServices::Catalogue catalogue;
+    for (const std::string& name : GameServiceIds::Names()) {
+        auto& list =
+            name.starts_with("achievement_") ? catalogue.achievements : catalogue.leaderboards;
+        list.push_back({name, GameServiceIds::Get(name)});
+    }
+    return catalogue;
+}
+
+std::unique_ptr<services::GameServices> GameServicesFromSettings() {
+    if (engine::Settings::GetString("gameServicesProvider") != "local") {
+        return std::make_unique<services::UnreachableGameServices>();
+    }
+    return std::make_unique<services::LocalGameServices>(
+        Catalogue(), engine::Paths::DataDir() / "gameservices.json",
+        services::LocalGameServices::Screens{scenes::ShowAchievementsScreen,
+                                             scenes::ShowLeaderboardsScreen});
+}
+
+std::unique_ptr<services::Ads> AdsFromSettings() {
+    services::LocalAds::Options options;
+    if (engine::Settings::GetString("adsProvider") == "local") {
+        options.available = engine::Settings::GetBool("adsAvailable", true);
+        options.failing = engine::Settings::GetBool("adsFailing");
+        options.seconds = static_cast<float>(engine::Settings::GetNumber("adSeconds", 5));
+        options.player = scenes::PlayRewardedVideo;
+    }
+    return std::make_unique<services::LocalAds>(std::move(options));
+}
+
+}  // namespace
+
+void UseConfiguredServices() {
+    services::UseGames(GameServicesFromSettings());
+    services::UseAdverts(AdsFromSettings());
+    // A new run has shown no sign-in notice and has not closed the promotion yet.
+    PlayGamesScript::retry = false;
+    ads::close0 = false;
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace services {
+
+// One achievement or leaderboard of the game: its constant's name and its identifier.
+struct ServiceEntry {
+    std::string name;
+    std::string id;
+};
+
+struct AchievementRecord {
+    std::string name;
+    bool completed = false;
+    std::string unlockedAt;
+};
+
+struct LeaderboardRecord {
+    std::string name;
+    std::int64_t best = 0;
+    std::int64_t last = 0;
+    std::string at;  // when the best was set
+};
+
+// What the local platform remembers of the player, kept in one JSON file keyed by
+// identifier and replaced whole on every change, so a crash leaves the old or the new one.
+class LocalProfile {
+  public:
+    explicit LocalProfile(std::filesystem::path file);
+
+    // An unreadable file is moved aside and the profile starts empty.
+    void Load();
+
+    const AchievementRecord* Achievement(const std::string& id) const;
+    const LeaderboardRecord* Leaderboard(const std::string& id) const;
+    // False when it was already completed.
+    bool Complete(const ServiceEntry& achievement, const std::string& at);
+    void Submit(const ServiceEntry& leaderboard, std::int64_t score, const std::string& at);
+
+  private:
+    void Save() const;
+
+    std::filesystem::path file_;
+    std::map<std::string, AchievementRecord> achievements_;
+    std::map<std::string, LeaderboardRecord> leaderboards_;
+};
+
+}  // namespace services

@@ -1,0 +1,153 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/LogCapture.h"
+#include "tests/game/GameSession.h"
+
+namespace game {
+namespace {
+
+// The local platform signs in 5 s into the main scene and answers a frame after each
+// request; the save loop sends the score 0.1 s into the scene and every 5.5 s after.
+class GameServicesTest : public testing::GameSession {
+  protected:
+    void Seed(const engine::BigInteger& glimbos, int autoTapperLevel = 1) {
+        SeedSave([&](Season3Save& save) {
+            save.displayedWelcome = true;
+            save.glimbos = glimbos;
+            testing::Item(save, "AutoTapper").ItemLevel = autoTapperLevel;
+        });
+    }
+
+    nlohmann::json Profile() const {
+        std::ifstream file(dataDir_ / "gameservices.json");
+        return file ? nlohmann::json::parse(file) : nlohmann::json::object();
+    }
+};
+
+const std::string kSignedIn = "date 2026-03-14\nwait 5.3\n";
+const std::string kSettings = "tap OpenMenu:settings\nwait 0.6\n";
+const std::string kMillionaire = "Achievement gsa_7Kq2mil";
+
+TEST_F(GameServicesTest, TheMillionaireCheckRunsFromExactlyAMillionByTapAndByAutoTapper) {
+    struct Case {
+        const char* what;
+        int balance;
+        int autoTapperLevel;
+        std::string play;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"a tap to 999,999", 999998, 1, "wait 0.3\ntap glimbo\nwait 0.1\n", false},
+        {"a tap to 1,000,000", 999999, 1, "wait 0.3\ntap glimbo\nwait 0.1\n", true},
+        // Level 2 taps every 0.5 s from about 0.1 s in: one tap by 0.8 s.
+        {"the auto-tapper to 999,999", 999998, 2, "wait 0.8\n", false},
+        {"the auto-tapper to 1,000,000", 999999, 2, "wait 0.8\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seed(c.balance, c.autoTapperLevel);
+        engine::LogCapture log;
+        Play(c.play);
+        EXPECT_EQ(log.Contains(kMillionaire), c.asked);
+        if (c.asked) {
+            EXPECT_TRUE(log.Contains(kMillionaire + " not found.")) << "not signed in yet";
+        }
+        EXPECT_FALSE(log.Contains("local platform: progress"));
+    }
+}
+
+TEST_F(GameServicesTest, CheckThenUnlockSendsOnlyWhatIsNotYetCompleted) {
+    Seed(999999);
+    engine::LogCapture log;
+    Play(kSignedIn + "tap glimbo\nwait 0.1\ntap glimbo\nwait 0.1\n");
+    EXPECT_EQ(log.Count(kMillionaire + " is not unlocked. Unlocking now..."), 1);
+    EXPECT_EQ(log.Count(kMillionaire + " is already unlocked."), 1);
+    EXPECT_EQ(log.Count("local platform: progress 100 for gsa_7Kq2mil"), 1);
+    nlohmann::json entry = Profile()["achievements"]["gsa_7Kq2mil"];
+    EXPECT_EQ(entry["name"], "achievement_glimbo_millionaire");
+    EXPECT_EQ(entry["completed"], true);
+    EXPECT_EQ(entry["unlockedAt"].get<std::string>().substr(0, 11), "2026-03-14T");
+}
+
+TEST_F(GameServicesTest, TheSaveLoopSendsTheScoreOnlyOnceSignedInAndKeepsGoingPast64Bits) {
+    struct Case {
+        const char* what;
+        engine::BigInteger balance;
+        std::string sent;
+    };
+    const Case cases[] = {
+        {"an ordinary balance", 1234, "1234"},
+        {"a balance beyond 64 bits", engine::BigInteger(1) << 70, "9223372036854775807"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seed(c.balance);
+        std::filesystem::remove(dataDir_ / "gameservices.json");
+        engine::LogCapture log;
+        auto result = Play("wait 5\nvar x423ewedw\nwait 0.7\nvar x423ewedw\nwait 5.5\n");
+        EXPECT_EQ(result.output, "x423ewedw: 0\nx423ewedw: " + c.balance.str() + "\n");
+        EXPECT_TRUE(log.Contains("not signed in")) << "the first loop, before sign-in";
+        EXPECT_EQ(log.Count("local platform: score " + c.sent + " for gsl_7Kq2s3"), 2);
+        EXPECT_EQ(log.Count("user score updated"), 2) << "the loop goes on";
+        EXPECT_EQ(Profile()["leaderboards"]["gsl_7Kq2s3"]["best"].dump(), c.sent);
+        EXPECT_EQ(ReadSave().x423ewedw, c.balance);
+    }
+}
+
+TEST_F(GameServicesTest, TheSignInButtonOfASignedInPlayerOnlySaysSo) {
+    Seed(0);
+    engine::LogCapture log;
+    auto result = Play("wait 0.3\nactive OnShowLeaderBoard\nactive ShowAchievementsUI\n" +
+                       kSignedIn + "active OnShowLeaderBoard\nactive ShowAchievementsUI\n" +
+                       kSettings + "tap SignIn\nwait 0.1\nprint notificationMSG\n");
+    EXPECT_EQ(result.output,
+              "OnShowLeaderBoard: false\nShowAchievementsUI: false\n"
+              "OnShowLeaderBoard: true\nShowAchievementsUI: true\n"
+              "notificationMSG: Already logged in\n");
+    EXPECT_EQ(log.Count("Login Sucess"), 1) << "the press does not reach the platform";
+}
+
+TEST_F(GameServicesTest, WithoutAPlatformThePlayerIsToldOnceUntilTheyAskToSignIn) {
+    Configure(R"({"gameServicesProvider": "none"})");
+    Seed(0);
+    engine::LogCapture log;
+    // The automatic attempt fails, then the interactive one; the re-check at 10.1 s fails
+    // quietly behind another message; the sign-in button is told again.
+    auto result = Play(kSignedIn + "print notificationMSG\nwait 2.7\n" + kSettings +
+                       "tap MusicToggle\nwait 5\nprint notificationMSG\nactive OnShowLeaderBoard\n"
+                       "tap SignIn\nwait 0.6\nprint notificationMSG\n");
+    EXPECT_EQ(result.output,
+              "notificationMSG: Sign-in failed. Try again later.\n"
+              "notificationMSG: Music off\n"
+              "OnShowLeaderBoard: false\n"
+              "notificationMSG: Sign-in failed. Try again later.\n");
+    EXPECT_EQ(log.Count("Login failed"), 3);
+    EXPECT_FALSE(log.Contains("user score updated"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir_ / "gameservices.json"));
+}
+
+TEST_F(GameServicesTest, TheScreensShowEachEntryLocalisedWithItsDate) {
+    Seed(999999);
+    auto result = Play(kSignedIn +
+                       "tap glimbo\nwait 0.1\ntap ShowAchievementsUI\nwait 0.1\n"
+                       "print name:achievement_glimbo_millionaire\n"
+                       "print status:achievement_glimbo_millionaire\n"
+                       "print status:achievement_mechanic\n"
+                       "tap CloseScreen:achievementsUI\n"
+                       "tap OnShowLeaderBoard\nwait 0.1\n"
+                       "print description:leaderboard_most_clicked_glimbos_season_3\n"
+                       "print status:leaderboard_most_clicked_glimbos_season_3\n"
+                       "print description:leaderboard_prestige_season_2\n");
+    EXPECT_EQ(result.output,
+              "name:achievement_glimbo_millionaire: Glimbo millionaire\n"
+              "status:achievement_glimbo_millionaire: Unlocked 2026-03-14\n"
+              "status:achievement_mechanic: Locked\n"
+              "description:leaderboard_most_clicked_glimbos_season_3: Best: 1M\n"
+              "status:leaderboard_most_clicked_glimbos_season_3: 2026-03-14\n"
+              "description:leaderboard_prestige_season_2: No score yet\n");
+}
+
+}  // namespace
+}  // namespace game
