@@ -20,7 +20,6 @@ class SavingSES : public engine::Singleton<SavingSES> {
     std::vector<ShoppingItem*> shopItems;
 
     // Carried for the parts of the game that own them.
-    static inline std::int32_t lastNewsID = 0;
     static inline bool claimedHolidayGift = false;
 
     void Awake() override;

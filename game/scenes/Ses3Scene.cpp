@@ -20,6 +20,7 @@
 #include "game/scenes/Cabinets.h"
 #include "game/scenes/CommonPieces.h"
 #include "game/scenes/GlimboPicture.h"
+#include "game/scenes/NewsPanel.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Ses3Menus.h"
@@ -183,6 +184,7 @@ void BuildSes3() {
     Facts();
     NotificationManager& notifications = NotificationPanel(true);
     FreeGlimbosButton(notifications);
+    NewsPanel(labels);
     Ses3Menus(manager, labels);
     HomeLoader(labels);
 }
