@@ -12,6 +12,7 @@
 #include "game/core/VariableReader.h"
 #include "game/lang/AppLanguage.h"
 #include "game/news/NewsFetcher.h"
+#include "game/rewards/FreeGift.h"
 #include "game/save/Season3SaveNrbf.h"
 #include "game/shop/ShoppingItem.h"
 
@@ -113,7 +114,7 @@ Season3Save SavingSES::Snapshot() const {
     save.boughtSeasonHat = boughtSeasonHat_;
     save.lastNewsID = NewsFetcher::lastNewsID;
     save.currentCostume = store.currentCostume;
-    save.claimedHolidayGift = claimedHolidayGift;
+    save.claimedHolidayGift = FreeGift::claimedHolidayGift;
     return save;
 }
 
@@ -185,7 +186,7 @@ void SavingSES::Apply(const Season3Save& save) {
     AppLanguage::set_language = save.set_language.value_or("");
     store.currentCostume = save.currentCostume.value_or("");
     NewsFetcher::lastNewsID = save.lastNewsID;
-    claimedHolidayGift = save.claimedHolidayGift;
+    FreeGift::claimedHolidayGift = save.claimedHolidayGift;
     nads_ = save.nads;
     boughtSeasonHat_ = save.boughtSeasonHat;
 }

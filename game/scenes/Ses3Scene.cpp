@@ -19,11 +19,12 @@
 #include "game/rewards/NotificationManager.h"
 #include "game/scenes/Cabinets.h"
 #include "game/scenes/CommonPieces.h"
+#include "game/scenes/CostumePieces.h"
 #include "game/scenes/NewsPanel.h"
-#include "game/scenes/art/GlimboPicture.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Ses3Menus.h"
+#include "game/scenes/art/GlimboPicture.h"
 #include "game/shop/ShopCatalog.h"
 
 namespace game::scenes {
@@ -126,6 +127,7 @@ void BigGlimbo(GameManager& manager, TappoloParticles& particles) {
     });
     manager.glimbo = engine::RefTo(&glimbo);
     manager.hatObject = engine::RefTo(&SeasonHat(glimbo));
+    CostumeDisplay(glimbo);
 }
 
 void Facts() {
@@ -185,6 +187,7 @@ void BuildSes3() {
     NotificationManager& notifications = NotificationPanel(true);
     FreeGlimbosButton(notifications);
     NewsPanel(labels);
+    HolidayGift();
     Ses3Menus(manager, labels);
     HomeLoader(labels);
 }
