@@ -1,9 +1,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/SortingGroup.h"
 #include "game/lang/AppLanguage.h"
-#include "game/scenes/GlimboPicture.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/ServiceOverlays.h"
+#include "game/scenes/art/GlimboPicture.h"
 #include "game/services/RewardedVideo.h"
 
 namespace game::scenes {

@@ -5,9 +5,9 @@
 #include "engine/ui/SortingGroup.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/lang/AppLanguage.h"
-#include "game/scenes/MedalPicture.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/ServiceOverlays.h"
+#include "game/scenes/art/MedalPicture.h"
 
 namespace game::scenes {
 namespace {
@@ -88,7 +88,7 @@ void LeaderboardRow(GameObject& panel, const ServiceEntry& entry, int index,
     GameObject& row = Row(panel, entry, index);
     GameObject& cup = Node("cup", &row, {0.5f, 0.5f}, {-370, 0}, {140, 140});
     Shape(cup, engine::ImageShape::Circle, record ? palette::kGold : Color::Rgb(0x8a8a9a));
-    Text(Fill("sign", &cup), "\u265b", 80, palette::kInk, Alignment::MiddleCenter, true);
+    Text(Fill("emblem", &cup), "\u265b", 80, palette::kInk, Alignment::MiddleCenter, true);
     Lines(row, Say(entry.name),
           record ? Say("best") + " " + AbbrevationUtility::AbbreviateNumber(record->best)
                  : Say("no score yet"),

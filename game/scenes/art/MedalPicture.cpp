@@ -1,4 +1,4 @@
-#include "game/scenes/MedalPicture.h"
+#include "game/scenes/art/MedalPicture.h"
 
 #include "game/scenes/SceneKit.h"
 
@@ -19,7 +19,7 @@ engine::GameObject& MedalPicture(const std::string& name, engine::GameObject* pa
                                     {diameter * 0.84f, diameter * 0.84f});
     Shape(disc, engine::ImageShape::Circle, metal).outline =
         engine::Image::Outline{engine::Color::Rgb(0x000000, 0.3f), diameter * 0.05f};
-    Text(Fill("sign", &disc), sign, int(diameter * 0.36f), palette::kInk,
+    Text(Fill("emblem", &disc), sign, int(diameter * 0.36f), palette::kInk,
          engine::Alignment::MiddleCenter, true);
     return medal;
 }
