@@ -7,6 +7,7 @@
 #include "game/core/MenuManager.h"
 #include "game/lang/LANGTextUIs.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/Ses3Services.h"
 
 namespace game::scenes {
 namespace {
@@ -58,6 +59,7 @@ MenuManager& Ses3Menus(GameManager& manager, LANGTextUIs& labels) {
     FillShopPanel(shop, labels);
     GameObject& settings = MenuPanel("settingsMenu", layer, "settings", menus, labels);
     FillSettingsPanel(settings, manager, labels);
+    PromotionPanel(settings, labels);
     GameObject& inventory = MenuPanel("inventoryMenu", layer, "inventory", menus, labels);
     FillInventoryPanel(inventory);
     menus.shopMenu = engine::RefTo(&shop);

@@ -198,7 +198,6 @@ void BuildSes3() {
     BigGlimbo(manager, particles);
     Hud(manager);
     Facts();
-    PromotionPanel(labels);
     NotificationManager& notifications = NotificationPanel(true);
     FreeGlimbosButton(notifications);
     NewsPanel(labels);

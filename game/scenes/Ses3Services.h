@@ -9,11 +9,11 @@ class GameManager;
 class LANGTextUIs;
 }  // namespace game
 
-// The main scene's game-services pieces and its promotion panel.
+// The main scene's game-services pieces, and the promotion card of its settings menu.
 namespace game::scenes {
 
 // Sign-in, the leaderboard and achievement buttons and what shows or hides them.
 void Ses3Services(engine::GameObject& controller, GameManager& manager);
-void PromotionPanel(LANGTextUIs& labels);
+void PromotionPanel(engine::GameObject& parent, LANGTextUIs& labels);
 
 }  // namespace game::scenes

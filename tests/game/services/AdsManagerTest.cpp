@@ -84,11 +84,13 @@ TEST_F(AdsManagerTest, ThePromotionTurnsItsSlidesLinksOutAndStaysClosedForTheRun
         return lines;
     };
     const std::string slides = "active indexObject:0\nactive indexObject:1\nactive indexObject:2\n";
-    // Slide 0 for 4 s, slide 1 for 7 s, slide 2 for 4 s, then slide 0 again.
-    auto result =
-        Play("wait 1\n" + slides + "wait 4\n" + slides + "wait 7\n" + slides + "wait 4\n" + slides +
-             "tap OpenVusk\ntap OpenSocialPage\ntap close\nactive ads\n"
-             "scene SES3\nframes 2\nactive ads\n");
+    // In the settings menu: slide 0 for 4 s, slide 1 for 7 s, slide 2 for 4 s, then again.
+    const std::string settings = "tap OpenMenu:settings\nwait 0.6\n";
+    auto result = Play("wait 0.3\n" + settings + slides + "wait 4\n" + slides + "wait 7\n" +
+                       slides + "wait 4\n" + slides +
+                       "tap OpenVusk\ntap OpenSocialPage\ntap close\nactive ads\n"
+                       "scene SES3\nframes 2\n" +
+                       settings + "active ads\n");
     EXPECT_EQ(result.output,
               shown(0) + shown(1) + shown(2) + shown(0) + "ads: false\nads: false\n");
     const auto& urls = engine::Platform::OpenedUrls();
