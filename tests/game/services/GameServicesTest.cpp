@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/LogCapture.h"
-#include "tests/game/GameSession.h"
+#include "tests/game/LiveSession.h"
 
 namespace game {
 namespace {
@@ -147,6 +147,24 @@ TEST_F(GameServicesTest, TheScreensShowEachEntryLocalisedWithItsDate) {
               "description:leaderboard_most_clicked_glimbos_season_3: Best: 1M\n"
               "status:leaderboard_most_clicked_glimbos_season_3: 2026-03-14\n"
               "description:leaderboard_prestige_season_2: No score yet\n");
+}
+
+class SignedInReloadTest : public testing::LiveSession {};
+
+// The platform still knows the player after a mini-game, but the new main scene's component
+// does not until its re-check signs in again.
+TEST_F(SignedInReloadTest, ABackInTheMainSceneSendsNoScoreUntilTheReCheckSignsIn) {
+    SeedSave([](Season3Save& save) { save.displayedWelcome = true; });
+    Launch();
+    engine::LogCapture log;
+    const std::string score = "local platform: score 0 for gsl_7Kq2s3";
+    Run("wait 5.8\n");
+    EXPECT_EQ(log.Count(score), 1);
+    Run("scene SES3\nwait 9.5\n");
+    EXPECT_EQ(log.Count(score), 1) << "before the re-check, 10.1 s in";
+    Run("wait 2\n");
+    EXPECT_EQ(log.Count(score), 2) << "the loop at 11.1 s, once signed in again";
+    EXPECT_EQ(log.Count("Login Sucess"), 2);
 }
 
 }  // namespace
