@@ -4,7 +4,6 @@
 #include "engine/core/Ease.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/SortingGroup.h"
 #include "game/audio/MusicTracks.h"
 #include "game/effects/Bounce2d.h"
 #include "game/minigames/roulette/BallSpinningSimulation.h"
@@ -15,7 +14,6 @@
 #include "game/scenes/MiniGamePieces.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
-#include "game/scenes/art/GlimboPicture.h"
 #include "game/scenes/art/RobotPicture.h"
 #include "game/scenes/art/RouletteWheelPicture.h"
 
@@ -176,18 +174,8 @@ void PrizeLabels(RoulletACUIUpdater& ui) {
     ui.prize = engine::RefTo(&prize);
 }
 
-// A dimmed layer with a gold-framed card in the middle.
-GameObject& Sheet(const std::string& name, int order, Vec2 cardSize) {
-    GameObject& layer = Fill(name, nullptr);
-    layer.AddComponent<engine::SortingGroup>().sortingOrder = order;
-    Shape(layer, ImageShape::Rectangle, Color::Rgb(0x000000, 0.55f)).raycastTarget = true;
-    GameObject& card = Node("card", &layer, {0.5f, 0.5f}, {0, -60}, cardSize);
-    Rounded(card, palette::kPanel, 70).outline = engine::Image::Outline{palette::kGold, 8};
-    return card;
-}
-
 void SecondChancePanel(RoulleteAC& roulette, RoulletACUIUpdater& ui) {
-    GameObject& card = Sheet("secondChance", 40, {880, 620});
+    GameObject& card = DimmedCard("secondChance", 40, {880, 440});
     Text(Node("secondChanceTitle", &card, {0.5f, 1}, {0, -110}, {780, 130}), Say("too bad"), 100,
          palette::kGold, Alignment::MiddleCenter, true);
     OpButton(GLIMBO_OP(roulette, NewGame), &card, {0.5f, 0}, {-200, 130}, {340, 150},
@@ -200,19 +188,10 @@ void SecondChancePanel(RoulleteAC& roulette, RoulletACUIUpdater& ui) {
 }
 
 void EndScreen(RoulletACUIUpdater& ui) {
-    GameObject& card = Sheet("endScreen", 60, {860, 560});
-    ui.endscreenStatus =
-        engine::RefTo(&Text(Node("endscreenStatus", &card, {0.5f, 1}, {0, -120}, {780, 150}), "",
-                            110, palette::kGold, Alignment::MiddleCenter, true));
-    GlimboPicture("winGlimbo", &card, {-200, -40}, 150);
-    ui.endscreenWin =
-        engine::RefTo(&Text(Node("endscreenWin", &card, {0.5f, 0.5f}, {110, -40}, {420, 130}), "",
-                            100, Color::White(), Alignment::MiddleLeft, true));
-    Text(Node("winCaption", &card, {0.5f, 0}, {0, 70}, {700, 60}), Say("glimbos"), 40,
-         palette::kCream);
-    GameObject& layer = *card.parent();
-    layer.SetActive(false);
-    ui.endScreen = engine::RefTo(&layer);
+    kit::EndScreen end = MiniGameEndScreen("endscreenStatus", "endscreenWin");
+    ui.endScreen = engine::RefTo(&end.screen);
+    ui.endscreenStatus = engine::RefTo(&end.title);
+    ui.endscreenWin = engine::RefTo(&end.amount);
 }
 
 }  // namespace
