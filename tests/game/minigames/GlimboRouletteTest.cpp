@@ -76,6 +76,20 @@ class GlimboRouletteTest : public testing::LiveSession {
     void Pick(int position) { Run("tap PlaceBetOnNumber:" + std::to_string(position) + "\n"); }
 };
 
+TEST_F(GlimboRouletteTest, ABoughtCabinetInTheMainSceneOpensTheTable) {
+    SeedSave([](Season3Save& save) {
+        save.displayedWelcome = true;
+        auto& cabinet = testing::Item(save, "GlimboRoulette");
+        cabinet.ItemLevel = 2;
+        cabinet.Unlocked = true;
+        cabinet.ACTimer = -1;
+    });
+    Launch();
+    Run("wait 0.5\ntap LoadGame:glimboroulette\nwait 6\n");
+    EXPECT_TRUE(Active("PlaceBetOnNumber:11"));
+    EXPECT_TRUE(Active("Leave"));
+}
+
 TEST_F(GlimboRouletteTest, TwelveDistinctNumbersFromOneTo35OnBoardAndWheelAlikeAndBySeed) {
     StartWith(0, 1, 7);
     const std::vector<int> board = Numbers("betBoardLabels");
