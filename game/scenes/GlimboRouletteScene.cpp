@@ -108,7 +108,8 @@ engine::Template BallTemplate(float trackRadius) {
 }
 
 void Wheel(RoulleteAC& roulette, RoulletACUIUpdater& ui) {
-    RouletteWheel wheel = RouletteWheelPicture("roullete", nullptr, kWheelAt, kWheelDiameter);
+    RouletteWheel wheel =
+        RouletteWheelPicture("roulleteAnimator", nullptr, kWheelAt, kWheelDiameter);
     ui.roulleteAnimator =
         engine::RefTo(&SlidingPanel(wheel.wheel, kWheelAt, {1300, kWheelAt.y}, false));
     for (engine::Label* label : wheel.segmentLabels) {
@@ -145,7 +146,7 @@ GameObject& Chip(const std::string& name, GameObject& board, Vec2 at, Vec2 pivot
 }
 
 void Board(RoulleteAC& roulette, RoulletACUIUpdater& ui) {
-    GameObject& board = Node("board", nullptr, {0.5f, 0.5f}, kBoardAt, {1000, 720});
+    GameObject& board = Node("boardAnimator", nullptr, {0.5f, 0.5f}, kBoardAt, {1000, 720});
     ui.boardAnimator = engine::RefTo(&SlidingPanel(board, kBoardAt, {0, -1500}, true));
     Rounded(board, Color::Rgb(0x0b4a2c), 50).outline = engine::Image::Outline{palette::kGold, 6};
     engine::Label& hint = Text(Node("boardHint", &board, {0.5f, 1}, {0, -50}, {900, 64}), "", 44,
