@@ -90,7 +90,7 @@ engine::Label& BetBadge(const std::string& name, const std::string& caption, Vec
 }
 
 void Bettors(RoulletACUIUpdater& ui) {
-    RobotPicture("robotBettor", nullptr, {0, 600}, kBettor, 0.8f).AddComponent<Bounce2d>();
+    RobotPicture("robotBettor", nullptr, {0, 600}, kBettor, 0.8f);
     ui.playerBet = engine::RefTo(&BetBadge("playerBet", Say("you"), {-270, 340}, kPlayerChip));
     ui.robotBet = engine::RefTo(&BetBadge("robotBet", "\u2699", {270, 340}, kRobotChip));  // a cog
 }
