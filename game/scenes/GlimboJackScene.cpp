@@ -6,6 +6,7 @@
 #include "engine/ui/SortingGroup.h"
 #include "game/audio/MusicTracks.h"
 #include "game/effects/Bounce2d.h"
+#include "game/lang/AppLanguage.h"
 #include "game/minigames/blackjack/BetButtons.h"
 #include "game/minigames/blackjack/CardUI.h"
 #include "game/minigames/blackjack/GlimboJackManager.h"
