@@ -5,6 +5,7 @@
 #include "game/arcade/SceneLoader.h"
 #include "game/core/GameManager.h"
 #include "game/lang/AppLanguage.h"
+#include "game/minigames/roulette/RoulleteAC.h"
 #include "game/rewards/NotificationManager.h"
 #include "services/Ads.h"
 
@@ -105,6 +106,10 @@ void AdsManager::Rewarded() {
     if (typeReward == "freeglimbos") {
         if (GameManager* game = GameManager::Instance()) {
             game->ExplodeGlimbos();
+        }
+    } else if (typeReward == "roulletespin") {
+        if (RoulleteAC* roulette = RoulleteAC::Instance()) {
+            roulette->RestartGame();
         }
     }
 }

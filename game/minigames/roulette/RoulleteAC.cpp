@@ -16,7 +16,7 @@
 #include "game/minigames/shared/LeaveBTN.h"
 #include "game/rewards/NotificationManager.h"
 #include "game/save/SavingSES.h"
-#include "services/Ads.h"
+#include "game/services/AdsManager.h"
 
 namespace game {
 namespace {
@@ -199,21 +199,11 @@ void RoulleteAC::BallFinished(int ballNumber) {
     }
 }
 
+// The replay starts when the video's reward comes (RestartGame); until then the panel stays.
 void RoulleteAC::NewGame() {
-    engine::Ref<RoulleteAC> self = engine::RefTo(this);
-    services::Adverts().ShowRewardedAd("roulletespin", [self](services::AdResult result) {
-        if (!self) {
-            return;
-        }
-        if (result == services::AdResult::Rewarded) {
-            self->RestartGame();
-        } else if (result == services::AdResult::NotAvailable) {
-            if (NotificationManager* notifications = NotificationManager::Instance()) {
-                notifications->ShowNotification("msg",
-                                                AppLanguage::GetLanguageKeyString("notload"));
-            }
-        }
-    });
+    if (AdsManager* ads = AdsManager::Instance()) {
+        ads->ShowRewardedAd("roulletespin");
+    }
 }
 
 void RoulleteAC::RestartGame() {

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
-#include "services/Ads.h"
-#include "services/NoAds.h"
 #include "tests/game/LiveSession.h"
 
 namespace game {
@@ -27,24 +25,8 @@ std::string Printed(const std::string& out, const std::string& name) {
                : out.substr(at + key.size(), out.find('\n', at) - at - key.size());
 }
 
-// A video that is always watched to the end.
-class WatchedAds : public services::Ads {
-  public:
-    void ShowRewardedAd(const std::string& reward,
-                        std::function<void(services::AdResult)> done) override {
-        rewards.push_back(reward);
-        done(services::AdResult::Rewarded);
-    }
-    std::vector<std::string> rewards;
-};
-
 class GlimboRouletteTest : public testing::LiveSession {
   protected:
-    void TearDown() override {
-        services::UseAdverts(std::make_unique<services::NoAds>());
-        LiveSession::TearDown();
-    }
-
     void StartWith(engine::BigInteger glimbos, engine::BigInteger level, std::uint64_t seed) {
         SeedSave([&](Season3Save& save) {
             save.glimbos = glimbos;
@@ -161,6 +143,7 @@ TEST_F(GlimboRouletteTest, AWinPaysExactlyThePrizeEvenPastSixtyFourBitsAndSaves)
 }
 
 TEST_F(GlimboRouletteTest, ALossCostsNothingAndADeclinedSecondChanceGoesHome) {
+    Configure(R"({"adsAvailable": false})");
     engine::LogCapture log;
     StartWith(777, 3, 1);  // seed 1's ball stops in segment 10
     const std::vector<int> board = Numbers("betBoardLabels");
@@ -186,14 +169,15 @@ TEST_F(GlimboRouletteTest, ALossCostsNothingAndADeclinedSecondChanceGoesHome) {
 }
 
 TEST_F(GlimboRouletteTest, AWatchedVideoReplaysOnceAndEndsAtTheBallsStop) {
-    auto ads = std::make_unique<WatchedAds>();
-    WatchedAds& watched = *ads;
-    services::UseAdverts(std::move(ads));
+    Configure(R"({"adSeconds": 1})");
+    engine::LogCapture log;
     StartWith(0, 1, 1);
     const std::vector<int> board = Numbers("betBoardLabels");
     Pick(0);
-    Run(kToTheResult + "tap NewGame\nframes 2\n");
-    EXPECT_EQ(watched.rewards, std::vector<std::string>{"roulletespin"});
+    Run(kToTheResult + "tap NewGame\nwait 0.5\ntap AdClose\nwait 0.5\n");
+    EXPECT_TRUE(Active("secondChance")) << "a skipped video replays nothing";
+    Run("tap NewGame\nwait 1.1\ntap AdClose\ntap AdClose\nframes 2\n");
+    EXPECT_EQ(log.Count("ADSMANAGER -- Give rewards to player --"), 1);
     EXPECT_FALSE(Active("secondChance"));
     EXPECT_EQ(Show("playerBet"), std::to_string(board[0])) << "the earlier number still counts";
     Pick(5);
