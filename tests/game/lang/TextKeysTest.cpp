@@ -9,6 +9,7 @@
 #include "game/lang/AppLanguage.h"
 #include "game/lang/LANGTextUIs.h"
 #include "game/scenes/art/CostumePictures.h"
+#include "game/services/GameServiceIds.h"
 #include "game/shop/ShopCatalog.h"
 #include "tests/game/LiveSession.h"
 
@@ -35,7 +36,11 @@ const char* const kKeys[] = {
     "language", "sign in", "rate", "more games", "news", "newsoffline", "notunlocked",
     "family title", "family notice",
     // blackjack labels
-    "dealer", "you", "place bet", "stake", "rules", "rules line", "rules sheet", "close"};
+    "dealer", "you", "place bet", "stake", "rules", "rules line", "rules sheet", "close",
+    // game services, the video and the promotion card
+    "already logged in", "achievements", "leaderboard", "unlocked", "locked", "best",
+    "no score yet", "glimbo tv", "reward in", "reward ready", "promo other game", "promo social",
+    "promo classic", "play", "follow"};
 
 std::vector<CostumeItem> CostumesOnOffer() {
     return LoadCostumeItems(engine::Paths::AssetsDir() / "costumes" / "costumes.json",
@@ -47,6 +52,12 @@ std::vector<std::string> KeysTheCodeAsksFor() {
     std::vector<std::string> keys(std::begin(kKeys), std::end(kKeys));
     for (const ShoppingItem* item : ShopCatalog::Items()) {
         keys.push_back(LowerCase(item->itemName));  // shop titles and cabinet marquees
+    }
+    for (const std::string& name : GameServiceIds::Names()) {
+        keys.push_back(name);  // the platform screens' titles
+        if (name.starts_with("achievement_")) {
+            keys.push_back(name + " desc");
+        }
     }
     for (const CostumeItem& costume : CostumesOnOffer()) {
         std::string name = costume.costumeName;
