@@ -1,5 +1,7 @@
 #include "game/services/ServiceProviders.h"
 
+#include <algorithm>
+
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "game/scenes/ServiceOverlays.h"
@@ -37,7 +39,9 @@ std::unique_ptr<services::Ads> AdsFromSettings() {
     if (engine::Settings::GetString("adsProvider") == "local") {
         options.available = engine::Settings::GetBool("adsAvailable", true);
         options.failing = engine::Settings::GetBool("adsFailing");
-        options.seconds = static_cast<float>(engine::Settings::GetNumber("adSeconds", 5));
+        // A clip runs at least a moment and never longer than a minute, whatever the setting.
+        options.seconds =
+            static_cast<float>(std::clamp(engine::Settings::GetNumber("adSeconds", 5), 0.1, 60.0));
         options.player = scenes::PlayRewardedVideo;
     }
     return std::make_unique<services::LocalAds>(std::move(options));
