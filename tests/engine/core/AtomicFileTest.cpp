@@ -90,5 +90,14 @@ TEST_F(AtomicFileTest, MoveAsideNeverOverwritesAnEarlierCopy) {
     EXPECT_THROW(AtomicFile::MoveAside(path_), std::system_error);
 }
 
+// A folder takes no hard link; it is renamed instead, still past the earlier copies.
+TEST_F(AtomicFileTest, MoveAsideRenamesWhatCannotBeLinked) {
+    AtomicFile::Write(path_.string() + ".unreadable-1", Bytes("broken one"));
+    fs::create_directories(path_ / "inside");
+    EXPECT_EQ(AtomicFile::MoveAside(path_), fs::path(path_.string() + ".unreadable-2"));
+    EXPECT_TRUE(fs::is_directory(path_.string() + ".unreadable-2/inside"));
+    EXPECT_EQ(AtomicFile::Read(path_.string() + ".unreadable-1"), Bytes("broken one"));
+}
+
 }  // namespace
 }  // namespace engine
