@@ -93,6 +93,9 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
     }
     if (const std::string failure = Prepare(*options, game); !failure.empty()) {
         std::cerr << "glimbo: " << failure << "\n";
+        if (!options->headless) {
+            SdlBackend::ShowError(game.title, "The game cannot start: " + failure + ".");
+        }
         return 1;
     }
     return options->headless ? Headless(*options, game) : Windowed(game);

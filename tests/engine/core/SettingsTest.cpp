@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/LogCapture.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Settings.h"
@@ -40,6 +41,15 @@ TEST_F(SettingsTest, ABrokenOverrideFileIsIgnored) {
     Write("settings.json", "{ not json");
     Settings::Load(dir_ / "defaults.json", dir_ / "settings.json");
     EXPECT_EQ(Settings::GetString("newsHost"), "https://news.example");
+}
+
+TEST_F(SettingsTest, AnOverrideThatIsAFolderIsIgnoredWithALogLine) {
+    Write("defaults.json", R"({"newsHost": "https://news.example"})");
+    std::filesystem::create_directories(dir_ / "settings.json");
+    LogCapture log;
+    Settings::Load(dir_ / "defaults.json", dir_ / "settings.json");
+    EXPECT_EQ(Settings::GetString("newsHost"), "https://news.example");
+    EXPECT_TRUE(log.Contains("settings.json is not a file; it is ignored"));
 }
 
 TEST_F(SettingsTest, PreferencesPersistUntilClearedAll) {
