@@ -25,10 +25,6 @@ class SavingSES : public engine::Singleton<SavingSES> {
     // How save files reach the disk; a test puts a failing disk here.
     static inline engine::KeptFile::Writer writer = &engine::AtomicFile::Write;
 
-    // Carried for the parts of the game that own them.
-    static inline std::int32_t lastNewsID = 0;
-    static inline bool claimedHolidayGift = false;
-
     void Awake() override;
     void Start() override;
 
