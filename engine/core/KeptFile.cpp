@@ -23,7 +23,8 @@ KeptFile::KeptFile(std::filesystem::path path, Options options)
 
 std::filesystem::path KeptFile::BackupPath(int number) const {
     fs::path backup = path_;
-    backup += "." + std::to_string(number);
+    backup += '.';
+    backup += std::to_string(number);
     return backup;
 }
 

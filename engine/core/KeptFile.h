@@ -58,9 +58,8 @@ class KeptFile {
     // Whether a file read or written by this run is on disk.
     bool HasGoodFile() const { return onDisk_.has_value(); }
 
-    std::filesystem::path BackupPath(int number) const;
-
   private:
+    std::filesystem::path BackupPath(int number) const;
     bool ReadInto(const std::filesystem::path& path, const Reader& read, std::string& why);
     void SetAside(Loaded& loaded);
     void ReadNewestBackup(const Reader& read, Loaded& loaded);

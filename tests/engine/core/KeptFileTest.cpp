@@ -1,23 +1,18 @@
 #include "engine/core/KeptFile.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
+#include "tests/engine/core/FileFolderTest.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::byte> Bytes(std::string_view text) {
-    const auto* data = reinterpret_cast<const std::byte*>(text.data());
-    return {data, data + text.size()};
-}
+using testing::Bytes;
 
 std::string Text(const fs::path& path) {
     const std::vector<std::byte> bytes = AtomicFile::Read(path);
@@ -25,16 +20,8 @@ std::string Text(const fs::path& path) {
 }
 
 // A readable file here is one that starts with "good".
-class KeptFileTest : public ::testing::Test {
+class KeptFileTest : public testing::FileFolderTest {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("glimbo-kept-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        path_ = folder_ / "tappolo_SES03.dat";
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     KeptFile Kept() {
         KeptFile::Options options;
         options.clock = [this] { return now_; };
@@ -62,8 +49,6 @@ class KeptFileTest : public ::testing::Test {
     void Put(const fs::path& path, std::string_view text) { AtomicFile::Write(path, Bytes(text)); }
     fs::path Backup(int number) const { return path_.string() + "." + std::to_string(number); }
 
-    fs::path folder_;
-    fs::path path_;
     double now_ = 0;
     int writes_ = 0;
     bool failing_ = false;
