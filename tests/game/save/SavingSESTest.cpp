@@ -132,8 +132,9 @@ TEST_F(SavingSESTest, AFileReadUnderAnotherLibraryNameIsWrittenUnderOurs) {
     EXPECT_EQ(save.glimbos, 9);
 }
 
-// Writes fail as a full disk does, even for a test run by root, until `failures` runs out.
-class FailingDiskTest : public SavingSESTest {
+// The saver writes through a disk the test controls: every write is counted, and fails as a
+// full disk does (also for a test run by root) while `failures_` lasts.
+class SaveDiskTest : public SavingSESTest {
   protected:
     void SetUp() override {
         SavingSESTest::SetUp();
@@ -149,7 +150,8 @@ class FailingDiskTest : public SavingSESTest {
     }
     void TearDown() override { SavingSES::writer = &engine::AtomicFile::Write; }
 
-    int failures_ = 1000;
+    static constexpr int kAlways = 1000;
+    int failures_ = 0;
     int attempts_ = 0;
 };
 
@@ -159,7 +161,8 @@ const std::string kToldOnce =
     "OpenMenu:settings\nwait 0.6\ntap SkipNotification\ntap MusicToggle\nwait 12\nprint "
     "notificationMSG\n";
 
-TEST_F(FailingDiskTest, ThePlayerIsToldOnceAndTheOldFileStaysAsItWas) {
+TEST_F(SaveDiskTest, AFailingDiskIsToldOnceAndTheOldFileStaysAsItWas) {
+    failures_ = kAlways;
     SeedSave([](Season3Save& save) { save.glimbos = 42; });
     const std::string before = Bytes(SavePath());
     auto result = Play(kToldOnce);
@@ -170,7 +173,8 @@ TEST_F(FailingDiskTest, ThePlayerIsToldOnceAndTheOldFileStaysAsItWas) {
     EXPECT_GE(attempts_, 4) << "every save tries again";
 }
 
-TEST_F(FailingDiskTest, WithNoSaveYetNoOldSaveIsClaimed) {
+TEST_F(SaveDiskTest, WithNoSaveYetAFailingDiskClaimsNoOldSave) {
+    failures_ = kAlways;
     auto result = Play(kToldOnce);
     EXPECT_EQ(result.output,
               "notificationMSG: The game could not be saved. It keeps trying.\nnotificationMSG: "
@@ -178,14 +182,13 @@ TEST_F(FailingDiskTest, WithNoSaveYetNoOldSaveIsClaimed) {
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }
 
-TEST_F(FailingDiskTest, TheGameKeepsTryingUntilTheDiskTakesTheSave) {
+TEST_F(SaveDiskTest, TheGameKeepsTryingUntilTheDiskTakesTheSave) {
     failures_ = 2;
     Play("wait 0.5\ntap glimbo 5\nwait 6\n");
     EXPECT_EQ(ReadSave().glimbos, 5);
 }
 
-TEST_F(FailingDiskTest, AFirstLaunchWritesTheSaveOnce) {
-    failures_ = 0;
+TEST_F(SaveDiskTest, AFirstLaunchWritesTheSaveOnce) {
     Play("wait 1\n");
     EXPECT_EQ(attempts_, 1);
     EXPECT_TRUE(ReadSave().displayedWelcome);
