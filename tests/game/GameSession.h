@@ -19,8 +19,7 @@ class GameSession : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::temp_directory_path() / "glimbo-tests" /
-                   (std::string(info->test_suite_name()) + "." + info->name());
+        dataDir_ = RunFolder() / (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
     }
@@ -34,6 +33,10 @@ class GameSession : public ::testing::Test {
         EXPECT_EQ(result.exitCode, 0) << result.errors;
         return result;
     }
+
+    // The data folders of this checkout's tests: other checkouts on the machine run tests
+    // of the same names at the same time.
+    static std::filesystem::path RunFolder();
 
     std::filesystem::path SavePath() const { return dataDir_ / "tappolo_SES03.dat"; }
 
