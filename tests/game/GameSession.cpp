@@ -1,16 +1,8 @@
 #include "tests/game/GameSession.h"
 
-#include <functional>
-#include <string_view>
-
 #include "game/shop/ShopCatalog.h"
 
 namespace game::testing {
-
-std::filesystem::path GameSession::RunFolder() {
-    const std::size_t checkout = std::hash<std::string_view>{}(GLIMBO_SOURCE_DIR);
-    return std::filesystem::temp_directory_path() / "glimbo-tests" / std::to_string(checkout);
-}
 
 std::int32_t GameSession::DefaultPrice(const std::string& definition) {
     return ShopCatalog::Find(definition)->defaultPrice;
@@ -19,13 +11,11 @@ std::int32_t GameSession::DefaultPrice(const std::string& definition) {
 Season3Save GameSession::FirstRunSave() {
     Season3Save save = NewSeason3Save();
     for (const char* name : {"AutoTapper", "X2Glimbos", "X2XP"}) {
-        save.shopItemDatas->push_back(
-            ShoppingItemSaveData{name, 1, DefaultPrice(name), -1, -1, false, false});
+        save.shopItemDatas->push_back(ShoppingItemSaveData{name, 1, DefaultPrice(name), -1, -1, false, false});
     }
-    for (const char* name : {"GlimboJack", "GlimboRoulette", "GlimboWheel", "GlimboWhack",
-                             "GlimboKatana", "GlimboBoom"}) {
-        save.shopItemDatas->push_back(
-            ShoppingItemSaveData{name, 1, DefaultPrice(name), -1, 720, false, false});
+    for (const char* name : {"GlimboJack", "GlimboRoulette", "GlimboWheel", "GlimboWhack", "GlimboKatana",
+                             "GlimboBoom"}) {
+        save.shopItemDatas->push_back(ShoppingItemSaveData{name, 1, DefaultPrice(name), -1, 720, false, false});
     }
     return save;
 }
