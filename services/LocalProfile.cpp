@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
 namespace services {
@@ -31,28 +30,24 @@ const json& Member(const json& root, const char* key) {
 
 }  // namespace
 
-LocalProfile::LocalProfile(std::filesystem::path file) : file_(std::move(file)) {}
+LocalProfile::LocalProfile(std::filesystem::path file) : file_(std::move(file), {}) {}
 
 void LocalProfile::Load() {
+    engine::KeptFile::Loaded loaded = file_.Load([this](std::span<const std::byte> bytes) {
+        Read(json::parse(reinterpret_cast<const char*>(bytes.data()),
+                         reinterpret_cast<const char*>(bytes.data() + bytes.size())));
+    });
+    if (loaded.unreadable) {
+        engine::Log::Warning("game services profile unreadable (" + loaded.why + ")" +
+                             (loaded.source == engine::KeptFile::Source::Backup
+                                  ? ", read from its backup"
+                                  : ", starting afresh"));
+    }
+}
+
+void LocalProfile::Read(const json& root) {
     achievements_.clear();
     leaderboards_.clear();
-    if (!std::filesystem::exists(file_)) {
-        return;
-    }
-    json root;
-    try {
-        std::vector<std::byte> bytes = engine::AtomicFile::Read(file_, 1 << 20);
-        root = json::parse(reinterpret_cast<const char*>(bytes.data()),
-                           reinterpret_cast<const char*>(bytes.data() + bytes.size()));
-    } catch (const std::exception& error) {
-        engine::Log::Warning("game services profile unreadable (" + std::string(error.what()) +
-                             "), starting afresh");
-        try {
-            engine::AtomicFile::MoveAside(file_);
-        } catch (const std::system_error&) {
-        }
-        return;
-    }
     if (!root.is_object()) {
         return;
     }
@@ -108,7 +103,7 @@ void LocalProfile::Submit(const ServiceEntry& leaderboard, std::int64_t score,
     Save();
 }
 
-void LocalProfile::Save() const {
+void LocalProfile::Save() {
     json root = {{"achievements", json::object()}, {"leaderboards", json::object()}};
     for (const auto& [id, record] : achievements_) {
         root["achievements"][id] = {{"name", record.name},
@@ -121,7 +116,7 @@ void LocalProfile::Save() const {
     }
     std::string text = root.dump(2) + "\n";
     try {
-        engine::AtomicFile::Write(file_, std::as_bytes(std::span(text.data(), text.size())));
+        file_.Write(std::as_bytes(std::span(text.data(), text.size())));
     } catch (const std::system_error& error) {
         engine::Log::Warning("game services profile not written: " + std::string(error.what()));
     }

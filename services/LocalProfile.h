@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/KeptFile.h"
+
 namespace services {
 
 // One achievement or leaderboard of the game: its constant's name and its identifier.
@@ -28,12 +32,12 @@ struct LeaderboardRecord {
 };
 
 // What the local platform remembers of the player, kept in one JSON file keyed by
-// identifier and replaced whole on every change, so a crash leaves the old or the new one.
+// identifier and kept the way the saves are: replaced whole on every change, with backups.
 class LocalProfile {
   public:
     explicit LocalProfile(std::filesystem::path file);
 
-    // An unreadable file is moved aside and the profile starts empty.
+    // An unreadable file is set aside and its newest good backup read, or nothing.
     void Load();
 
     const AchievementRecord* Achievement(const std::string& id) const;
@@ -43,9 +47,10 @@ class LocalProfile {
     void Submit(const ServiceEntry& leaderboard, std::int64_t score, const std::string& at);
 
   private:
-    void Save() const;
+    void Read(const nlohmann::json& root);
+    void Save();
 
-    std::filesystem::path file_;
+    engine::KeptFile file_;
     std::map<std::string, AchievementRecord> achievements_;
     std::map<std::string, LeaderboardRecord> leaderboards_;
 };

@@ -75,7 +75,6 @@ engine::Routine GameManager::StartSequence() {
         store.glimboReader = store.GET_tmpAm();
     }
     UpdateUILabels();
-    TellOfUnreadableSave();
     StartRoutine(SaveLoop());
     if (xpSlider) {
         xpSlider->maxValue = 1;
@@ -90,6 +89,7 @@ engine::Routine GameManager::StartSequence() {
 engine::Routine GameManager::SaveLoop() {
     for (;;) {
         SavingSES::SaveNow();
+        TellOfSaveTrouble();
         if (PlayGamesScript* services = PlayGamesScript::Instance()) {
             services->OnAddScoreToLeaderBoard();
         }
@@ -97,11 +97,15 @@ engine::Routine GameManager::SaveLoop() {
     }
 }
 
-void GameManager::TellOfUnreadableSave() {
+// What went wrong with the save anywhere since the last look, also in a mini-game.
+void GameManager::TellOfSaveTrouble() {
     SavingSES* saver = SavingSES::Instance();
     NotificationManager* notifications = NotificationManager::Instance();
-    if (saver && notifications && saver->TakeUnreadableNotice()) {
-        notifications->ShowNotification("msg", AppLanguage::GetLanguageKeyString("saveunreadable"));
+    if (!saver || !notifications) {
+        return;
+    }
+    for (const std::string& key : saver->TakeNotices()) {
+        notifications->ShowNotification("msg", AppLanguage::GetLanguageKeyString(key));
     }
 }
 

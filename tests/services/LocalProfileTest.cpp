@@ -1,23 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "services/LocalProfile.h"
+#include "tests/engine/core/FileFolderTest.h"
 
 namespace services {
 namespace {
 
-class LocalProfileTest : public ::testing::Test {
+class LocalProfileTest : public engine::testing::FileFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "glimbo-tests" / "LocalProfileTest";
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    std::filesystem::path File() const { return dir_ / "gameservices.json"; }
-
-    std::filesystem::path dir_;
+    std::filesystem::path File() const { return folder_ / "gameservices.json"; }
 };
 
 const ServiceEntry kMillionaire{"achievement_glimbo_millionaire", "gsa_mil"};
@@ -59,8 +51,8 @@ TEST_F(LocalProfileTest, ABadFileIsMovedAsideAndBadEntriesAreSkipped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
         std::ofstream(File()) << c.text;
         LocalProfile profile(File());
         profile.Load();
@@ -68,10 +60,27 @@ TEST_F(LocalProfileTest, ABadFileIsMovedAsideAndBadEntriesAreSkipped) {
         EXPECT_TRUE(!achievement || !achievement->completed);
         const LeaderboardRecord* board = profile.Leaderboard("gsl_s3");
         EXPECT_TRUE(!board || board->best == 0);
-        EXPECT_EQ(std::filesystem::exists(dir_ / "gameservices.json.unreadable-1"), c.movedAside);
+        EXPECT_EQ(std::filesystem::exists(folder_ / "gameservices.json.unreadable-1"),
+                  c.movedAside);
         EXPECT_TRUE(profile.Complete(kMillionaire, "2026-01-02T00:00:00+00:00"));
         EXPECT_TRUE(std::filesystem::exists(File())) << "a fresh file replaces it";
     }
+}
+
+TEST_F(LocalProfileTest, AnUnreadableFileGivesWayToItsNewestBackup) {
+    for (int run = 0; run < 2; ++run) {  // the second run's first write keeps the first's file
+        LocalProfile profile(File());
+        profile.Load();
+        profile.Complete(kMillionaire, "2026-01-02T00:00:00+00:00");
+        profile.Submit(kSeason3, 100 + run, "2026-01-02T00:00:00+00:00");
+    }
+    std::ofstream(File()) << "garbage";
+    LocalProfile profile(File());
+    profile.Load();
+    ASSERT_NE(profile.Achievement("gsa_mil"), nullptr);
+    EXPECT_TRUE(profile.Achievement("gsa_mil")->completed);
+    ASSERT_NE(profile.Leaderboard("gsl_s3"), nullptr);
+    EXPECT_EQ(profile.Leaderboard("gsl_s3")->best, 100);
 }
 
 }  // namespace
