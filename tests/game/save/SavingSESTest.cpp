@@ -78,6 +78,7 @@ TEST_F(SavingSESTest, AnUnreadableFileIsKeptAsideAndTheGameStartsAsAFirstLaunch)
     expected.displayedWelcome = true;
     expected.glimbos = 1;
     expected.xp = 1;
+    expected.x423ewedw = 1;  // the balance the save loop sent once signed in
     EXPECT_EQ(ReadSave(), expected) << "cabinets cool down for 720 s, as on a first launch";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains("cannot be read"));
