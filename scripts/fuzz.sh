@@ -16,9 +16,12 @@ sources=(
   game/save/Season2Save.cpp
   game/save/Season2SaveJson.cpp
   game/save/Season2SaveNrbf.cpp
+  game/save/Season3Layout.cpp
+  game/save/Season3Reader.cpp
   game/save/Season3Save.cpp
   game/save/Season3SaveJson.cpp
   game/save/Season3SaveNrbf.cpp
+  game/save/Season3Writer.cpp
   game/save/ShoppingItemSaveData.cpp
 )
 

@@ -1,5 +1,6 @@
 #include "engine/serial/ByteReader.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/serial/FormatError.h"
@@ -12,6 +13,15 @@ void ByteReader::Need(std::size_t count) const {
         throw FormatError("truncated: " + std::to_string(count) + " bytes needed at offset " +
                           std::to_string(offset_) + ", " + std::to_string(Remaining()) + " left");
     }
+}
+
+bool ByteReader::Match(std::span<const std::byte> expected) {
+    if (expected.size() > Remaining() ||
+        !std::equal(expected.begin(), expected.end(), bytes_.begin() + offset_)) {
+        return false;
+    }
+    offset_ += expected.size();
+    return true;
 }
 
 std::uint8_t ByteReader::U8() {

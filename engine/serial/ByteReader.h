@@ -24,6 +24,8 @@ class ByteReader {
     std::size_t Remaining() const { return bytes_.size() - offset_; }
     // Throws unless `count` more bytes are there.
     void Need(std::size_t count) const;
+    // Steps over `expected` when the next bytes are exactly those; false otherwise.
+    bool Match(std::span<const std::byte> expected);
 
   private:
     std::int32_t LengthPrefix();

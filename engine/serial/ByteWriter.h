@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,9 @@ class ByteWriter {
     void F32(float value);
     // A 7-bit-encoded byte length followed by the UTF-8 bytes.
     void String(std::string_view text);
+    void Bytes(std::span<const std::byte> bytes) {
+        bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    }
 
     void Reserve(std::size_t count) { bytes_.reserve(count); }
     std::vector<std::byte> Take() { return std::move(bytes_); }

@@ -1,0 +1,42 @@
+#include "engine/serial/ClassMetadata.h"
+
+namespace engine::nrbf {
+
+void WriteTypeInfo(ByteWriter& out, const MemberType& type, const LibraryIds& libraryIds) {
+    switch (type.binaryType) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray:
+            out.U8(static_cast<std::uint8_t>(type.primitive));
+            break;
+        case BinaryType::SystemClass:
+            out.String(type.className);
+            break;
+        case BinaryType::Class:
+            out.String(type.className);
+            out.I32(libraryIds(type.library));
+            break;
+        default:
+            break;
+    }
+}
+
+std::vector<std::byte> ClassMetadata(const ClassInfo& info, const LibraryIds& libraryIds) {
+    ByteWriter out;
+    out.String(info.name);
+    out.I32(static_cast<std::int32_t>(info.memberNames.size()));
+    for (const std::string& name : info.memberNames) {
+        out.String(name);
+    }
+    for (const MemberType& type : info.memberTypes) {
+        out.U8(static_cast<std::uint8_t>(type.binaryType));
+    }
+    for (const MemberType& type : info.memberTypes) {
+        WriteTypeInfo(out, type, libraryIds);
+    }
+    if (!info.library.empty()) {
+        out.I32(libraryIds(info.library));
+    }
+    return out.Take();
+}
+
+}  // namespace engine::nrbf

@@ -1,0 +1,205 @@
+#include "game/save/Season3Writer.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/serial/BigIntegerNrbf.h"
+#include "engine/serial/NrbfReader.h"
+#include "engine/serial/NrbfTypes.h"
+
+namespace game {
+
+namespace {
+
+using engine::nrbf::RecordType;
+
+const Season3Layout& CheckedLayout(const Season3Save& save) {
+    if (!engine::nrbf::IsReadableLibraryName(save.library)) {
+        throw std::invalid_argument("no library name a save can carry: \"" + save.library + "\"");
+    }
+    if (!save.shopItemDatas) {
+        return Season3Layout::For(save.library);
+    }
+    const std::size_t count = save.shopItemDatas->size();
+    const std::int32_t capacity = save.capacity.value_or(GrownListCapacity(count));
+    if (capacity < 0 || static_cast<std::size_t>(capacity) < count) {
+        throw std::invalid_argument("capacity " + std::to_string(capacity) + " is less than the " +
+                                    std::to_string(count) + " items");
+    }
+    if (static_cast<std::size_t>(capacity) > engine::nrbf::kMaxArraySlots) {
+        throw std::invalid_argument("capacity " + std::to_string(capacity) + " is more than " +
+                                    std::to_string(engine::nrbf::kMaxArraySlots));
+    }
+    return Season3Layout::For(save.library);
+}
+
+}  // namespace
+
+Season3Writer::Season3Writer(const Season3Save& save) : save_(save), layout_(CheckedLayout(save)) {}
+
+std::vector<std::byte> Season3Writer::Write() {
+    out_.Reserve(2048);
+    Header();
+    for (const Season3Field& field : Season3Fields()) {
+        std::visit([&](auto member) { Member(save_.*member); }, field.member);
+    }
+    for (const Words& words : words_) {
+        WordsRecord(words);
+    }
+    if (listId_ != 0) {
+        ListRecord(listId_);
+    }
+    for (const auto& [id, item] : items_) {
+        ItemRecord(*item, id);
+    }
+    out_.U8(static_cast<std::uint8_t>(RecordType::MessageEnd));
+    return out_.Take();
+}
+
+void Season3Writer::Header() {
+    const std::int32_t rootId = ids_.New();
+    out_.U8(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
+    out_.I32(rootId);
+    out_.I32(-1);
+    out_.I32(1);
+    out_.I32(0);
+    out_.U8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
+    out_.I32(ids_.New());
+    out_.String(save_.library);
+    if (layout_.numericsRecord) {
+        out_.U8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
+        out_.I32(ids_.New());
+        out_.String(engine::nrbf::kNumericsLibrary);
+    }
+    out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes));
+    out_.I32(rootId);
+    out_.Bytes(layout_.root);
+}
+
+void Season3Writer::Member(const engine::BigInteger& value) {
+    engine::nrbf::BigIntegerRecord record = engine::nrbf::ToBigIntegerRecord(value);
+    const std::int32_t id = ids_.ValueType();
+    if (bigIntegerClassId_ == 0) {
+        bigIntegerClassId_ = id;
+        out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes));
+        out_.I32(id);
+        out_.Bytes(layout_.bigInteger);
+    } else {
+        out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
+        out_.I32(id);
+        out_.I32(bigIntegerClassId_);
+    }
+    out_.I32(record.sign);
+    if (!record.bits) {
+        out_.U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
+        return;
+    }
+    words_.push_back({ids_.New(), std::move(*record.bits)});
+    Reference(words_.back().id);
+}
+
+void Season3Writer::Member(const std::optional<std::string>& text) {
+    if (!text) {
+        out_.U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
+        return;
+    }
+    // The platform stores the empty string once; others once when the save asks for it.
+    const auto [id, isNew] =
+        text->empty() || save_.internStrings ? ids_.Shared(*text) : std::pair(ids_.New(), true);
+    if (!isNew) {
+        Reference(id);
+        return;
+    }
+    out_.U8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
+    out_.I32(id);
+    out_.String(*text);
+}
+
+void Season3Writer::Member(const std::optional<ShopItemList>& list) {
+    if (!list) {
+        out_.U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
+        return;
+    }
+    listId_ = ids_.New();
+    Reference(listId_);
+}
+
+void Season3Writer::Reference(std::int32_t id) {
+    out_.U8(static_cast<std::uint8_t>(RecordType::MemberReference));
+    out_.I32(id);
+}
+
+void Season3Writer::WordsRecord(const Words& words) {
+    out_.U8(static_cast<std::uint8_t>(RecordType::ArraySinglePrimitive));
+    out_.I32(words.id);
+    out_.I32(static_cast<std::int32_t>(words.bits.size()));
+    out_.U8(static_cast<std::uint8_t>(engine::nrbf::PrimitiveType::UInt32));
+    for (std::uint32_t word : words.bits) {
+        out_.U32(word);
+    }
+}
+
+void Season3Writer::ListRecord(std::int32_t id) {
+    const auto size = static_cast<std::int32_t>(save_.shopItemDatas->size());
+    out_.U8(static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes));
+    out_.I32(id);
+    out_.Bytes(layout_.list);
+    const std::int32_t arrayId = ids_.New();
+    Reference(arrayId);
+    out_.I32(size);
+    out_.I32(save_.version.value_or(size));
+    ItemArrayRecord(arrayId);
+}
+
+void Season3Writer::ItemArrayRecord(std::int32_t id) {
+    const ShopItemList& list = *save_.shopItemDatas;
+    const std::int32_t capacity = save_.capacity.value_or(GrownListCapacity(list.size()));
+    out_.U8(static_cast<std::uint8_t>(RecordType::BinaryArray));
+    out_.I32(id);
+    out_.U8(0);  // single-dimensional
+    out_.I32(1);
+    out_.I32(capacity);
+    out_.Bytes(layout_.itemArrayType);
+    std::size_t nulls = 0;
+    for (const auto& item : list) {
+        if (!item) {
+            ++nulls;
+            continue;
+        }
+        NullRun(nulls);
+        nulls = 0;
+        items_.emplace_back(ids_.New(), &*item);
+        Reference(items_.back().first);
+    }
+    NullRun(nulls + static_cast<std::size_t>(capacity) - list.size());
+}
+
+void Season3Writer::NullRun(std::size_t count) {
+    if (count == 1) {
+        out_.U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
+    } else if (count >= 2 && count <= 255) {
+        out_.U8(static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256));
+        out_.U8(static_cast<std::uint8_t>(count));
+    } else if (count >= 256) {
+        out_.U8(static_cast<std::uint8_t>(RecordType::ObjectNullMultiple));
+        out_.I32(static_cast<std::int32_t>(count));
+    }
+}
+
+void Season3Writer::ItemRecord(const ShoppingItemSaveData& item, std::int32_t id) {
+    if (itemClassId_ == 0) {
+        itemClassId_ = id;
+        out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes));
+        out_.I32(id);
+        out_.Bytes(layout_.item);
+    } else {
+        out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
+        out_.I32(id);
+        out_.I32(itemClassId_);
+    }
+    for (const ShoppingItemField& field : ShoppingItemFields()) {
+        std::visit([&](auto member) { Member(item.*member); }, field.member);
+    }
+}
+
+}  // namespace game
