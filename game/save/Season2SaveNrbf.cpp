@@ -1,6 +1,7 @@
 #include "game/save/Season2SaveNrbf.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -100,7 +101,7 @@ std::optional<Season2Save> ReadSeason2Directly(std::span<const std::byte> bytes)
         }
         const std::vector<std::byte> written = WriteSeason2(save);
         if (written.size() <= bytes.size() &&
-            std::equal(written.begin(), written.end(), bytes.begin())) {
+            std::memcmp(written.data(), bytes.data(), written.size()) == 0) {
             return save;
         }
     } catch (const std::exception&) {

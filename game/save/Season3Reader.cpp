@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
 
 #include "engine/serial/BigIntegerNrbf.h"
@@ -21,7 +22,7 @@ std::optional<Season3Save> Season3Reader::Read(std::span<const std::byte> bytes)
         reader.Parse();
         const std::vector<std::byte> written = Season3Writer(reader.save_).Write();
         if (written.size() <= bytes.size() &&
-            std::equal(written.begin(), written.end(), bytes.begin())) {
+            std::memcmp(written.data(), bytes.data(), written.size()) == 0) {
             return std::move(reader.save_);
         }
     } catch (const std::exception&) {
