@@ -4,12 +4,18 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/serial/BigIntegerNrbf.h"
 #include "engine/serial/FormatError.h"
 #include "engine/serial/NrbfReader.h"
+#include "game/save/AnySave.h"
+#include "game/save/SaveJsonError.h"
 #include "game/save/SaveJsonText.h"
+#include "game/save/Season2SaveJson.h"
 #include "game/save/Season2SaveNrbf.h"
+#include "game/save/Season3Reader.h"
 #include "game/save/Season3SaveJson.h"
 #include "game/save/Season3SaveNrbf.h"
+#include "tests/game/save/SaveFixture.h"
 
 namespace game {
 namespace {
@@ -104,6 +110,53 @@ TEST(SaveRecordsTest, GrownCapacityDoublesFromFour) {
                                                            {5, 8}, {9, 16}, {17, 32}};
     for (const auto& [count, capacity] : kCases) {
         EXPECT_EQ(GrownListCapacity(count), capacity) << count;
+    }
+}
+
+TEST(SaveRecordsTest, ARecordWithoutALibraryIsRefusedOnEveryPath) {
+    // The root record is of a system class, so it names no library.
+    const auto bytes = testing::ReadBytes(testing::HostileFixturePath("system-class-root.s2.dat"));
+    for (const auto& read : {+[](std::span<const std::byte> b) { ReadAnySave(b); },
+                             +[](std::span<const std::byte> b) { ReadSeason2(b); }}) {
+        try {
+            read(bytes);
+            ADD_FAILURE() << "read without error";
+        } catch (const engine::nrbf::FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find("names no library"), std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_THROW(WriteSeason3(NewSeason3Save("")), std::invalid_argument);
+    EXPECT_THROW(WriteSeason2(NewSeason2Save("")), std::invalid_argument);
+    auto json = Season2ToJson(NewSeason2Save());
+    json["library"] = "";
+    EXPECT_THROW(Season2FromJson(json), SaveJsonError);
+}
+
+TEST(SaveRecordsTest, AGameLibraryNamedLikeTheNumericsOneIsWrittenOnce) {
+    const Season3Save save = NewSeason3Save(std::string(engine::nrbf::kNumericsLibrary));
+    const auto bytes = WriteSeason3(save);
+    EXPECT_EQ(ReadSeason3(bytes), save);
+    EXPECT_EQ(std::get<Season3Save>(ReadAnySave(bytes)), save) << "the general reader agrees";
+    EXPECT_EQ(Season3Reader::Read(bytes), save) << "and so does the direct one";
+}
+
+TEST(SaveRecordsTest, NumbersAreBoundedAlikeInFilesAndJson) {
+    const engine::BigInteger widest =
+        (engine::BigInteger(1) << engine::nrbf::kMaxBigIntegerBits) - 1;
+    Season3Save save;
+    save.glimbos = widest;
+    save.xp = -widest;
+    EXPECT_EQ(ReadSeason3(WriteSeason3(save)), save);
+    EXPECT_EQ(Season3FromJson(Season3ToJson(save)), save);
+
+    save.glimbos = widest + 1;
+    EXPECT_THROW(WriteSeason3(save), std::invalid_argument);
+    for (const std::string& text :
+         {(widest + 1).str(), "-" + (widest + 1).str(), std::string(1000000, '7')}) {
+        auto json = Season3ToJson(NewSeason3Save());
+        json["glimbos"] = text;
+        EXPECT_THROW(Season3FromJson(json), SaveJsonError) << text.size() << " digits";
     }
 }
 
