@@ -24,13 +24,18 @@ namespace {
     __builtin_trap();
 }
 
+std::string Dump(const game::AnySave& save) {
+    return game::FormatSaveJson(game::AnySaveToJson(save));
+}
+
 template <class Record, class Read>
 void ExpectSameAsGeneral(const std::optional<game::AnySave>& general, Read read,
                          std::span<const std::byte> bytes) {
     const Record* expected = general ? std::get_if<Record>(&*general) : nullptr;
     try {
         const Record record = read(bytes);
-        if (expected == nullptr || !(record == *expected)) {
+        // Compared as JSON, which keeps every bit of a float: NaN is never equal to itself.
+        if (expected == nullptr || Dump(record) != Dump(*expected)) {
             Fault("a direct reader differs from the general reader");
         }
     } catch (const engine::nrbf::FormatError&) {

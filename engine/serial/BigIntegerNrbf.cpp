@@ -46,7 +46,9 @@ BigInteger FromBigIntegerRecord(std::int32_t sign,
                           " a save may hold");
     }
     BigInteger magnitude;
-    import_bits(magnitude, bits->begin(), bits->end(), 32, false);
+    if (!bits->empty()) {  // the library cannot import no words
+        import_bits(magnitude, bits->begin(), bits->end(), 32, false);
+    }
     return sign < 0 ? BigInteger(-magnitude) : magnitude;
 }
 

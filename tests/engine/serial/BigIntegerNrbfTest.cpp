@@ -39,6 +39,7 @@ TEST(BigIntegerNrbfTest, StoresSmallValuesInlineAndOthersAsWords) {
 TEST(BigIntegerNrbfTest, ReadsUnnormalisedWordsAndRejectsNonsense) {
     const std::vector<std::uint32_t> words{5, 0};
     EXPECT_EQ(FromBigIntegerRecord(-1, words), -5);
+    EXPECT_EQ(FromBigIntegerRecord(1, std::span<const std::uint32_t>()), 0);
     EXPECT_THROW(FromBigIntegerRecord(0, words), FormatError);
     EXPECT_THROW(BigIntegerFromNrbf(Value(7)), FormatError);
 }
