@@ -9,9 +9,9 @@
 
 #include "engine/serial/ByteReader.h"
 #include "engine/serial/ByteWriter.h"
-#include "engine/serial/ClassMetadata.h"
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/ObjectView.h"
+#include "engine/serial/RecordPieces.h"
 
 namespace game {
 
@@ -39,14 +39,8 @@ std::vector<std::byte> MakePrologue(std::string_view library) {
             std::visit([](auto member) { return TypeOf(member); }, field.member));
     }
     ByteWriter out;
-    out.U8(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
-    out.I32(kRootId);
-    out.I32(-1);
-    out.I32(1);
-    out.I32(0);
-    out.U8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
-    out.I32(kLibraryId);
-    out.String(library);
+    WriteStreamHeader(out, kRootId);
+    WriteLibrary(out, kLibraryId, library);
     out.U8(static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes));
     out.I32(kRootId);
     out.Bytes(ClassMetadata(info, [](std::string_view) { return kLibraryId; }));

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/serial/BigIntegerNrbf.h"
-#include "engine/serial/ClassMetadata.h"
+#include "engine/serial/RecordPieces.h"
 #include "game/save/MemberPointee.h"
 #include "game/save/Season3Save.h"
 

@@ -6,6 +6,7 @@
 #include "engine/serial/BigIntegerNrbf.h"
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfTypes.h"
+#include "engine/serial/RecordPieces.h"
 
 namespace game {
 
@@ -58,37 +59,33 @@ std::vector<std::byte> Season3Writer::Write() {
 
 void Season3Writer::Header() {
     const std::int32_t rootId = ids_.New();
-    out_.U8(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
-    out_.I32(rootId);
-    out_.I32(-1);
-    out_.I32(1);
-    out_.I32(0);
-    out_.U8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
-    out_.I32(ids_.New());
-    out_.String(save_.library);
+    engine::nrbf::WriteStreamHeader(out_, rootId);
+    engine::nrbf::WriteLibrary(out_, ids_.New(), save_.library);
     if (layout_.numericsRecord) {
-        out_.U8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
-        out_.I32(ids_.New());
-        out_.String(engine::nrbf::kNumericsLibrary);
+        engine::nrbf::WriteLibrary(out_, ids_.New(), engine::nrbf::kNumericsLibrary);
     }
-    out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes));
-    out_.I32(rootId);
-    out_.Bytes(layout_.root);
+    std::int32_t rootClassId = 0;
+    ClassRecord(rootId, layout_.root, rootClassId);
+}
+
+// A class's first object carries its metadata; later ones name the object that did.
+void Season3Writer::ClassRecord(std::int32_t id, const std::vector<std::byte>& metadata,
+                                std::int32_t& classId) {
+    if (classId == 0) {
+        classId = id;
+        out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes));
+        out_.I32(id);
+        out_.Bytes(metadata);
+    } else {
+        out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
+        out_.I32(id);
+        out_.I32(classId);
+    }
 }
 
 void Season3Writer::Member(const engine::BigInteger& value) {
     engine::nrbf::BigIntegerRecord record = engine::nrbf::ToBigIntegerRecord(value);
-    const std::int32_t id = ids_.ValueType();
-    if (bigIntegerClassId_ == 0) {
-        bigIntegerClassId_ = id;
-        out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes));
-        out_.I32(id);
-        out_.Bytes(layout_.bigInteger);
-    } else {
-        out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
-        out_.I32(id);
-        out_.I32(bigIntegerClassId_);
-    }
+    ClassRecord(ids_.ValueType(), layout_.bigInteger, bigIntegerClassId_);
     out_.I32(record.sign);
     if (!record.bits) {
         out_.U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
@@ -187,16 +184,7 @@ void Season3Writer::NullRun(std::size_t count) {
 }
 
 void Season3Writer::ItemRecord(const ShoppingItemSaveData& item, std::int32_t id) {
-    if (itemClassId_ == 0) {
-        itemClassId_ = id;
-        out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes));
-        out_.I32(id);
-        out_.Bytes(layout_.item);
-    } else {
-        out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
-        out_.I32(id);
-        out_.I32(itemClassId_);
-    }
+    ClassRecord(id, layout_.item, itemClassId_);
     for (const ShoppingItemField& field : ShoppingItemFields()) {
         std::visit([&](auto member) { Member(item.*member); }, field.member);
     }

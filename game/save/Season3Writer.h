@@ -30,6 +30,8 @@ class Season3Writer {
     };
 
     void Header();
+    void ClassRecord(std::int32_t id, const std::vector<std::byte>& metadata,
+                     std::int32_t& classId);
     void Member(bool value) { out_.U8(value ? 1 : 0); }
     void Member(std::int32_t value) { out_.I32(value); }
     void Member(float value) { out_.F32(value); }

@@ -1,4 +1,6 @@
-#include "engine/serial/ClassMetadata.h"
+#include "engine/serial/RecordPieces.h"
+
+#include "engine/serial/NrbfTypes.h"
 
 namespace engine::nrbf {
 
@@ -37,6 +39,20 @@ std::vector<std::byte> ClassMetadata(const ClassInfo& info, const LibraryIds& li
         out.I32(libraryIds(info.library));
     }
     return out.Take();
+}
+
+void WriteStreamHeader(ByteWriter& out, std::int32_t rootId) {
+    out.U8(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
+    out.I32(rootId);
+    out.I32(-1);  // header id
+    out.I32(1);   // version 1.0
+    out.I32(0);
+}
+
+void WriteLibrary(ByteWriter& out, std::int32_t id, std::string_view name) {
+    out.U8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
+    out.I32(id);
+    out.String(name);
 }
 
 }  // namespace engine::nrbf
