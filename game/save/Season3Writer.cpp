@@ -27,16 +27,30 @@ const Season3Layout& CheckedLayout(const Season3Save& save) {
         throw std::invalid_argument("capacity " + std::to_string(capacity) + " is less than the " +
                                     std::to_string(count) + " items");
     }
-    if (static_cast<std::size_t>(capacity) > engine::nrbf::kMaxArraySlots) {
-        throw std::invalid_argument("capacity " + std::to_string(capacity) + " is more than " +
-                                    std::to_string(engine::nrbf::kMaxArraySlots));
-    }
     return Season3Layout::For(save.library);
 }
 
 }  // namespace
 
-Season3Writer::Season3Writer(const Season3Save& save) : save_(save), layout_(CheckedLayout(save)) {}
+Season3Writer::Season3Writer(const Season3Save& save) : save_(save), layout_(CheckedLayout(save)) {
+    if (save.shopItemDatas) {
+        TakeSlots(static_cast<std::size_t>(ListCapacity()));
+    }
+}
+
+std::int32_t Season3Writer::ListCapacity() const {
+    return save_.capacity.value_or(GrownListCapacity(save_.shopItemDatas->size()));
+}
+
+// The reader takes so many array elements in all, the list's slots and numbers' words alike.
+void Season3Writer::TakeSlots(std::size_t count) {
+    arraySlots_ += count;
+    if (arraySlots_ > engine::nrbf::kMaxArraySlots) {
+        throw std::invalid_argument(
+            "arrays of " + std::to_string(arraySlots_) + " elements in all, more than the " +
+            std::to_string(engine::nrbf::kMaxArraySlots) + " a reader takes");
+    }
+}
 
 std::vector<std::byte> Season3Writer::Write() {
     out_.Reserve(2048);
@@ -91,6 +105,7 @@ void Season3Writer::Member(const engine::BigInteger& value) {
         out_.U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
         return;
     }
+    TakeSlots(record.bits->size());
     words_.push_back({ids_.New(), std::move(*record.bits)});
     Reference(words_.back().id);
 }
@@ -150,7 +165,7 @@ void Season3Writer::ListRecord(std::int32_t id) {
 
 void Season3Writer::ItemArrayRecord(std::int32_t id) {
     const ShopItemList& list = *save_.shopItemDatas;
-    const std::int32_t capacity = save_.capacity.value_or(GrownListCapacity(list.size()));
+    const std::int32_t capacity = ListCapacity();
     out_.U8(static_cast<std::uint8_t>(RecordType::BinaryArray));
     out_.I32(id);
     out_.U8(0);  // single-dimensional

@@ -18,7 +18,7 @@ class Season3Writer {
   public:
     // Throws std::invalid_argument when the record cannot be written so that it reads back:
     // a library name the reader refuses, a number wider than a save holds, a capacity below
-    // the item count or past what can be read.
+    // the item count, arrays longer in all than the reader takes.
     explicit Season3Writer(const Season3Save& save);
 
     std::vector<std::byte> Write();
@@ -29,6 +29,8 @@ class Season3Writer {
         std::vector<std::uint32_t> bits;
     };
 
+    std::int32_t ListCapacity() const;
+    void TakeSlots(std::size_t count);
     void Header();
     void ClassRecord(std::int32_t id, const std::vector<std::byte>& metadata,
                      std::int32_t& classId);
@@ -49,6 +51,7 @@ class Season3Writer {
     const Season3Layout& layout_;
     engine::nrbf::ByteWriter out_;
     engine::nrbf::StreamIds ids_;
+    std::size_t arraySlots_ = 0;
     std::int32_t bigIntegerClassId_ = 0;  // the number that carried the class, once written
     std::int32_t itemClassId_ = 0;
     std::vector<Words> words_;

@@ -103,6 +103,16 @@ TEST(SaveRecordsTest, ListCapacityIsCheckedBeforeWriting) {
     EXPECT_THROW(WriteSeason3(save), std::invalid_argument);
     save.capacity = 300;
     EXPECT_EQ(ReadSeason3(WriteSeason3(save)).capacity, 300);
+
+    // The reader counts every array against one budget: the list's slots and the words of
+    // the numbers (2^40 takes two).
+    save.glimbos = engine::BigInteger(1) << 40;
+    save.capacity = static_cast<std::int32_t>(engine::nrbf::kMaxArraySlots) - 2;
+    const auto full = WriteSeason3(save);
+    EXPECT_EQ(ReadSeason3(full), save);
+    EXPECT_EQ(std::get<Season3Save>(ReadAnySave(full)), save) << "the general reader agrees";
+    save.capacity = static_cast<std::int32_t>(engine::nrbf::kMaxArraySlots) - 1;
+    EXPECT_THROW(WriteSeason3(save), std::invalid_argument);
 }
 
 TEST(SaveRecordsTest, GrownCapacityDoublesFromFour) {
