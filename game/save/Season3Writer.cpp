@@ -18,14 +18,13 @@ const Season3Layout& CheckedLayout(const Season3Save& save) {
     if (!engine::nrbf::IsReadableLibraryName(save.library)) {
         throw std::invalid_argument("no library name a save can carry: \"" + save.library + "\"");
     }
-    if (!save.shopItemDatas) {
-        return Season3Layout::For(save.library);
-    }
-    const std::size_t count = save.shopItemDatas->size();
-    const std::int32_t capacity = save.capacity.value_or(GrownListCapacity(count));
-    if (capacity < 0 || static_cast<std::size_t>(capacity) < count) {
-        throw std::invalid_argument("capacity " + std::to_string(capacity) + " is less than the " +
-                                    std::to_string(count) + " items");
+    if (save.shopItemDatas) {
+        const std::size_t count = save.shopItemDatas->size();
+        const std::int32_t capacity = save.capacity.value_or(GrownListCapacity(count));
+        if (capacity < 0 || static_cast<std::size_t>(capacity) < count) {
+            throw std::invalid_argument("capacity " + std::to_string(capacity) +
+                                        " is less than the " + std::to_string(count) + " items");
+        }
     }
     return Season3Layout::For(save.library);
 }
