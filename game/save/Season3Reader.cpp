@@ -35,8 +35,12 @@ void Season3Reader::NotTheUsualLayout() {
     throw FormatError("not in the usual layout");
 }
 
+RecordType Season3Reader::Next() {
+    return static_cast<RecordType>(in_.U8());
+}
+
 void Season3Reader::Expect(RecordType type) {
-    if (in_.U8() != static_cast<std::uint8_t>(type)) {
+    if (Next() != type) {
         NotTheUsualLayout();
     }
 }
@@ -80,14 +84,13 @@ void Season3Reader::Header() {
 
 // A class's first object carries its metadata; later ones name the object that did.
 void Season3Reader::ClassRecord(std::vector<std::byte> Season3Layout::*metadata, bool& written) {
-    const std::uint8_t type = in_.U8();
+    const RecordType type = Next();
     in_.I32();
-    if (!written && type == static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes) &&
-        in_.Match(layout_->*metadata)) {
+    if (!written && type == RecordType::ClassWithMembersAndTypes && in_.Match(layout_->*metadata)) {
         written = true;
         return;
     }
-    if (!written || type != static_cast<std::uint8_t>(RecordType::ClassWithId)) {
+    if (!written || type != RecordType::ClassWithId) {
         NotTheUsualLayout();
     }
     in_.I32();
@@ -96,10 +99,10 @@ void Season3Reader::ClassRecord(std::vector<std::byte> Season3Layout::*metadata,
 void Season3Reader::Member(engine::BigInteger& out) {
     ClassRecord(&Season3Layout::bigInteger, bigIntegerClass_);
     const std::int32_t sign = in_.I32();
-    const std::uint8_t bits = in_.U8();
-    if (bits == static_cast<std::uint8_t>(RecordType::ObjectNull)) {
+    const RecordType bits = Next();
+    if (bits == RecordType::ObjectNull) {
         out = sign;
-    } else if (bits == static_cast<std::uint8_t>(RecordType::MemberReference)) {
+    } else if (bits == RecordType::MemberReference) {
         in_.I32();
         words_.push_back({&out, sign});
     } else {
@@ -108,15 +111,14 @@ void Season3Reader::Member(engine::BigInteger& out) {
 }
 
 void Season3Reader::Member(std::optional<std::string>& out) {
-    const std::uint8_t type = in_.U8();
-    const std::int32_t id =
-        type == static_cast<std::uint8_t>(RecordType::ObjectNull) ? 0 : in_.I32();
-    if (type == static_cast<std::uint8_t>(RecordType::ObjectNull)) {
+    const RecordType type = Next();
+    const std::int32_t id = type == RecordType::ObjectNull ? 0 : in_.I32();
+    if (type == RecordType::ObjectNull) {
         out.reset();
-    } else if (type == static_cast<std::uint8_t>(RecordType::BinaryObjectString)) {
+    } else if (type == RecordType::BinaryObjectString) {
         out = in_.String();
         strings_.emplace_back(id, &*out);
-    } else if (type == static_cast<std::uint8_t>(RecordType::MemberReference)) {
+    } else if (type == RecordType::MemberReference) {
         const auto found = std::find_if(strings_.begin(), strings_.end(),
                                         [&](const auto& string) { return string.first == id; });
         if (found == strings_.end()) {
@@ -131,12 +133,12 @@ void Season3Reader::Member(std::optional<std::string>& out) {
 }
 
 void Season3Reader::Member(std::optional<ShopItemList>& out) {
-    const std::uint8_t type = in_.U8();
-    if (type == static_cast<std::uint8_t>(RecordType::ObjectNull)) {
+    const RecordType type = Next();
+    if (type == RecordType::ObjectNull) {
         out.reset();
         return;
     }
-    if (type != static_cast<std::uint8_t>(RecordType::MemberReference)) {
+    if (type != RecordType::MemberReference) {
         NotTheUsualLayout();
     }
     in_.I32();
@@ -198,20 +200,20 @@ void Season3Reader::ItemArray(std::int32_t size) {
     ShopItemList& list = save_.shopItemDatas.emplace(static_cast<std::size_t>(size));
     std::int64_t slot = 0;
     while (slot < capacity) {
-        const std::uint8_t type = in_.U8();
+        const RecordType type = Next();
         std::int64_t nulls = 0;
-        if (type == static_cast<std::uint8_t>(RecordType::MemberReference) && slot < size) {
+        if (type == RecordType::MemberReference && slot < size) {
             in_.I32();
             list[slot].emplace();
             itemSlots_.push_back(static_cast<std::size_t>(slot));
             ++slot;
             continue;
         }
-        if (type == static_cast<std::uint8_t>(RecordType::ObjectNull)) {
+        if (type == RecordType::ObjectNull) {
             nulls = 1;
-        } else if (type == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)) {
+        } else if (type == RecordType::ObjectNullMultiple256) {
             nulls = in_.U8();
-        } else if (type == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple)) {
+        } else if (type == RecordType::ObjectNullMultiple) {
             nulls = in_.I32();
         }
         if (nulls < 1 || nulls > capacity - slot) {

@@ -32,6 +32,7 @@ class Season3Reader {
 
     void Parse();
     void Header();
+    engine::nrbf::RecordType Next();
     void Expect(engine::nrbf::RecordType type);
     void ClassRecord(std::vector<std::byte> Season3Layout::*metadata, bool& written);
     void Member(bool& out) { out = in_.U8() != 0; }
