@@ -143,6 +143,20 @@ TEST(SaveRecordsTest, ARecordWithoutALibraryIsRefusedOnEveryPath) {
     EXPECT_THROW(Season2FromJson(json), SaveJsonError);
 }
 
+TEST(SaveRecordsTest, AFileLaidOutOtherwiseIsLeftToTheGeneralReader) {
+    Season3Save season3 = NewSeason3Save();
+    season3.glimbos = 1234;
+    Season2Save season2 = NewSeason2Save();
+    season2.glimbos = 1234;
+    auto bytes3 = WriteSeason3(season3);
+    auto bytes2 = WriteSeason2(season2);
+    bytes3[5] = bytes2[5] = std::byte{7};  // the header's own id, which readers ignore
+    EXPECT_EQ(Season3Reader::Read(bytes3), std::nullopt);
+    EXPECT_EQ(ReadSeason2Directly(bytes2), std::nullopt);
+    EXPECT_EQ(ReadSeason3(bytes3), season3);
+    EXPECT_EQ(ReadSeason2(bytes2), season2);
+}
+
 TEST(SaveRecordsTest, AGameLibraryNamedLikeTheNumericsOneIsWrittenOnce) {
     const Season3Save save = NewSeason3Save(std::string(engine::nrbf::kNumericsLibrary));
     const auto bytes = WriteSeason3(save);
