@@ -8,6 +8,7 @@
 #include "game/arcade/SceneLoader.h"
 #include "game/audio/AudioInstancer.h"
 #include "game/core/VariableReader.h"
+#include "game/minigames/shared/LeaveBTN.h"
 #include "game/minigames/whack/GlimboWhackACUIUpdater.h"
 #include "game/minigames/whack/Whackable.h"
 #include "game/save/SavingSES.h"
@@ -136,6 +137,10 @@ void GlimboWhackAC::HitRobot() {
 
 void GlimboWhackAC::Endgame(bool win) {
     gameover = true;
+    // The end sequence goes home by itself; a leave now would go twice.
+    if (LeaveBTN* leave = LeaveBTN::Instance()) {
+        leave->HideButton();
+    }
     if (AudioInstancer* audio = AudioInstancer::Instance()) {
         audio->FadeBgMusic(2, false, 0);
     }

@@ -14,6 +14,7 @@
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/VariableReader.h"
 #include "game/lang/AppLanguage.h"
+#include "game/minigames/shared/LeaveBTN.h"
 #include "game/rewards/NotificationManager.h"
 #include "game/save/SavingSES.h"
 #include "services/Ads.h"
@@ -98,6 +99,10 @@ void FortuneWheelSES3::TurnWheel() {
     const int drawn = sectorDraw ? sectorDraw() : engine::Random::Range(0, kSectors);
     const float sector = _sectorsAngles[std::clamp(drawn, 0, kSectors - 1)];
     ChangeBalance(priceToSpin, true);
+    // Paid: leaving now would throw the spin away.
+    if (LeaveBTN* leave = LeaveBTN::Instance()) {
+        leave->HideButton();
+    }
     _finalAngle = -(sector + kFullTurns);
     if (spinButton) {
         spinButton->interactable = false;
