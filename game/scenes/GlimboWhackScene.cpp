@@ -26,6 +26,8 @@ using engine::Vec2;
 constexpr int kColumns = 3;
 constexpr int kRows = 3;
 constexpr Vec2 kHoleSpacing{330, 380};
+// The field slides to a height of 10 from below; its anchor puts it under the scores.
+constexpr engine::Vec2 kFieldAnchor{0.5f, 0.42f};
 constexpr float kTargetSize = 210;
 const Color kGrass = Color::Rgb(0x5fb84a);
 const Color kGrassDark = Color::Rgb(0x2f7a32);
@@ -83,7 +85,7 @@ GameObject& Hole(GameObject& panel, Vec2 at) {
     Shape(Node("holeOpening", &panel, {0.5f, 0.5f}, at, {260, 96}), ImageShape::Ellipse, kSoil)
         .outline = engine::Image::Outline{Color::Rgb(0x24160c), 6};
     GameObject& hole = Node("hole", &panel, {0.5f, 0.5f}, at, {260, 96});
-    Shape(Node("holeLip", &panel, {0.5f, 0.5f}, at + Vec2{0, -150}, {300, 280}),
+    Shape(Node("holeLip", &panel, {0.5f, 0.5f}, at + Vec2{0, -118}, {300, 210}),
           ImageShape::Rectangle, kGrass);
     Shape(Node("holeRim", &panel, {0.5f, 0.5f}, at + Vec2{0, -14}, {280, 44}), ImageShape::Ellipse,
           kGrassDark);
@@ -91,11 +93,11 @@ GameObject& Hole(GameObject& panel, Vec2 at) {
 }
 
 void PlayField(GlimboWhackAC& game, GlimboWhackACUIUpdater& ui) {
-    GameObject& panel = Node("playHoles", nullptr, {0.5f, 0.5f}, {0, -900}, {1080, 1300});
+    GameObject& panel = Node("playHoles", nullptr, kFieldAnchor, {0, -900}, {1080, 1360});
     Rounded(panel, kGrass, 80).outline = engine::Image::Outline{kGrassDark, 10};
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            const Vec2 at{(column - 1) * kHoleSpacing.x, 360 - row * kHoleSpacing.y};
+            const Vec2 at{(column - 1) * kHoleSpacing.x, 430 - row * kHoleSpacing.y};
             game.holes.push_back(engine::RefTo(&Hole(panel, at)));
         }
     }

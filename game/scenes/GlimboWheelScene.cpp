@@ -20,8 +20,8 @@ using engine::GameObject;
 using engine::ImageShape;
 using engine::Vec2;
 
-constexpr Vec2 kWheelCentre{0, 170};
-constexpr float kWheelDiameter = 880;
+constexpr Vec2 kWheelCentre{0, 140};
+constexpr float kWheelDiameter = 840;
 const Color kNight = Color::Rgb(0x1b0f33);
 
 // A colour per prize, so equal prizes look alike on opposite sides of the wheel.
@@ -42,7 +42,7 @@ void Backdrop() {
         engine::Image::Gradient{kNight, engine::GradientDirection::Vertical};
     Shape(Node("spotlight", &sky, {0.5f, 0.5f}, kWheelCentre, {1300, 1300}), ImageShape::Circle,
           palette::kGold.WithAlpha(0.10f));
-    Text(Node("wheelTitle", &sky, {0.5f, 0.5f}, {0, 720}, {900, 110}), Say("glimbowheel"), 84,
+    Text(Node("wheelTitle", &sky, {0.5f, 0.5f}, {0, 740}, {600, 100}), Say("glimbowheel"), 72,
          palette::kGold, Alignment::MiddleCenter, true);
 }
 

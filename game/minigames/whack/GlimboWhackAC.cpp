@@ -1,7 +1,6 @@
 #include "game/minigames/whack/GlimboWhackAC.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -18,6 +17,7 @@ namespace {
 
 constexpr float kClockPerSecond = 0.03f;
 constexpr float kClockFloor = 0.3f;
+constexpr int kNoHole = -1;
 
 void Play(const char* clip) {
     if (AudioInstancer* audio = AudioInstancer::Instance()) {
@@ -62,8 +62,7 @@ void GlimboWhackAC::SpawnAttempt() {
     const int count = int(holes.size());
     const int first = engine::Random::Range(0, count);
     const bool early = maxSeen > kTwoTargetsBelow;
-    const std::optional<int> second =
-        early ? std::nullopt : std::optional<int>(engine::Random::Range(0, count));
+    const int second = early ? kNoHole : engine::Random::Range(0, count);
     const bool robot = engine::Random::Range(0, 4) == kRobotKind;
     for (int index = 0; index < count && index < int(whackholes.size()); ++index) {
         if ((index == first || index == second) && !whackholes[index].inUse) {
