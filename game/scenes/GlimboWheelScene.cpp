@@ -27,12 +27,18 @@ const Color kNight = Color::Rgb(0x1b0f33);
 // A colour per prize, so equal prizes look alike on opposite sides of the wheel.
 Color SectorColor(int price) {
     switch (price) {
-        case 0: return Color::Rgb(0x4a3a6b);
-        case 100: return palette::kSky;
-        case 200: return palette::kLime;
-        case 300: return Color::Rgb(0xff8a3d);
-        case 400: return palette::kBerry;
-        default: return Color::Rgb(0xf0a400);
+        case 0:
+            return Color::Rgb(0x4a3a6b);
+        case 100:
+            return palette::kSky;
+        case 200:
+            return palette::kLime;
+        case 300:
+            return Color::Rgb(0xff8a3d);
+        case 400:
+            return palette::kBerry;
+        default:
+            return Color::Rgb(0xf0a400);
     }
 }
 
@@ -65,23 +71,20 @@ void Result(FortuneWheelSES3& wheel) {
     GameObject& plate = Node("resultPlate", nullptr, {0.5f, 0.5f}, {0, -480}, {760, 220});
     Rounded(plate, Color::Rgb(0x000000, 0.35f), 60).outline =
         engine::Image::Outline{palette::kGold, 5};
-    wheel.stateText = engine::RefTo(&Text(Node("stateText", &plate, {0.5f, 0.5f}, {0, 50},
-                                               {700, 80}),
-                                          "", 54, palette::kCream, Alignment::MiddleCenter, true));
+    wheel.stateText =
+        engine::RefTo(&Text(Node("stateText", &plate, {0.5f, 0.5f}, {0, 50}, {700, 80}), "", 54,
+                            palette::kCream, Alignment::MiddleCenter, true));
     GlimboPicture("prizeGlimbo", &plate, {-290, -45}, 80);
-    wheel.winPriceText = engine::RefTo(&Text(Node("winPriceText", &plate, {0.5f, 0.5f}, {30, -45},
-                                                  {560, 90}),
-                                             "", 66, palette::kGold, Alignment::MiddleCenter,
-                                             true));
+    wheel.winPriceText =
+        engine::RefTo(&Text(Node("winPriceText", &plate, {0.5f, 0.5f}, {30, -45}, {560, 90}), "",
+                            66, palette::kGold, Alignment::MiddleCenter, true));
 }
 
 void Buttons(FortuneWheelSES3& wheel) {
     wheel.spinButton = engine::RefTo(&OpButton(GLIMBO_OP(wheel, TurnWheel), nullptr, {0.5f, 0.5f},
-                                               {0, -700}, {460, 150}, Say("spin"),
-                                               palette::kLime));
-    engine::Button& again = OpButton(GLIMBO_OP(wheel, SpinAgain), nullptr, {0.5f, 0.5f},
-                                     {0, -700}, {460, 150}, "\u25B6 " + Say("spin"),
-                                     palette::kBerry);
+                                               {0, -700}, {460, 150}, Say("spin"), palette::kLime));
+    engine::Button& again = OpButton(GLIMBO_OP(wheel, SpinAgain), nullptr, {0.5f, 0.5f}, {0, -700},
+                                     {460, 150}, "\u25B6 " + Say("spin"), palette::kBerry);
     again.gameObject().SetActive(false);
     wheel.again = engine::RefTo(&again);
     OpButton(GLIMBO_OP(wheel, FinishTheGame), nullptr, {0.5f, 0.5f}, {0, -860}, {300, 100},

@@ -87,8 +87,7 @@ void FortuneWheelSES3::TurnWheel() {
     if (Glimbos() < priceToSpin) {
         Play("error");
         if (NotificationManager* notifications = NotificationManager::Instance()) {
-            notifications->ShowNotification("msg",
-                                            AppLanguage::GetLanguageKeyString("not enough"));
+            notifications->ShowNotification("msg", AppLanguage::GetLanguageKeyString("not enough"));
         }
         return;
     }

@@ -33,29 +33,27 @@ void Sector(engine::GameObject& disc, int index, float step, Color color,
     engine::Image& slice = Shape(sector, ImageShape::Polygon, color);
     slice.points = Wedge(step);
     slice.outline = engine::Image::Outline{Color::Rgb(0xffffff, 0.55f), 4};
-    engine::GameObject& place =
-        Node(labelName + ":" + std::to_string(index), &sector, {0.5f, 0.5f},
-             {0, diameter * 0.34f}, {diameter * 0.2f, diameter * 0.08f});
+    engine::GameObject& place = Node(labelName + ":" + std::to_string(index), &sector, {0.5f, 0.5f},
+                                     {0, diameter * 0.34f}, {diameter * 0.2f, diameter * 0.08f});
     labels.push_back(&Text(place, "", int(diameter * 0.05f), Color::White(),
                            engine::Alignment::MiddleCenter, true));
 }
 
 }  // namespace
 
-engine::GameObject& WheelPicture(const std::string& name, engine::GameObject* parent,
-                                 Vec2 position, float diameter,
-                                 const std::vector<Color>& sectorColors,
+engine::GameObject& WheelPicture(const std::string& name, engine::GameObject* parent, Vec2 position,
+                                 float diameter, const std::vector<Color>& sectorColors,
                                  const std::string& labelName,
                                  std::vector<engine::Label*>& labels) {
-    engine::GameObject& rim = Node(name + "Rim", parent, {0.5f, 0.5f}, position,
-                                   {diameter * 1.08f, diameter * 1.08f});
+    engine::GameObject& rim =
+        Node(name + "Rim", parent, {0.5f, 0.5f}, position, {diameter * 1.08f, diameter * 1.08f});
     Shape(rim, ImageShape::Circle, palette::kGold).outline =
         engine::Image::Outline{Color::Rgb(0x8a5a00), 8};
     for (int bulb = 0; bulb < 24; ++bulb) {
         const float angle = 2 * std::numbers::pi_v<float> * float(bulb) / 24;
         const float radius = diameter * 0.52f;
-        Shape(Node("bulb", &rim, {0.5f, 0.5f},
-                   {radius * std::cos(angle), radius * std::sin(angle)}, {22, 22}),
+        Shape(Node("bulb", &rim, {0.5f, 0.5f}, {radius * std::cos(angle), radius * std::sin(angle)},
+                   {22, 22}),
               ImageShape::Circle, bulb % 2 ? Color::White() : palette::kCream.WithAlpha(0.7f));
     }
     engine::GameObject& disc = Node(name, parent, {0.5f, 0.5f}, position, {diameter, diameter});
@@ -83,8 +81,8 @@ engine::GameObject& WheelPointer(const std::string& name, engine::GameObject* pa
     engine::Image& arrow = Shape(pin, ImageShape::Polygon, palette::kBerry);
     arrow.points = {{0, 1}, {1, 1}, {0.5f, 0}};
     arrow.outline = engine::Image::Outline{Color::White(), 6};
-    Shape(Node("pinCap", &pin, {0.5f, 1}, {0, 0}, {width * 0.5f, width * 0.5f}),
-          ImageShape::Circle, palette::kGold);
+    Shape(Node("pinCap", &pin, {0.5f, 1}, {0, 0}, {width * 0.5f, width * 0.5f}), ImageShape::Circle,
+          palette::kGold);
     return pin;
 }
 

@@ -15,8 +15,7 @@ namespace game::kit {
 engine::GameObject& WheelPicture(const std::string& name, engine::GameObject* parent,
                                  engine::Vec2 position, float diameter,
                                  const std::vector<engine::Color>& sectorColors,
-                                 const std::string& labelName,
-                                 std::vector<engine::Label*>& labels);
+                                 const std::string& labelName, std::vector<engine::Label*>& labels);
 
 // The pointer that marks the winning sector: a pin pointing down from above the wheel.
 engine::GameObject& WheelPointer(const std::string& name, engine::GameObject* parent,

@@ -62,8 +62,9 @@ TEST_F(FortuneWheelTest, TheCostIsPaidOnlyWhenTheBalanceCoversIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE("balance " + std::to_string(c.balance));
         StartWith(c.balance);
-        auto result = Play(kEnter + "tap TurnWheel\nwait 1\nvar glimboReader\nprint stateText\n"
-                                    "print notificationMSG\n",
+        auto result = Play(kEnter +
+                               "tap TurnWheel\nwait 1\nvar glimboReader\nprint stateText\n"
+                               "print notificationMSG\n",
                            4);
         EXPECT_EQ(result.output, c.after);
         EXPECT_EQ(ReadSave().glimbos, c.balance == cost ? 0 : c.balance);
@@ -75,9 +76,9 @@ TEST_F(FortuneWheelTest, AtLevelOneTheCostAndThePrizeStayInTheirRanges) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         StartWith(5000);
-        auto result = Play(kEnter + "print winPriceText\n" + kSpin +
-                               "print winPriceText\nvar glimboReader\n",
-                           seed);
+        auto result =
+            Play(kEnter + "print winPriceText\n" + kSpin + "print winPriceText\nvar glimboReader\n",
+                 seed);
         const int cost = Number(result.output, "winPriceText");
         EXPECT_GE(cost, 185);
         EXPECT_LE(cost, 454);
