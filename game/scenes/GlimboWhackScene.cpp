@@ -142,19 +142,10 @@ void Scores(GlimboWhackACUIUpdater& ui) {
 }
 
 void EndScreen(GlimboWhackACUIUpdater& ui) {
-    GameObject& screen = Fill("endscreen", nullptr);
-    Shape(screen, ImageShape::Rectangle, Color::Rgb(0x000000, 0.45f)).raycastTarget = true;
-    GameObject& card = Node("endPanel", &screen, {0.5f, 0.5f}, {0, 0}, {860, 520});
-    Rounded(card, palette::kPanel, 70).outline = engine::Image::Outline{palette::kGold, 8};
-    ui.winLooseText =
-        engine::RefTo(&Text(Node("winLooseText", &card, {0.5f, 1}, {0, -120}, {780, 150}), "", 110,
-                            palette::kGold, Alignment::MiddleCenter, true));
-    GlimboPicture("winGlimbo", &card, {-200, -60}, 150);
-    ui.winAmountText =
-        engine::RefTo(&Text(Node("winAmountText", &card, {0.5f, 0.5f}, {110, -60}, {420, 130}), "",
-                            100, Color::White(), Alignment::MiddleLeft, true));
-    screen.SetActive(false);
-    ui.endscreen = engine::RefTo(&screen);
+    EndScreenParts end = MiniGameEndScreen("endscreen");
+    ui.winLooseText = engine::RefTo(&end.winLooseText);
+    ui.winAmountText = engine::RefTo(&end.winAmountText);
+    ui.endscreen = engine::RefTo(&end.screen);
 }
 
 }  // namespace

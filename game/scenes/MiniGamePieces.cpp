@@ -69,6 +69,22 @@ void MiniGameSurroundings(Color circle) {
     OpeningCircle(circle);
 }
 
+EndScreenParts MiniGameEndScreen(const std::string& name) {
+    GameObject& screen = Fill(name, nullptr);
+    Shape(screen, ImageShape::Rectangle, Color::Rgb(0x000000, 0.55f)).raycastTarget = true;
+    GameObject& card = Node("endPanel", &screen, {0.5f, 0.5f}, {0, -120}, {860, 560});
+    Rounded(card, palette::kPanel, 70).outline = engine::Image::Outline{palette::kGold, 8};
+    engine::Label& title = Text(Node("winLooseText", &card, {0.5f, 1}, {0, -120}, {780, 150}), "",
+                                110, palette::kGold, Alignment::MiddleCenter, true);
+    GlimboPicture("winGlimbo", &card, {-200, -40}, 150);
+    engine::Label& amount = Text(Node("winAmountText", &card, {0.5f, 0.5f}, {110, -40}, {420, 130}),
+                                 "", 100, Color::White(), Alignment::MiddleLeft, true);
+    Text(Node("winCaption", &card, {0.5f, 0}, {0, 70}, {700, 60}), Say("glimbos"), 40,
+         palette::kCream);
+    screen.SetActive(false);
+    return {screen, title, amount};
+}
+
 engine::BigInteger Balance() {
     VariableReader* store = VariableReader::Instance();
     return store ? store->glimboReader : 0;

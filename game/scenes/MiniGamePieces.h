@@ -8,7 +8,9 @@
 
 namespace engine {
 class AudioClip;
-}
+class GameObject;
+class Label;
+}  // namespace engine
 
 // What every mini-game scene has around its game. A mini-game builder reads:
 //   MiniGameAudio(music);      first, so every component finds the sound player
@@ -29,6 +31,17 @@ void MiniGameTopBar();
 // and the cover it shows while going home) and the opening circle in `circle` shrinking
 // into the table. Each lies above the game by its own sorting order.
 void MiniGameSurroundings(engine::Color circle);
+
+// The end screen's parts, for the game to fill and show.
+struct EndScreenParts {
+    engine::GameObject& screen;
+    engine::Label& winLooseText;
+    engine::Label& winAmountText;
+};
+
+// The end screen, hidden until the game shows it: the table dimmed behind a card with the
+// outcome as its title and the amount in glimbos beside a Glimbo. `name` names the screen.
+EndScreenParts MiniGameEndScreen(const std::string& name);
 
 // The player's glimbos in the variable store, 0 before it exists.
 engine::BigInteger Balance();
