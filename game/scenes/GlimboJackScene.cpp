@@ -14,7 +14,6 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/art/CardPicture.h"
-#include "game/scenes/art/GlimboPicture.h"
 #include "game/scenes/art/RobotPicture.h"
 
 namespace game::scenes {
