@@ -36,13 +36,13 @@ class HeadlessGame {
         game.registerScenes();
         app_ = std::make_unique<engine::Application>(std::make_unique<engine::HeadlessBackend>());
         engine::SceneManager::LoadScene(game.firstScene);
-        Enter("SES3");
+        RunUntilActive("SES3");
     }
 
-    // Loads `scene` as the game does and runs its first frame.
-    void Load(const std::string& scene) {
+    // Loads `scene` straight away and runs up to its first frame.
+    void Enter(const std::string& scene) {
         engine::SceneManager::LoadScene(scene);
-        Enter(scene);
+        RunUntilActive(scene);
     }
 
     void Frames(int count) {
@@ -54,7 +54,7 @@ class HeadlessGame {
     engine::Application& app() { return *app_; }
 
   private:
-    void Enter(const std::string& scene) {
+    void RunUntilActive(const std::string& scene) {
         while (engine::SceneManager::ActiveScene() != scene) {
             app_->RunFrame();
         }

@@ -13,7 +13,7 @@ using bench::HeadlessGame;
 // every frame measured is one of turning.
 void BM_GlimboWheelTurningFrame(benchmark::State& state) {
     HeadlessGame game;
-    game.Load("glimbowheel");
+    game.Enter("glimbowheel");
     game::VariableReader::Instance()->glimboReader = 1000000;
     game::FortuneWheelSES3& wheel = *game::FortuneWheelSES3::Instance();
     wheel.maxLerpRotationTime = 1e9f;
@@ -28,7 +28,7 @@ BENCHMARK(BM_GlimboWheelTurningFrame)->Unit(benchmark::kMicrosecond);
 // held there so the game never ends.
 void BM_GlimboWhackFastPartFrame(benchmark::State& state) {
     HeadlessGame game;
-    game.Load("glimbowhack");
+    game.Enter("glimbowhack");
     game::GlimboWhackAC& whack = *game::GlimboWhackAC::Instance();
     game.Frames(120);
     for (auto _ : state) {

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessGame.h"
-
 #include "game/core/GameManager.h"
 #include "game/save/SavingSES.h"
 #include "game/shop/ShopCatalog.h"

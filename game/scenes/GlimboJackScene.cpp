@@ -160,10 +160,10 @@ void PlayPanel(GlimboJackManager& manager) {
 }
 
 void EndScreen(GlimboJackManager& manager) {
-    EndScreenParts end = MiniGameEndScreen("endScreen");
-    manager.winLooseText = engine::RefTo(&end.winLooseText);
-    manager.winAmountText = engine::RefTo(&end.winAmountText);
+    kit::EndScreen end = MiniGameEndScreen("winLooseText", "winAmountText");
     manager.endScreen = engine::RefTo(&end.screen);
+    manager.winLooseText = engine::RefTo(&end.title);
+    manager.winAmountText = engine::RefTo(&end.amount);
 }
 
 // ---- around the game ------------------------------------------------------------------

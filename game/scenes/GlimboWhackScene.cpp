@@ -142,9 +142,10 @@ void Scores(GlimboWhackACUIUpdater& ui) {
 }
 
 void EndScreen(GlimboWhackACUIUpdater& ui) {
-    EndScreenParts end = MiniGameEndScreen("endscreen");
-    ui.winLooseText = engine::RefTo(&end.winLooseText);
-    ui.winAmountText = engine::RefTo(&end.winAmountText);
+    kit::EndScreen end = MiniGameEndScreen("winLooseText", "winAmountText");
+    end.screen.name = "endscreen";  // named after the field, spelt as this game spells it
+    ui.winLooseText = engine::RefTo(&end.title);
+    ui.winAmountText = engine::RefTo(&end.amount);
     ui.endscreen = engine::RefTo(&end.screen);
 }
 

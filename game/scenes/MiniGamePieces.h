@@ -5,6 +5,7 @@
 
 #include "engine/core/BigInteger.h"
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class AudioClip;
@@ -32,16 +33,19 @@ void MiniGameTopBar();
 // into the table. Each lies above the game by its own sorting order.
 void MiniGameSurroundings(engine::Color circle);
 
-// The end screen's parts, for the game to fill and show.
-struct EndScreenParts {
-    engine::GameObject& screen;
-    engine::Label& winLooseText;
-    engine::Label& winAmountText;
-};
+// A layer named `name` that dims the game and catches every tap, lying at sorting `order`,
+// with a gold-framed card of `cardSize` in the middle. Returns the card; the layer is its
+// parent.
+engine::GameObject& DimmedCard(const std::string& name, int order, engine::Vec2 cardSize);
 
-// The end screen, hidden until the game shows it: the table dimmed behind a card with the
-// outcome as its title and the amount in glimbos beside a Glimbo. `name` names the screen.
-EndScreenParts MiniGameEndScreen(const std::string& name);
+// The end screen, hidden until the game shows it: a title and an amount of glimbos beside
+// a Glimbo, the labels named `titleName` and `amountName`.
+struct EndScreen {
+    engine::GameObject& screen;
+    engine::Label& title;
+    engine::Label& amount;
+};
+EndScreen MiniGameEndScreen(const std::string& titleName, const std::string& amountName);
 
 // The player's glimbos in the variable store, 0 before it exists.
 engine::BigInteger Balance();

@@ -4,10 +4,10 @@
 
 #include "engine/core/LogCapture.h"
 #include "game/minigames/wheel/FortuneWheelSES3.h"
-#include "services/Ads.h"
 #include "services/NoAds.h"
 #include "tests/game/GameSession.h"
 #include "tests/game/LiveSession.h"
+#include "tests/game/WatchedAds.h"
 
 namespace game {
 namespace {
@@ -120,16 +120,6 @@ TEST_F(FortuneWheelTest, LeavingIsRefusedOnceASpinIsPaid) {
     EXPECT_EQ(result.output, "loadHome: false\n");
 }
 
-// A video that is always ready and always watched to the end.
-class ReadyAds : public services::Ads {
-  public:
-    void LoadRewardedAd() override {}
-    bool RewardVideoAvailable() const override { return true; }
-    void ShowRewardedAd(const std::string&, std::function<void(services::AdResult)> done) override {
-        done(services::AdResult::Rewarded);
-    }
-};
-
 class FortuneWheelSpinTest : public testing::LiveSession {
   protected:
     void TearDown() override {
@@ -194,7 +184,7 @@ TEST_F(FortuneWheelSpinTest, TheWheelEasesInAndOutOverTenSeconds) {
 }
 
 TEST_F(FortuneWheelSpinTest, AWatchedVideoGivesAFreeSecondSpinFromWhereTheFirstStopped) {
-    services::UseAdverts(std::make_unique<ReadyAds>());
+    services::UseAdverts(std::make_unique<testing::WatchedAds>());
     EnterPinned({180, 30}, 1);
     const std::string balance = Run("var glimboReader\n");
     Run(kSpin + "wait 1.6\n");
