@@ -85,11 +85,11 @@ EndScreen MiniGameEndScreen(const std::string& titleName, const std::string& amo
     GlimboPicture("winGlimbo", &card, {-200, -40}, 150);
     engine::Label& amount = Text(Node(amountName, &card, {0.5f, 0.5f}, {110, -40}, {420, 130}), "",
                                  100, Color::White(), Alignment::MiddleLeft, true);
-    Text(Node("winCaption", &card, {0.5f, 0}, {0, 70}, {700, 60}), Say("glimbos"), 40,
-         palette::kCream);
+    engine::Label& caption = Text(Node("winCaption", &card, {0.5f, 0}, {0, 70}, {700, 60}),
+                                  Say("glimbos"), 40, palette::kCream);
     GameObject& screen = *card.parent();
     screen.SetActive(false);
-    return {screen, title, amount};
+    return {screen, title, amount, caption};
 }
 
 engine::BigInteger Balance() {

@@ -39,11 +39,13 @@ void MiniGameSurroundings(engine::Color circle);
 engine::GameObject& DimmedCard(const std::string& name, int order, engine::Vec2 cardSize);
 
 // The end screen, hidden until the game shows it: a title and an amount of glimbos beside
-// a Glimbo, the labels named `titleName` and `amountName`.
+// a Glimbo, the labels named `titleName` and `amountName`, and under them a caption that
+// reads "glimbos" until the game words it for its amount.
 struct EndScreen {
     engine::GameObject& screen;
     engine::Label& title;
     engine::Label& amount;
+    engine::Label& caption;
 };
 EndScreen MiniGameEndScreen(const std::string& titleName, const std::string& amountName);
 

@@ -53,8 +53,9 @@ void GlimboWhackACUIUpdater::DisableLife(int life) {
 
 void GlimboWhackACUIUpdater::EndGame(bool win, const engine::BigInteger& winamount) {
     if (winLooseText) {
-        winLooseText->text = win ? AppLanguage::GetLanguageKeyString("you win") + "!"
-                                 : AppLanguage::GetLanguageKeyString("too bad");
+        winLooseText->text =
+            win ? AppLanguage::Exclaimed(AppLanguage::GetLanguageKeyString("you win"))
+                : AppLanguage::GetLanguageKeyString("too bad");
     }
     if (winAmountText) {
         winAmountText->text = AbbrevationUtility::AbbreviateNumber(win ? winamount : 0);

@@ -155,8 +155,8 @@ void FortuneWheelSES3::GiveAwardByAngle() {
 
 void FortuneWheelSES3::ShowWinUI() {
     SetText(stateText, AppLanguage::GetLanguageKeyString(state == "loser" ? "too bad" : "you win"));
-    SetText(winPriceText, AbbrevationUtility::AbbreviateNumber(prize) + " " +
-                              AppLanguage::GetLanguageKeyString("glimbos") + "!");
+    SetText(winPriceText, AppLanguage::Exclaimed(AbbrevationUtility::AbbreviateNumber(prize) + " " +
+                                                 AppLanguage::GetCountedString("glimbos", prize)));
     Play("win");
     services::Adverts().LoadRewardedAd();
     StartRoutine(AfterSpin());
