@@ -371,9 +371,10 @@ void GlimboJackManager::ShowEndScreen() {
     if (engine::GameObject* screen = Required(endScreen, "endScreen")) {
         screen->SetActive(true);
     }
-    if (engine::Label* amount = Required(winAmountText, "winAmountText")) {
-        const engine::BigInteger won = ending.paysStake ? bet : 0;
-        amount->text = (won > 0 ? ending.sign : "") + AbbrevationUtility::AbbreviateNumber(won);
+    if (engine::Label* shown = Required(winAmountText, "winAmountText")) {
+        const engine::BigInteger amount = ending.paysStake ? bet : 0;
+        shown->text =
+            (amount > 0 ? ending.sign : "") + AbbrevationUtility::AbbreviateNumber(amount);
     }
     if (engine::Label* title = Required(winLooseText, "winLooseText")) {
         title->text = AppLanguage::Exclaimed(AppLanguage::GetLanguageKeyString(ending.titleKey));
