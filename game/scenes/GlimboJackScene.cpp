@@ -167,14 +167,12 @@ void PlayPanel(GlimboJackManager& manager) {
 }
 
 void EndScreen(GlimboJackManager& manager) {
-    kit::EndScreen end = MiniGameEndScreen("winLooseText", "winAmountText");
+    kit::EndScreen end = MiniGameEndScreen("winLooseText", "winAmountText", [&manager] {
+        return manager.winState == "draw" ? engine::BigInteger(0) : manager.bet;
+    });
     manager.endScreen = engine::RefTo(&end.screen);
     manager.winLooseText = engine::RefTo(&end.title);
     manager.winAmountText = engine::RefTo(&end.amount);
-    Live(end.caption, [&manager] {
-        return AppLanguage::GetCountedString("glimbos",
-                                             manager.winState == "draw" ? 0 : manager.bet);
-    });
 }
 
 // ---- around the game ------------------------------------------------------------------

@@ -189,7 +189,10 @@ void SecondChancePanel(RoulleteAC& roulette, RoulletACUIUpdater& ui) {
 }
 
 void EndScreen(RoulletACUIUpdater& ui) {
-    kit::EndScreen end = MiniGameEndScreen("endscreenStatus", "endscreenWin");
+    kit::EndScreen end = MiniGameEndScreen("endscreenStatus", "endscreenWin", [] {
+        RoulleteAC* roulette = RoulleteAC::Instance();
+        return roulette && roulette->DidWin() ? roulette->GetPrice() : engine::BigInteger(0);
+    });
     ui.endScreen = engine::RefTo(&end.screen);
     ui.endscreenStatus = engine::RefTo(&end.title);
     ui.endscreenWin = engine::RefTo(&end.amount);

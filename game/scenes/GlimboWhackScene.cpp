@@ -142,7 +142,8 @@ void Scores(GlimboWhackACUIUpdater& ui) {
 }
 
 void EndScreen(GlimboWhackACUIUpdater& ui) {
-    kit::EndScreen end = MiniGameEndScreen("winLooseText", "winAmountText");
+    kit::EndScreen end =
+        MiniGameEndScreen("winLooseText", "winAmountText", [&ui] { return ui.shownAmount; });
     end.screen.name = "endscreen";  // named after the field, spelt as this game spells it
     ui.winLooseText = engine::RefTo(&end.title);
     ui.winAmountText = engine::RefTo(&end.amount);

@@ -57,8 +57,9 @@ void GlimboWhackACUIUpdater::EndGame(bool win, const engine::BigInteger& winamou
             win ? AppLanguage::Exclaimed(AppLanguage::GetLanguageKeyString("you win"))
                 : AppLanguage::GetLanguageKeyString("too bad");
     }
+    shownAmount = win ? winamount : 0;
     if (winAmountText) {
-        winAmountText->text = AbbrevationUtility::AbbreviateNumber(win ? winamount : 0);
+        winAmountText->text = AbbrevationUtility::AbbreviateNumber(shownAmount);
     }
     if (endscreen) {
         endscreen->SetActive(true);

@@ -28,6 +28,8 @@ class GlimboWhackACUIUpdater : public engine::Singleton<GlimboWhackACUIUpdater> 
     engine::Ref<engine::Label> winLooseText;
     engine::Ref<engine::Label> winAmountText;
     engine::Ref<engine::GameObject> endscreen;
+    // What the end screen shows as won, 0 until the end.
+    engine::BigInteger shownAmount = 0;
 
     void Start() override;
 
