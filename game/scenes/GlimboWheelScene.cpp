@@ -4,6 +4,7 @@
 #include "game/audio/MusicTracks.h"
 #include "game/minigames/shared/timeSetter.h"
 #include "game/minigames/wheel/FortuneWheelSES3.h"
+#include "game/scenes/FamilyNotice.h"
 #include "game/scenes/MiniGamePieces.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
@@ -85,6 +86,7 @@ void Buttons(FortuneWheelSES3& wheel) {
                                                {0, -700}, {460, 150}, Say("spin"), palette::kLime));
     engine::Button& again = OpButton(GLIMBO_OP(wheel, SpinAgain), nullptr, {0.5f, 0.5f}, {0, -700},
                                      {460, 150}, "\u25B6 " + Say("spin"), palette::kBerry);
+    AdInfoButton(FamilyNotice(), again.gameObject());
     again.gameObject().SetActive(false);
     wheel.again = engine::RefTo(&again);
     OpButton(GLIMBO_OP(wheel, FinishTheGame), nullptr, {0.5f, 0.5f}, {0, -860}, {300, 100},
