@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/lang/AppLanguage.h"
 #include "game/minigames/roulette/RoulleteAC.h"
+#include "game/minigames/wheel/FortuneWheelSES3.h"
 #include "game/rewards/NotificationManager.h"
 #include "services/Ads.h"
 
@@ -106,6 +107,10 @@ void AdsManager::Rewarded() {
     if (typeReward == "freeglimbos") {
         if (GameManager* game = GameManager::Instance()) {
             game->ExplodeGlimbos();
+        }
+    } else if (typeReward == "wheelspin") {
+        if (FortuneWheelSES3* wheel = FortuneWheelSES3::Instance()) {
+            wheel->TurnWheel();
         }
     } else if (typeReward == "roulletespin") {
         if (RoulleteAC* roulette = RoulleteAC::Instance()) {
