@@ -28,13 +28,15 @@ class HostileSaveTest : public testing::GameSession {
     }
 
     // The files of the data folder other than the save and the settings.
-    // Files set aside beside the save; its backups (".1" to ".3") are not among them.
+    // Files set aside beside the save; its backups (".1" to ".3") and the game-services
+    // profile are not among them.
     std::vector<std::filesystem::path> OtherFiles() const {
         std::vector<std::filesystem::path> found;
         for (const auto& entry : std::filesystem::directory_iterator(dataDir_)) {
             const std::string name = entry.path().filename().string();
             const bool backup = name.size() == 19 && name.starts_with("tappolo_SES03.dat.");
-            if (name != "tappolo_SES03.dat" && name != "settings.json" && !backup) {
+            const bool services = name.starts_with("gameservices.json");
+            if (name != "tappolo_SES03.dat" && name != "settings.json" && !backup && !services) {
                 found.push_back(entry.path());
             }
         }
