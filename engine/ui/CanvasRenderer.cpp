@@ -68,14 +68,17 @@ Affine DrawTransform(const GameObject& object, const std::vector<PressedLook>& l
 
 }  // namespace
 
-void CanvasRenderer::Draw(SDL_Renderer* renderer) {
+void CanvasRenderer::Draw(SDL_Renderer* renderer, CanvasView view) {
     if (!renderer) {
         return;
     }
+    TextureCache::Get().BeginFrame();
     SDL_SetRenderDrawColor(renderer, ToByte(background_.r), ToByte(background_.g),
                            ToByte(background_.b), 255);
-    SDL_RenderClear(renderer);
-    Painter painter(renderer);
+    Vec2 size = view.size();
+    SDL_FRect box{view.offset.x, view.offset.y, size.x, size.y};
+    SDL_RenderFillRectF(renderer, &box);
+    Painter painter(renderer, view);
     const std::vector<PressedLook> looks = PressedLooks();
     for (GameObject* object : DrawOrder()) {
         painter.SetTransform(DrawTransform(*object, looks));

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numbers>
 
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Shapes.h"
 
 namespace engine {
@@ -36,14 +36,45 @@ struct Mesh {
         Triangle(a, b, c);
         Triangle(a, c, d);
     }
-    void Render(SDL_Renderer* renderer, SDL_Texture* texture = nullptr) const {
-        if (indices.empty()) {
-            return;
+    void Append(const Mesh& mesh) {
+        const int first = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+        for (int index : mesh.indices) {
+            indices.push_back(first + index);
         }
-        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
+    }
+    void Clear() {
+        vertices.clear();
+        indices.clear();
     }
 };
+
+}  // namespace
+
+// Shapes in a row that share a texture (or have none) go to the renderer as one mesh: a
+// software rasteriser pays for every call, and a snowfall is hundreds of little circles.
+struct Painter::Batch {
+    Mesh mesh;
+    SDL_Texture* texture = nullptr;
+
+    void Add(SDL_Renderer* renderer, const Mesh& shape, SDL_Texture* shapeTexture) {
+        if (shapeTexture != texture) {
+            Flush(renderer);
+            texture = shapeTexture;
+        }
+        mesh.Append(shape);
+    }
+    void Flush(SDL_Renderer* renderer) {
+        if (!mesh.indices.empty()) {
+            SDL_RenderGeometry(renderer, texture, mesh.vertices.data(),
+                               static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+                               static_cast<int>(mesh.indices.size()));
+        }
+        mesh.Clear();
+    }
+};
+
+namespace {
 
 // A loop in target pixels with, per point, its colour and the outward offset (a mitred unit
 // normal) that moves its edges by one pixel.
@@ -129,17 +160,26 @@ Outline MakeOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+Painter::Painter(SDL_Renderer* renderer, CanvasView view)
+    : renderer_(renderer), view_(view), batch_(std::make_unique<Batch>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+Painter::~Painter() {
+    Flush();
+}
+
+void Painter::Flush() {
+    batch_->Flush(renderer_);
+}
+
 Vec2 Painter::ToTarget(Vec2 local) const {
-    Vec2 canvas = transform_.Apply(local);
-    return {canvas.x, RectTransform::kCanvasSize.y - canvas.y};
+    return view_.ToTarget(transform_.Apply(local));
 }
 
 float Painter::PixelScale() const {
-    return std::sqrt(std::abs(transform_.a * transform_.d - transform_.b * transform_.c));
+    return view_.scale *
+           std::sqrt(std::abs(transform_.a * transform_.d - transform_.b * transform_.c));
 }
 
 int Painter::CurveSegments(float radius) const {
@@ -180,7 +220,7 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill) {
         mesh.Triangle(center, first + i, first + (i + 1) % n);
     }
     AddBand(mesh, outline, 0, 1, kFringe, 0);
-    mesh.Render(renderer_);
+    batch_->Add(renderer_, mesh, nullptr);
 }
 
 void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color color) {
@@ -197,7 +237,7 @@ void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color co
     AddBand(mesh, outline, -core - kFringe, 0, -core, strength);
     AddBand(mesh, outline, -core, strength, core, strength);
     AddBand(mesh, outline, core, strength, core + kFringe, 0);
-    mesh.Render(renderer_);
+    batch_->Add(renderer_, mesh, nullptr);
 }
 
 void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 size, Color tint,
@@ -206,19 +246,24 @@ void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 s
         return;
     }
     Mesh mesh;
+    uvMax = uvMax * texture.uvMax;
     int a = mesh.Add(ToTarget({min.x, min.y + size.y}), tint, 1, {0, 0});
     int b = mesh.Add(ToTarget(min + size), tint, 1, {uvMax.x, 0});
     int c = mesh.Add(ToTarget({min.x + size.x, min.y}), tint, 1, uvMax);
     int d = mesh.Add(ToTarget(min), tint, 1, {0, uvMax.y});
     mesh.Quad(a, b, c, d);
-    mesh.Render(renderer_, texture.texture);
+    batch_->Add(renderer_, mesh, texture.texture);
 }
 
-Vec2 Painter::DrawText(const std::string& utf8, int pixelSize, bool bold, Color color,
-                       Vec2 topLeft) {
-    TextureCache::Texture texture = TextureCache::Get().Text(renderer_, utf8, pixelSize, bold);
-    DrawTexture(texture, {topLeft.x, topLeft.y - texture.size.y}, texture.size, color);
-    return texture.size;
+void Painter::DrawText(TextureCache::TextPlace place, const std::string& utf8, int pixelSize,
+                       bool bold, Color color, Vec2 topLeft) {
+    // The glyphs are rendered at the size they cover on the target; canvas scales such as a
+    // bounce only stretch them.
+    int shownSize = std::max(1, static_cast<int>(std::lround(pixelSize * view_.scale)));
+    TextureCache::Texture texture =
+        TextureCache::Get().Text(renderer_, place, utf8, shownSize, bold);
+    Vec2 size = texture.size * (1 / view_.scale);
+    DrawTexture(texture, {topLeft.x, topLeft.y - size.y}, size, color);
 }
 
 }  // namespace engine

@@ -209,13 +209,15 @@ AudioClip MusicTracks::RenderDecember() {
         kPeak);
 }
 
+// A track is synthesised when it first plays: a run outside December never needs the
+// festive one.
 std::shared_ptr<const AudioClip> MusicTracks::Normal() {
-    static const auto track = std::make_shared<const AudioClip>(RenderNormal());
+    static const auto track = AudioClip::Deferred([] { return RenderNormal().TakeSamples(); });
     return track;
 }
 
 std::shared_ptr<const AudioClip> MusicTracks::December() {
-    static const auto track = std::make_shared<const AudioClip>(RenderDecember());
+    static const auto track = AudioClip::Deferred([] { return RenderDecember().TakeSamples(); });
     return track;
 }
 
