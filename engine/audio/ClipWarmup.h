@@ -7,12 +7,16 @@
 
 namespace engine {
 
-// Deferred clips synthesised one at a time after frames, in the order they were queued, so
-// no later tap waits for its sound and start-up waits only for what it plays at once.
+// Deferred clips synthesised after frames, one clip or one slice of a long clip at a time, in
+// the order they were queued, so no later tap waits for its sound and start-up waits only for
+// what it plays at once.
 class ClipWarmup {
   public:
     static void Queue(std::weak_ptr<const AudioClip> clip);
-    // Synthesises the next clip that is still deferred and still wanted; false when none is.
+    // Next in line: a clip that a source waits for.
+    static void Hurry(std::weak_ptr<const AudioClip> clip);
+    // One piece of work on the first clip still deferred and still wanted; false when
+    // there is none.
     static bool PrepareNext();
     static std::size_t pending() { return queue().size(); }
 

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+
 namespace engine {
 namespace {
 
@@ -34,6 +37,43 @@ TEST(ClipWarmupTest, DeferredClipsAreMadeOnceWhenFirstUsedOrInTurnBetweenFrames)
     EXPECT_EQ(c->Samples().size(), 30u);
     EXPECT_FLOAT_EQ(a->Length(), 10.0f / AudioClip::kSampleRate);
     EXPECT_EQ(made, "bac") << "each is made once";
+}
+
+TEST(ClipWarmupTest, ALongClipIsMadeASliceAFrameAndItsSourceWaitsForIt) {
+    while (ClipWarmup::PrepareNext()) {
+    }
+    std::string made;
+    auto slice = [&made](char name) { return [&made, name] { made += name; }; };
+    auto music = AudioClip::InSlices({slice('1'), slice('2')}, [&made] {
+        made += 'm';
+        return std::vector<float>(AudioClip::kSampleRate, 0.25f);
+    });
+    auto effect = AudioClip::Deferred([&made] {
+        made += 'e';
+        return std::vector<float>(10, 0.5f);
+    });
+    ClipWarmup::Queue(effect);
+
+    AudioMixer mixer;
+    std::shared_ptr<AudioSource> source = mixer.CreateSource(MixerGroup::Music);
+    source->SetClip(music);
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(made, "") << "playing does not hold up the frame";
+    std::vector<float> heard(480);
+    mixer.Render(heard.data(), static_cast<int>(heard.size()));
+    EXPECT_EQ(heard[100], 0.0f) << "silent while the clip is being made";
+
+    EXPECT_TRUE(ClipWarmup::PrepareNext());
+    EXPECT_EQ(made, "1") << "the waited-for clip goes first, a slice at a time";
+    ClipWarmup::PrepareNext();
+    ClipWarmup::PrepareNext();
+    EXPECT_EQ(made, "12m");
+    EXPECT_TRUE(music->ready());
+    mixer.Render(heard.data(), static_cast<int>(heard.size()));
+    EXPECT_NE(heard[100], 0.0f) << "plays once made";
+    ClipWarmup::PrepareNext();
+    EXPECT_EQ(made, "12me");
 }
 
 }  // namespace
