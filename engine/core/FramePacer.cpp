@@ -1,12 +1,16 @@
 #include "engine/core/FramePacer.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 FramePacer::FramePacer(double period, bool displayMaySync)
     : period_(period), displayMaySync_(displayMaySync) {}
 
 double FramePacer::NextStart(double now) {
-    if (synced_) {
+    bool waited = synced_ && !skipped_;
+    skipped_ = false;
+    if (waited) {
         next_ = now;
         return now;
     }
@@ -30,7 +34,12 @@ void FramePacer::PresentTook(double seconds) {
         ++longPresents_;
     }
     if (++presents_ == kWindow) {
-        synced_ = longPresents_ * 3 >= kWindow * 2;
+        bool synced = longPresents_ * 3 >= kWindow * 2;
+        if (synced != synced_) {
+            Log::Info(synced ? "Frames follow the display's refresh"
+                             : "Frames keep their own pace: the display does not sync");
+        }
+        synced_ = synced;
         presents_ = 0;
         longPresents_ = 0;
     }

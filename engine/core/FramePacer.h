@@ -15,6 +15,9 @@ class FramePacer {
     double NextStart(double now);
     // How long the last present blocked.
     void PresentTook(double seconds);
+    // The last frame was not presented, so nothing waited for the display: the next start
+    // keeps to the cadence.
+    void PresentSkipped() { skipped_ = true; }
     bool synced() const { return synced_; }
     void SetPeriod(double period) { period_ = period; }
 
@@ -24,6 +27,7 @@ class FramePacer {
     double period_;
     bool displayMaySync_;
     bool synced_ = false;
+    bool skipped_ = false;
     bool started_ = false;
     double next_ = 0;
     int longPresents_ = 0;

@@ -14,14 +14,11 @@
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextureCache.h"
 
 namespace engine {
 namespace {
-
-Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
 
 struct PressedLook {
     const GameObject* button;
@@ -72,13 +69,16 @@ void CanvasRenderer::Draw(SDL_Renderer* renderer, CanvasView view) {
     if (!renderer) {
         return;
     }
-    TextureCache::Get().BeginFrame();
-    SDL_SetRenderDrawColor(renderer, ToByte(background_.r), ToByte(background_.g),
-                           ToByte(background_.b), 255);
-    Vec2 size = view.size();
-    SDL_FRect box{view.offset.x, view.offset.y, size.x, size.y};
-    SDL_RenderFillRectF(renderer, &box);
-    Painter painter(renderer, view);
+    DrawList list;
+    Record(renderer, view, list);
+    list.Submit(renderer);
+}
+
+void CanvasRenderer::Record(SDL_Renderer* renderer, CanvasView view, DrawList& list) {
+    TextureCache& textures = TextureCache::Get();
+    textures.BeginFrame();
+    Painter painter(renderer, list, view);
+    painter.FillRect({0, 0}, RectTransform::kCanvasSize, Fill::Solid(background_.WithAlpha(1)));
     const std::vector<PressedLook> looks = PressedLooks();
     for (GameObject* object : DrawOrder()) {
         painter.SetTransform(DrawTransform(*object, looks));
@@ -89,6 +89,7 @@ void CanvasRenderer::Draw(SDL_Renderer* renderer, CanvasView view) {
             }
         }
     }
+    list.Note(textures.uploads());
 }
 
 bool CanvasRenderer::SavePng(SDL_Renderer* renderer, const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/ui/CanvasView.h"
+#include "engine/ui/DrawList.h"
 
 struct SDL_Renderer;
 
@@ -14,6 +15,8 @@ namespace engine {
 class CanvasRenderer {
   public:
     static void Draw(SDL_Renderer* renderer, CanvasView view = {});
+    // The same frame kept in a list, for a caller that hands it over only when it changed.
+    static void Record(SDL_Renderer* renderer, CanvasView view, DrawList& list);
     // Writes the current target's pixels to a PNG file; false (and a logged error) on failure.
     static bool SavePng(SDL_Renderer* renderer, const std::string& path);
     // Frees the textures made for the renderer; call before destroying it.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <numbers>
 
 #include "engine/ui/Shapes.h"
@@ -36,43 +35,9 @@ struct Mesh {
         Triangle(a, b, c);
         Triangle(a, c, d);
     }
-    void Append(const Mesh& mesh) {
-        const int first = static_cast<int>(vertices.size());
-        vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-        for (int index : mesh.indices) {
-            indices.push_back(first + index);
-        }
-    }
-    void Clear() {
-        vertices.clear();
-        indices.clear();
-    }
 };
 
 }  // namespace
-
-// Shapes in a row that share a texture (or have none) go to the renderer as one mesh: a
-// software rasteriser pays for every call, and a snowfall is hundreds of little circles.
-struct Painter::Batch {
-    Mesh mesh;
-    SDL_Texture* texture = nullptr;
-
-    void Add(SDL_Renderer* renderer, const Mesh& shape, SDL_Texture* shapeTexture) {
-        if (shapeTexture != texture) {
-            Flush(renderer);
-            texture = shapeTexture;
-        }
-        mesh.Append(shape);
-    }
-    void Flush(SDL_Renderer* renderer) {
-        if (!mesh.indices.empty()) {
-            SDL_RenderGeometry(renderer, texture, mesh.vertices.data(),
-                               static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
-                               static_cast<int>(mesh.indices.size()));
-        }
-        mesh.Clear();
-    }
-};
 
 namespace {
 
@@ -160,18 +125,8 @@ Outline MakeOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, CanvasView view)
-    : renderer_(renderer), view_(view), batch_(std::make_unique<Batch>()) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
-
-Painter::~Painter() {
-    Flush();
-}
-
-void Painter::Flush() {
-    batch_->Flush(renderer_);
-}
+Painter::Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view)
+    : renderer_(renderer), list_(list), view_(view) {}
 
 Vec2 Painter::ToTarget(Vec2 local) const {
     return view_.ToTarget(transform_.Apply(local));
@@ -220,7 +175,7 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill) {
         mesh.Triangle(center, first + i, first + (i + 1) % n);
     }
     AddBand(mesh, outline, 0, 1, kFringe, 0);
-    batch_->Add(renderer_, mesh, nullptr);
+    list_.Add(nullptr, mesh.vertices, mesh.indices);
 }
 
 void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color color) {
@@ -237,7 +192,7 @@ void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color co
     AddBand(mesh, outline, -core - kFringe, 0, -core, strength);
     AddBand(mesh, outline, -core, strength, core, strength);
     AddBand(mesh, outline, core, strength, core + kFringe, 0);
-    batch_->Add(renderer_, mesh, nullptr);
+    list_.Add(nullptr, mesh.vertices, mesh.indices);
 }
 
 void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 size, Color tint,
@@ -252,7 +207,7 @@ void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 s
     int c = mesh.Add(ToTarget({min.x + size.x, min.y}), tint, 1, uvMax);
     int d = mesh.Add(ToTarget(min), tint, 1, {0, uvMax.y});
     mesh.Quad(a, b, c, d);
-    batch_->Add(renderer_, mesh, texture.texture);
+    list_.Add(texture.texture, mesh.vertices, mesh.indices);
 }
 
 void Painter::DrawText(TextureCache::TextPlace place, const std::string& utf8, int pixelSize,

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/ui/CanvasView.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Fill.h"
 #include "engine/ui/TextureCache.h"
 
@@ -14,19 +14,14 @@ struct SDL_Renderer;
 
 namespace engine {
 
-// Draws the canvas on a renderer's target through a view. Points are in the current
-// transform's local space, which maps to canvas points (y up, origin at the lower left); the
-// view takes them to the target's pixels. Shape edges get a one-pixel alpha fringe outside,
-// and text is rendered at the target's resolution.
+// Draws the canvas into a draw list for a renderer's target, through a view. Points are in the
+// current transform's local space, which maps to canvas points (y up, origin at the lower
+// left); the view takes them to the target's pixels. Shape edges get a one-pixel alpha fringe
+// outside, and text is rendered at the target's resolution.
 class Painter {
   public:
-    explicit Painter(SDL_Renderer* renderer, CanvasView view = {});
-    ~Painter();
-    Painter(const Painter&) = delete;
-    Painter& operator=(const Painter&) = delete;
-
-    // Hands what is batched to the renderer; done by itself when the painter goes.
-    void Flush();
+    // Textures are made for the renderer; what is drawn goes into the list.
+    Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view = {});
 
     SDL_Renderer* renderer() const { return renderer_; }
     void SetTransform(const Affine& localToCanvas) { transform_ = localToCanvas; }
@@ -55,15 +50,13 @@ class Painter {
     int CurveSegments(float radius) const;
 
   private:
-    struct Batch;
-
     Vec2 ToTarget(Vec2 local) const;
     float PixelScale() const;
 
     SDL_Renderer* renderer_;
+    DrawList& list_;
     CanvasView view_;
     Affine transform_;
-    std::unique_ptr<Batch> batch_;
 };
 
 }  // namespace engine

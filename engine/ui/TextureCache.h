@@ -49,6 +49,8 @@ class TextureCache {
     std::size_t count() const { return entries_.size(); }
     // Textures created so far, reused ones not counted.
     std::uint64_t created() const { return created_; }
+    // Times pixels went into a texture, new or reused: a picture that uses them may change.
+    std::uint64_t uploads() const { return uploads_; }
 
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -84,6 +86,7 @@ class TextureCache {
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t created_ = 0;
+    std::uint64_t uploads_ = 0;
 };
 
 }  // namespace engine

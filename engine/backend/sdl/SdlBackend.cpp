@@ -75,8 +75,12 @@ double FramePeriod() {
 }
 
 bool GrantedVsync(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_RendererInfo info{};
+    bool known = SDL_GetRendererInfo(renderer, &info) == 0 && info.name;
+    bool granted = known && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    Log::Info(std::string("Renderer ") + (known ? info.name : "unknown") +
+              (granted ? ", vsync granted" : ", no vsync"));
+    return granted;
 }
 
 std::string KeyName(SDL_Keycode key) {
@@ -231,6 +235,12 @@ void SdlBackend::Handle(const SDL_Event& event, bool& running) {
                 World::Get().BroadcastPause(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED)
                 World::Get().BroadcastPause(false);
+            // The system may have drawn over the window or resized its buffers.
+            mustRedraw_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            mustRedraw_ = true;
             break;
         default:
             break;
@@ -261,13 +271,23 @@ double SdlBackend::FrameSeconds() {
 }
 
 void SdlBackend::Present() {
+    CanvasView view = View();
+    frame_.Clear();
+    CanvasRenderer::Record(renderer_, view, frame_);
+    std::uint64_t digest = frame_.Digest();
+    if (digest == shownDigest_ && !mustRedraw_) {
+        // The window still shows this very picture: drawing it again would only cost.
+        pacer_.PresentSkipped();
+        return;
+    }
+    shownDigest_ = digest;
+    mustRedraw_ = false;
     SDL_SetRenderDrawColor(renderer_, 12, 10, 24, 255);
     SDL_RenderClear(renderer_);
-    CanvasView view = View();
     Vec2 size = view.size();
     SDL_Rect box{int(view.offset.x), int(view.offset.y), int(size.x + 0.5f), int(size.y + 0.5f)};
     SDL_RenderSetClipRect(renderer_, &box);
-    CanvasRenderer::Draw(renderer_, view);
+    frame_.Submit(renderer_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     double before = Now();
     SDL_RenderPresent(renderer_);

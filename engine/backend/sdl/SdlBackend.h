@@ -10,14 +10,15 @@
 #include "engine/core/FramePacer.h"
 #include "engine/core/Math.h"
 #include "engine/ui/CanvasView.h"
+#include "engine/ui/DrawList.h"
 
 namespace engine {
 
 // A resizable window showing the portrait canvas letterboxed and drawn at the window's
 // resolution, with mouse, touch, keys and the app's pause and resume. Frames follow the
 // display's refresh where presents wait for it and a steady target rate elsewhere, sleeping
-// between frames. The window keeps a playable minimum size and its size and place between
-// runs.
+// between frames; a frame that looks like the one shown is not drawn again. The window keeps a
+// playable minimum size and its size and place between runs.
 class SdlBackend : public Backend {
   public:
     // Null with one clear line on stderr when there is no display.
@@ -41,6 +42,9 @@ class SdlBackend : public Backend {
     SDL_Renderer* renderer_;
     FramePacer pacer_;
     FrameGaps gaps_;
+    DrawList frame_;
+    std::uint64_t shownDigest_ = 0;
+    bool mustRedraw_ = true;
     double lastFrame_ = 0;
     SdlAudioDevice audio_;
 };
