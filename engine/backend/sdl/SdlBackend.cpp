@@ -74,13 +74,12 @@ double FramePeriod() {
     return 1.0 / std::max(1, Time::targetFrameRate());
 }
 
-bool GrantedVsync(SDL_Renderer* renderer) {
+void LogRenderer(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     bool known = SDL_GetRendererInfo(renderer, &info) == 0 && info.name;
     bool granted = known && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     Log::Info(std::string("Renderer ") + (known ? info.name : "unknown") +
               (granted ? ", vsync granted" : ", no vsync"));
-    return granted;
 }
 
 std::string KeyName(SDL_Keycode key) {
@@ -149,7 +148,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const char* title) {
 }
 
 SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), pacer_(FramePeriod(), GrantedVsync(renderer)) {}
+    : window_(window), renderer_(renderer), pacer_(FramePeriod()) {
+    LogRenderer(renderer);
+}
 
 SdlBackend::~SdlBackend() {
     SDL_SetEventFilter(nullptr, nullptr);
@@ -277,7 +278,6 @@ void SdlBackend::Present() {
     std::uint64_t digest = frame_.Digest();
     if (digest == shownDigest_ && !mustRedraw_) {
         // The window still shows this very picture: drawing it again would only cost.
-        pacer_.PresentSkipped();
         return;
     }
     shownDigest_ = digest;
@@ -289,9 +289,7 @@ void SdlBackend::Present() {
     SDL_RenderSetClipRect(renderer_, &box);
     frame_.Submit(renderer_);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    double before = Now();
     SDL_RenderPresent(renderer_);
-    pacer_.PresentTook(Now() - before);
 }
 
 // Drawn at the canvas's own size into a texture made for the purpose, whatever the window.

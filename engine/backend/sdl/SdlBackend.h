@@ -15,9 +15,9 @@
 namespace engine {
 
 // A resizable window showing the portrait canvas letterboxed and drawn at the window's
-// resolution, with mouse, touch, keys and the app's pause and resume. Frames follow the
-// display's refresh where presents wait for it and a steady target rate elsewhere, sleeping
-// between frames; a frame that looks like the one shown is not drawn again. The window keeps a
+// resolution, with mouse, touch, keys and the app's pause and resume. Frames keep a steady
+// target rate, sleeping between frames, with vsync where the display has it; a frame that
+// looks like the one shown is not drawn again. The window keeps a
 // playable minimum size and its size and place between runs.
 class SdlBackend : public Backend {
   public:

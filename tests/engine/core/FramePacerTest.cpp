@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kPeriod = 1.0 / 60;
 
-TEST(FramePacerTest, StartsKeepASteadyCadenceWithoutADisplaySync) {
+TEST(FramePacerTest, StartsKeepASteadyCadence) {
     struct Case {
         const char* what;
         double now;       // when the frame before ended
@@ -22,36 +22,10 @@ TEST(FramePacerTest, StartsKeepASteadyCadenceWithoutADisplaySync) {
         {"a frame that ran long starts a new cadence at once", 1.2, 1.2},
         {"and the new cadence holds", 1.201, 1.2 + kPeriod},
     };
-    FramePacer pacer(kPeriod, false);
+    FramePacer pacer(kPeriod);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_NEAR(pacer.NextStart(c.now), c.expected, 1e-9);
-    }
-}
-
-TEST(FramePacerTest, FollowsTheDisplayOnlyWhilePresentsWaitForIt) {
-    struct Case {
-        const char* what;
-        bool maySync;
-        double presentTakes;
-        bool synced;
-    };
-    const Case cases[] = {
-        {"presents that wait for the refresh", true, 0.9 * kPeriod, true},
-        {"quick presents: the display does not sync", true, 0.002, false},
-        {"vsync was never granted", false, 0.9 * kPeriod, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        FramePacer pacer(kPeriod, c.maySync);
-        for (int frame = 0; frame < 60; ++frame) {
-            pacer.PresentTook(c.presentTakes);
-        }
-        EXPECT_EQ(pacer.synced(), c.synced);
-        if (c.synced) {
-            EXPECT_EQ(pacer.NextStart(5.0), 5.0) << "a synced display sets the pace, no sleep";
-            EXPECT_EQ(pacer.NextStart(5.001), 5.001);
-        }
     }
 }
 
