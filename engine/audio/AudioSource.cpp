@@ -41,6 +41,10 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    if (playing_ && clip_ && clip_->madeInSlices()) {
+        // No longer waited for: a track switched away from at once is never made.
+        ClipWarmup::Forget(clip_);
+    }
     playing_ = false;
     position_ = 0.0;
 }

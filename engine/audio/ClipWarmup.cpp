@@ -1,5 +1,7 @@
 #include "engine/audio/ClipWarmup.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::deque<std::weak_ptr<const AudioClip>>& ClipWarmup::queue() {
@@ -13,6 +15,15 @@ void ClipWarmup::Queue(std::weak_ptr<const AudioClip> clip) {
 
 void ClipWarmup::Hurry(std::weak_ptr<const AudioClip> clip) {
     queue().push_front(std::move(clip));
+}
+
+void ClipWarmup::Forget(const std::shared_ptr<const AudioClip>& clip) {
+    auto& clips = queue();
+    auto found = std::find_if(clips.begin(), clips.end(),
+                              [&clip](const auto& queued) { return queued.lock() == clip; });
+    if (found != clips.end()) {
+        clips.erase(found);
+    }
 }
 
 bool ClipWarmup::PrepareNext() {

@@ -15,6 +15,8 @@ class ClipWarmup {
     static void Queue(std::weak_ptr<const AudioClip> clip);
     // Next in line: a clip that a source waits for.
     static void Hurry(std::weak_ptr<const AudioClip> clip);
+    // Takes back one request for the clip, queued or hurried.
+    static void Forget(const std::shared_ptr<const AudioClip>& clip);
     // One piece of work on the first clip still deferred and still wanted; false when
     // there is none.
     static bool PrepareNext();

@@ -1,6 +1,9 @@
 #include "engine/driver/GameRunner.h"
 
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <iostream>
 #include <sstream>
 
@@ -18,6 +21,15 @@
 
 namespace engine {
 namespace {
+
+// Synthesis and text make and free buffers of megabytes. Left to itself glibc raises its
+// threshold for giving such blocks their own mapping once one is freed, and later ones then
+// stay in the heap after they are freed; a fixed threshold hands them back to the system.
+void KeepLargeBuffersOutOfTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
 
 void Prepare(const LaunchOptions& options, const GameDefinition& game) {
     Log::SetEcho(options.log ? LogLevel::Info : LogLevel::Warning, options.log);
@@ -69,6 +81,7 @@ int Windowed(const GameDefinition& game) {
 }  // namespace
 
 int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
+    KeepLargeBuffersOutOfTheHeap();
     std::string error;
     auto options = ParseLaunchOptions(argc, argv, error);
     if (!options) {

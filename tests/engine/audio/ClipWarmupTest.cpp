@@ -76,5 +76,26 @@ TEST(ClipWarmupTest, ALongClipIsMadeASliceAFrameAndItsSourceWaitsForIt) {
     EXPECT_EQ(made, "12me");
 }
 
+TEST(ClipWarmupTest, ATrackSwitchedAwayFromBeforeItIsMadeIsNeverMade) {
+    while (ClipWarmup::PrepareNext()) {
+    }
+    std::string made;
+    auto track = [&made](char name) {
+        return AudioClip::InSlices({[&made, name] { made += name; }},
+                                   [] { return std::vector<float>(100, 0.1f); });
+    };
+    auto everyDay = track('n'), december = track('d');
+    AudioMixer mixer;
+    std::shared_ptr<AudioSource> music = mixer.CreateSource(MixerGroup::Music);
+    music->SetClip(everyDay);
+    music->Play();
+    music->SetClip(december);
+    music->Play();
+    while (ClipWarmup::PrepareNext()) {
+    }
+    EXPECT_EQ(made, "d");
+    EXPECT_FALSE(everyDay->ready());
+}
+
 }  // namespace
 }  // namespace engine
