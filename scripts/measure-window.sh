@@ -3,6 +3,9 @@
 # INTERVAL seconds, the CPU share of one core and the private memory (heap and anonymous
 # mappings from /proc/PID/smaps, so the GPU driver's libraries are left out).
 # Usage: scripts/measure-window.sh [SECONDS=120] [INTERVAL=20] [BUILD=build-rel] [auto|idle]
+# GLIMBO_ENV adds variables to the game's environment, for example a faked date:
+#   GLIMBO_ENV="LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME=-190d \
+#     FAKETIME_DONT_FAKE_MONOTONIC=1" scripts/measure-window.sh 60 10 build-rel idle
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-120}"
@@ -14,10 +17,10 @@ trap 'rm -rf "$data"' EXIT
 
 # A fresh save, then the auto-tapper bought up to level 10 (one tap each 0.1 s).
 printf 'scene SES3\nwait 0.5\n' | "$build/glimbo" --headless --data-dir "$data" --seed 1 --script - >/dev/null
-if [ "$mode" != idle ]; then
+if [ "$mode" = auto ]; then
   "$build/glimbo-save" dump "$data/tappolo_SES03.dat" |
     sed -e 's/"ItemName": "AutoTapper", "ItemLevel": 1,\(.*\)"Unlocked": false/"ItemName": "AutoTapper", "ItemLevel": 10,\1"Unlocked": true/' \
-        -e 's/"multiplier": "1"/"multiplier": "7"/' ${GLIMBO_SAVE_EDIT:-} >"$data/save.json"
+        -e 's/"multiplier": "1"/"multiplier": "7"/' >"$data/save.json"
   "$build/glimbo-save" write "$data/tappolo_SES03.dat" <"$data/save.json"
 fi
 
