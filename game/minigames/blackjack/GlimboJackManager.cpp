@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Row.h"
 #include "game/arcade/GameACs.h"
@@ -33,7 +34,8 @@ constexpr const char* kCabinet = "glimbojack";
 // How each outcome is shown on the end screen.
 struct Ending {
     const char* titleKey;
-    bool paysStake;  // the amount shown is the stake, else 0
+    bool paysStake;    // the amount shown is the stake, else 0
+    const char* sign;  // before the amount: a loss reads "-5K"
     const char* clip;
     bool clipRandomPitch;
     const char* robotClip;
@@ -43,9 +45,9 @@ struct Ending {
 
 const std::map<std::string, Ending>& Endings() {
     static const std::map<std::string, Ending> endings = {
-        {"win", {"you win", true, "win", false, "robot_loose", 1.2f, 2.0f, 1}},
-        {"loose", {"you lost", true, "loose", false, "robot_win", 0.19f, 2.2f, 5}},
-        {"draw", {"draw", false, "draw", true, "robot_loose", 0.5f, 1.0f, 1}},
+        {"win", {"you win", true, "", "win", false, "robot_loose", 1.2f, 2.0f, 1}},
+        {"loose", {"you lost", true, "-", "loose", false, "robot_win", 0.19f, 2.2f, 5}},
+        {"draw", {"draw", false, "", "draw", true, "robot_loose", 0.5f, 1.0f, 1}},
     };
     return endings;
 }
@@ -63,8 +65,8 @@ engine::Vec2 OffScreenBelow() {
 }  // namespace
 
 void GlimboJackManager::Start() {
-    if (betButtons) {
-        engine::Tween::AnchorPos(betButtons->rect(), {0, 0}, 1.5f, engine::Ease::InOutExpo);
+    if (engine::GameObject* panel = Required(betButtons, "betButtons")) {
+        engine::Tween::AnchorPos(panel->rect(), {0, 0}, 1.5f, engine::Ease::InOutExpo);
     }
 }
 
@@ -84,6 +86,12 @@ void GlimboJackManager::Update() {
 }
 
 void GlimboJackManager::BTN_PlaceBet(bool allIn) {
+    // One stake per visit, whichever choice is tapped and however often.
+    if (stakePlaced) {
+        return;
+    }
+    stakePlaced = true;
+    GreyBetChoices();
     if (LeaveBTN* leave = LeaveBTN::Instance()) {
         leave->HideButton();
     }
@@ -148,7 +156,8 @@ void GlimboJackManager::DrawCard() {
 
 engine::Routine GlimboJackManager::SetCardUI(std::string symbol) {
     dealing = true;
-    engine::GameObject* row = (playerStands ? cardRowDealer : cardRow).get();
+    engine::GameObject* row =
+        playerStands ? Required(cardRowDealer, "cardRowDealer") : Required(cardRow, "cardRow");
     if (!cardTemplate || !row) {
         dealing = false;
         co_return;
@@ -181,8 +190,8 @@ engine::Routine GlimboJackManager::SetCardUI(std::string symbol) {
     co_await engine::WaitEndOfFrame();
 
     Play("card", true);
-    if (bounce2D) {
-        bounce2D->Bounce();
+    if (Bounce2d* robot = Required(bounce2D, "bounce2D")) {
+        robot->Bounce();
     }
     if (cardRef && slotRef) {
         engine::Ref<GlimboJackManager> self = engine::RefTo(this);
@@ -288,19 +297,29 @@ void GlimboJackManager::Settle(const std::string& outcome) {
     StartRoutine(ResetGame());
 }
 
+void GlimboJackManager::GreyBetChoices() {
+    if (engine::GameObject* panel = Required(betButtons, "betButtons")) {
+        panel->VisitSubtree(true, [](const engine::GameObject& object) {
+            if (auto* button = object.GetComponent<engine::Button>()) {
+                button->interactable = false;
+            }
+        });
+    }
+}
+
 void GlimboJackManager::SetupPlayButtons(bool show) {
     if (!show) {
-        if (playButtons) {
-            engine::Tween::AnchorPos(playButtons->rect(), OffScreenBelow(), 0.5f,
-                                     engine::Ease::InOutExpo);
+        if (engine::GameObject* play = Required(playButtons, "playButtons")) {
+            engine::Tween::AnchorPos(play->rect(), OffScreenBelow(), 0.5f, engine::Ease::InOutExpo);
         }
         return;
     }
-    if (!betButtons) {
+    engine::GameObject* bets = Required(betButtons, "betButtons");
+    if (!bets) {
         return;
     }
     engine::Ref<engine::GameObject> play = playButtons;
-    engine::Tween::AnchorPos(betButtons->rect(), OffScreenBelow(), 0.5f, engine::Ease::InOutExpo)
+    engine::Tween::AnchorPos(bets->rect(), OffScreenBelow(), 0.5f, engine::Ease::InOutExpo)
         .OnComplete([play] {
             if (play) {
                 play->SetActive(true);
@@ -349,19 +368,21 @@ void GlimboJackManager::ShowEndScreen() {
         return;
     }
     const Ending& ending = found->second;
-    if (endScreen) {
-        endScreen->SetActive(true);
+    if (engine::GameObject* screen = Required(endScreen, "endScreen")) {
+        screen->SetActive(true);
     }
-    if (winAmountText) {
-        winAmountText->text = AbbrevationUtility::AbbreviateNumber(ending.paysStake ? bet : 0);
+    if (engine::Label* shown = Required(winAmountText, "winAmountText")) {
+        const engine::BigInteger amount = ending.paysStake ? bet : 0;
+        shown->text =
+            (amount > 0 ? ending.sign : "") + AbbrevationUtility::AbbreviateNumber(amount);
     }
-    if (winLooseText) {
-        winLooseText->text = AppLanguage::GetLanguageKeyString(ending.titleKey) + "!";
+    if (engine::Label* title = Required(winLooseText, "winLooseText")) {
+        title->text = AppLanguage::Exclaimed(AppLanguage::GetLanguageKeyString(ending.titleKey));
     }
     Play(ending.clip, ending.clipRandomPitch);
     Play(ending.robotClip, true);
-    if (bounce2D) {
-        bounce2D->ShakeImage(ending.shakeDuration, ending.shakeMagnitude, ending.shakeCount);
+    if (Bounce2d* robot = Required(bounce2D, "bounce2D")) {
+        robot->ShakeImage(ending.shakeDuration, ending.shakeMagnitude, ending.shakeCount);
     }
 }
 
