@@ -13,7 +13,10 @@ namespace {
 class SettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "glimbo-settings-test";
+        // One folder per test: the shards run this suite's tests side by side.
+        dir_ = std::filesystem::temp_directory_path() /
+               ("glimbo-settings-test-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

@@ -18,12 +18,14 @@ namespace {
 
 // Counts taps on a button and reports what the player did with the pointer and keys.
 class Probe : public Component {
-public:
+  public:
     Label* label = nullptr;
     int taps = 0;
     void Update() override {
-        if (Input::GetKeyDown("h")) label->text = "key h";
-        if (Input::GetMouseButtonUp()) label->text = "swiped to " + std::to_string(int(Input::mousePosition().x));
+        if (Input::GetKeyDown("h"))
+            label->text = "key h";
+        if (Input::GetMouseButtonUp())
+            label->text = "swiped to " + std::to_string(int(Input::mousePosition().x));
     }
 };
 
@@ -53,17 +55,23 @@ GameDefinition TestGame() {
     return {"driver-test", "glimbo-tests", "menu", [] {
                 SceneManager::Register("menu", BuildMenu);
                 SceneManager::Register("other", [] { GameObject::Create("elsewhere"); });
-                PlayScript::SetVariableLookup([](const std::string& field) -> std::optional<std::string> {
-                    if (field == "month") return std::to_string(DeviceClock::Now().month);
-                    return std::nullopt;
-                });
+                PlayScript::SetVariableLookup(
+                    [](const std::string& field) -> std::optional<std::string> {
+                        if (field == "month")
+                            return std::to_string(DeviceClock::Now().month);
+                        return std::nullopt;
+                    });
             }};
 }
 
 ScriptResult Session(const std::string& script) {
     LaunchOptions options;
     options.headless = true;
-    options.dataDir = std::filesystem::temp_directory_path() / "glimbo-driver-test";
+    // One folder per test: the shards run this suite's tests side by side.
+    options.dataDir =
+        std::filesystem::temp_directory_path() /
+        ("glimbo-driver-test-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     options.seed = 3;
     return RunScript(script, options, TestGame());
 }
@@ -125,7 +133,8 @@ TEST(PlayScriptTest, TheFirstBadLineStopsTheScriptAndIsNamed) {
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
     }
-    EXPECT_EQ(Session("frames 1\ndance\nprint counter\n").output, "") << "nothing after the bad line runs";
+    EXPECT_EQ(Session("frames 1\ndance\nprint counter\n").output, "")
+        << "nothing after the bad line runs";
 }
 
 TEST(PlayScriptTest, CommandLineIsChecked) {
@@ -146,8 +155,8 @@ TEST(PlayScriptTest, CommandLineIsChecked) {
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     std::string error;
-    std::vector<const char*> good = {"glimbo", "--headless", "--data-dir", "/tmp/x", "--seed", "9",
-                                     "--script", "-", "--log"};
+    std::vector<const char*> good = {"glimbo", "--headless", "--data-dir", "/tmp/x", "--seed",
+                                     "9",      "--script",   "-",          "--log"};
     auto options = ParseLaunchOptions(int(good.size()), good.data(), error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(*options->seed, 9u);
