@@ -33,7 +33,10 @@ class NewsFetcherTest : public testing::LiveSession {
                 server.set_keep_alive_max_count(1);  // the run-long client would hold it open
                 services_tool::AddServiceRoutes(server, dir);
             });
-        // The run's web client remembers the last answer; start every test online.
+        // The run's web client remembers the last answer; start every test online. Requests
+        // an earlier test left running (to the default, unreachable hosts) end first, so none
+        // can answer after the probe.
+        AwaitWeb();
         AwaitWeb(engine::Web().Probe(services_->Url("/")));
     }
 
