@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,8 +22,7 @@ namespace bench {
 class HeadlessGame {
   public:
     HeadlessGame() {
-        std::filesystem::path data =
-            std::filesystem::temp_directory_path() / ("glimbo-bench-" + std::to_string(getpid()));
+        std::filesystem::path data = std::filesystem::temp_directory_path() / "glimbo-bench";
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         engine::GameDefinition game = game::GlimboGame();
@@ -39,10 +36,13 @@ class HeadlessGame {
         game.registerScenes();
         app_ = std::make_unique<engine::Application>(std::make_unique<engine::HeadlessBackend>());
         engine::SceneManager::LoadScene(game.firstScene);
-        while (engine::SceneManager::ActiveScene() != "SES3") {
-            app_->RunFrame();
-        }
-        app_->RunFrame();
+        RunUntilActive("SES3");
+    }
+
+    // Loads `scene` straight away and runs up to its first frame.
+    void Enter(const std::string& scene) {
+        engine::SceneManager::LoadScene(scene);
+        RunUntilActive(scene);
     }
 
     void Frames(int count) {
@@ -53,15 +53,14 @@ class HeadlessGame {
 
     engine::Application& app() { return *app_; }
 
-    // Loads the scene the way the game does and runs until it is active.
-    void Enter(const std::string& scene) {
-        engine::SceneManager::LoadScene(scene);
+  private:
+    void RunUntilActive(const std::string& scene) {
         while (engine::SceneManager::ActiveScene() != scene) {
             app_->RunFrame();
         }
+        app_->RunFrame();
     }
 
-  private:
     std::unique_ptr<engine::Application> app_;
 };
 

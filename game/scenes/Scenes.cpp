@@ -10,6 +10,9 @@ void RegisterAll() {
     engine::SceneManager::Register(kGameSceneLoader, BuildGameSceneLoader);
     engine::SceneManager::Register(kHomeLoader, BuildHomeLoader);
     engine::SceneManager::Register("glimbojack", BuildGlimboJack);
+    engine::SceneManager::Register("glimboroulette", BuildGlimboRoulette);
+    engine::SceneManager::Register("glimbowheel", BuildGlimboWheel);
+    engine::SceneManager::Register("glimbowhack", BuildGlimboWhack);
 }
 
 }  // namespace game::scenes
