@@ -1,0 +1,177 @@
+#include "game/minigames/katana/KatanaGameManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/SortingGroup.h"
+#include "game/arcade/SceneLoader.h"
+#include "game/audio/AudioInstancer.h"
+#include "game/core/AbbrevationUtility.h"
+#include "game/core/VariableReader.h"
+#include "game/effects/Bounce2d.h"
+#include "game/lang/AppLanguage.h"
+
+namespace game {
+namespace {
+
+// A sliced glimbo draws above everything else while it falls apart.
+constexpr int kSlicedSortingOrder = 999;
+constexpr float kSlicedLingers = 1.5f;
+
+engine::BigInteger Level() {
+    VariableReader* store = VariableReader::Instance();
+    return store ? store->levelReader : 0;
+}
+
+void Play(const char* clip, bool randomPitch = false) {
+    if (AudioInstancer* audio = AudioInstancer::Instance()) {
+        audio->PlayAudioString(clip, randomPitch, 1);
+    }
+}
+
+AudioInstancer* Music() {
+    return AudioInstancer::Instance();
+}
+
+std::string Say(const char* key) {
+    return AppLanguage::GetLanguageKeyString(key);
+}
+
+}  // namespace
+
+void KatanaGameManager::Start() {
+    StartRoutine(SceneSequence());
+}
+
+float KatanaGameManager::SlicingSeconds(float draw, const engine::BigInteger& level) {
+    if (level >= engine::BigInteger(kLongestSlicing)) {
+        return kLongestSlicing;
+    }
+    return std::min(draw * level.convert_to<float>(), kLongestSlicing);
+}
+
+engine::Routine KatanaGameManager::SceneSequence() {
+    co_await engine::WaitEndOfFrame();
+    if (countDown) {
+        countDown->text.clear();
+    }
+    if (AudioInstancer* music = Music()) {
+        music->StopBgMusic();
+    }
+    co_await engine::WaitSeconds(1);
+    co_await CountDownFrom3();
+    ShowText(Say("swipe") + "!");
+    ShakeText(0.3f);
+    Play("countdown_end");
+    if (AudioInstancer* music = Music()) {
+        music->PlayBgMusic();
+    }
+    co_await engine::WaitSeconds(1);
+
+    if (countDown) {
+        countDown->text.clear();
+    }
+    PlaceNewGlimbo();
+    co_await engine::WaitSeconds(SlicingSeconds(engine::Random::Range(2.0f, 3.5f), Level()));
+
+    endGame = true;
+    if (AudioInstancer* music = Music()) {
+        music->FadeBgMusic(3, false, 0);
+    }
+    Play("victory");
+    ShowText(Say("stop") + "!");
+    SliceGlimbos();
+    co_await engine::WaitSeconds(3);
+    co_await ShowResult();
+    if (SceneLoader* loader = SceneLoader::Instance()) {
+        loader->LoadHome();
+    }
+}
+
+engine::Routine KatanaGameManager::CountDownFrom3() {
+    for (const char* number : {"3", "2", "1"}) {
+        ShowText(number);
+        Play("countdown");
+        // The last number stays up for a pause the player cannot count on.
+        co_await engine::WaitSeconds(*number == '1' ? engine::Random::Range(1.0f, 3.5f) : 1.0f);
+    }
+}
+
+engine::Routine KatanaGameManager::ShowResult() {
+    ShowText(Say("you win") + "...");
+    ShakeText(2.3f);
+    Play("click", true);
+    co_await engine::WaitSeconds(2);
+    ShowText(AbbrevationUtility::AbbreviateNumber(score) + " " + Say("glimbos") + "!");
+    Play("click", true);
+    for (const char* clip : {"firework", "special", "monkey"}) {
+        Play(clip);
+    }
+    if (VariableReader* store = VariableReader::Instance()) {
+        store->VARS_Settmp_Glimbos(score, false);
+    }
+    co_await engine::WaitSeconds(3.3);
+}
+
+void KatanaGameManager::ShowText(const std::string& text) {
+    if (!countDown) {
+        return;
+    }
+    countDown->text = text;
+    if (auto* bounce = countDown->gameObject().GetComponent<Bounce2d>()) {
+        bounce->Bounce();
+    }
+}
+
+void KatanaGameManager::ShakeText(float duration) {
+    if (!countDown) {
+        return;
+    }
+    if (auto* bounce = countDown->gameObject().GetComponent<Bounce2d>()) {
+        bounce->ShakeImage(duration, 3, 1);
+    }
+}
+
+void KatanaGameManager::PlaceNewGlimbo() {
+    StartRoutine(SpawnGlimbo());
+}
+
+engine::Routine KatanaGameManager::SpawnGlimbo() {
+    co_await engine::WaitEndOfFrame();
+    if (!BreakableGlimbo || !SpawnPoint) {
+        co_return;
+    }
+    engine::GameObject& glimbo = engine::Instantiate(BreakableGlimbo, SpawnPoint.get());
+    glimbo.rect().anchoredPosition = {0, 0};
+    if (auto* bounce = glimbo.GetComponent<Bounce2d>()) {
+        bounce->ShakeImage(1.5f, 2.4f, 1);
+    }
+    SliceAbleGlimbos.push_back(engine::RefTo(&glimbo));
+}
+
+void KatanaGameManager::SliceGlimbos() {
+    std::vector<engine::Ref<engine::GameObject>> waiting = std::move(SliceAbleGlimbos);
+    SliceAbleGlimbos.clear();
+    for (const auto& glimbo : waiting) {
+        if (glimbo) {
+            Slice(*glimbo);
+        }
+    }
+}
+
+void KatanaGameManager::Slice(engine::GameObject& glimbo) {
+    if (auto* animator = glimbo.GetComponent<engine::Animator>()) {
+        animator->SetBool("sliced", true);
+    }
+    glimbo.AddComponent<engine::SortingGroup>().sortingOrder = kSlicedSortingOrder;
+    Play("sliced", true);
+    engine::Destroy(&glimbo, kSlicedLingers);
+    score += kPerSliceTimesLevel * Level();
+    if (!endGame) {
+        PlaceNewGlimbo();
+    }
+}
+
+}  // namespace game

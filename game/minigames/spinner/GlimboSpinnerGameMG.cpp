@@ -1,0 +1,166 @@
+#include "game/minigames/spinner/GlimboSpinnerGameMG.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/arcade/SceneLoader.h"
+#include "game/audio/AudioInstancer.h"
+#include "game/core/AbbrevationUtility.h"
+#include "game/core/VariableReader.h"
+#include "game/effects/Bounce2d.h"
+#include "game/lang/AppLanguage.h"
+
+namespace game {
+namespace {
+
+constexpr float kDegreesPerLeadSecond = 10;
+constexpr float kShownFor = 4.2f;
+
+engine::BigInteger Level() {
+    VariableReader* store = VariableReader::Instance();
+    return store ? store->levelReader : 0;
+}
+
+void Play(const char* clip) {
+    if (AudioInstancer* audio = AudioInstancer::Instance()) {
+        audio->PlayAudioString(clip, false, 1);
+    }
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (label) {
+        label->text = text;
+    }
+}
+
+}  // namespace
+
+void GlimboSpinnerGameMG::Start() {
+    if (gameObject().activeInHierarchy()) {
+        StartRoutine(Robot());
+    }
+}
+
+void GlimboSpinnerGameMG::Update() {
+    if (endGame) {
+        return;
+    }
+    if (glimbo) {
+        glimbo->rect().rotation += direction * kDegreesPerLeadSecond * engine::Time::deltaTime();
+    }
+    if (tapBtn) {
+        tapBtn->rect().anchoredPosition = {0, tapped ? 0 : kRaisedButtonY};
+    }
+    if (direction == -kLead || direction == kLead) {
+        ExplodeGlimbo();
+        endGame = true;
+    }
+}
+
+void GlimboSpinnerGameMG::PlayerTap() {
+    if (gameObject().activeInHierarchy()) {
+        StartRoutine(Tap());
+    }
+}
+
+void GlimboSpinnerGameMG::Calculate() {
+    if (endGame) {
+        return;
+    }
+    const float lead = std::clamp((robotForce - playerForce) / kLead, -1.0f, 1.0f) * kLead;
+    direction = std::clamp(lead, -kLead, kLead);
+    normalizedDirection = (kLead - direction) / (2 * kLead);
+    if (slider) {
+        slider->SetValue(normalizedDirection);
+    }
+}
+
+engine::Routine GlimboSpinnerGameMG::Tap() {
+    playerForce += 1;
+    Calculate();
+    tapped = !tapped;
+    co_await engine::WaitSeconds(kPressedFor);
+    tapped = false;
+}
+
+float GlimboSpinnerGameMG::RobotPause(float level) {
+    const float r1 = engine::Random::Range(0.13f, 0.65f);
+    const float upper = std::max(r1, 0.65f - level / 300);
+    const float r2 = engine::Random::Range(0.13f, upper);
+    return engine::Random::Range(0.001f, r2);
+}
+
+engine::Routine GlimboSpinnerGameMG::Robot() {
+    while (!endGame) {
+        robotForce += 1;
+        Calculate();
+        co_await engine::WaitSeconds(RobotPause(Level().convert_to<float>()));
+    }
+}
+
+void GlimboSpinnerGameMG::ExplodeGlimbo() {
+    Show(explosion, true);
+    Show(glimbo, false);
+    if (tapBtn && tapBtn->parent()) {
+        tapBtn->parent()->SetActive(false);
+    }
+    StopAllRoutines();
+    if (AudioInstancer* audio = AudioInstancer::Instance()) {
+        audio->FadeBgMusic(0.01f, false, 0);
+    }
+    StartRoutine(HandleGameEnding());
+}
+
+engine::Routine GlimboSpinnerGameMG::HandleGameEnding() {
+    co_await engine::WaitSeconds(1);
+    if (direction == -kLead) {
+        Win();
+    } else {
+        Lose();
+    }
+    Show(endScreen, true);
+    co_await engine::WaitSeconds(kShownFor);
+    if (SceneLoader* loader = SceneLoader::Instance()) {
+        loader->LoadHome();
+    }
+}
+
+void GlimboSpinnerGameMG::Win() {
+    victory = true;
+    const engine::BigInteger amount = engine::Random::Range(300, 700) * Level();
+    for (const char* clip : {"firework", "victory", "defeat_robot"}) {
+        Play(clip);
+    }
+    if (robot) {
+        robot->ShakeImage(1.0f, 3.3f, 1);
+    }
+    Say(winLooseText, AppLanguage::GetLanguageKeyString("you win") + "!");
+    Say(winAmountText, AbbrevationUtility::AbbreviateNumber(amount));
+    if (VariableReader* store = VariableReader::Instance()) {
+        store->VARS_Settmp_Glimbos(amount, false);
+    }
+}
+
+void GlimboSpinnerGameMG::Lose() {
+    victory = false;
+    Say(winLooseText, AppLanguage::GetLanguageKeyString("too bad"));
+    Say(winAmountText, AbbrevationUtility::AbbreviateNumber(0));
+    for (const char* clip : {"defeat", "victory_robot"}) {
+        Play(clip);
+    }
+    if (robot) {
+        robot->ShakeImage(0.15f, 3.3f, 5);
+    }
+}
+
+}  // namespace game
