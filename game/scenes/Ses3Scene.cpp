@@ -19,7 +19,7 @@
 #include "game/rewards/NotificationManager.h"
 #include "game/scenes/Cabinets.h"
 #include "game/scenes/CommonPieces.h"
-#include "game/scenes/GlimboPicture.h"
+#include "game/scenes/art/GlimboPicture.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Ses3Menus.h"
