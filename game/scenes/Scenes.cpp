@@ -10,6 +10,8 @@ void RegisterAll() {
     engine::SceneManager::Register(kGameSceneLoader, BuildGameSceneLoader);
     engine::SceneManager::Register(kHomeLoader, BuildHomeLoader);
     engine::SceneManager::Register("glimbojack", BuildGlimboJack);
+    engine::SceneManager::Register("glimboboom", BuildGlimboBoom);
+    engine::SceneManager::Register("glimbokatana", BuildGlimboKatana);
 }
 
 }  // namespace game::scenes

@@ -12,6 +12,8 @@ void BuildSes3();
 void BuildGameSceneLoader();
 void BuildHomeLoader();
 void BuildGlimboJack();
+void BuildGlimboBoom();
+void BuildGlimboKatana();
 
 // Registers every scene of the game under its name.
 void RegisterAll();

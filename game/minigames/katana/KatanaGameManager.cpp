@@ -54,9 +54,7 @@ float KatanaGameManager::SlicingSeconds(float draw, const engine::BigInteger& le
 
 engine::Routine KatanaGameManager::SceneSequence() {
     co_await engine::WaitEndOfFrame();
-    if (countDown) {
-        countDown->text.clear();
-    }
+    ClearText();
     if (AudioInstancer* music = Music()) {
         music->StopBgMusic();
     }
@@ -70,9 +68,7 @@ engine::Routine KatanaGameManager::SceneSequence() {
     }
     co_await engine::WaitSeconds(1);
 
-    if (countDown) {
-        countDown->text.clear();
-    }
+    ClearText();
     PlaceNewGlimbo();
     co_await engine::WaitSeconds(SlicingSeconds(engine::Random::Range(2.0f, 3.5f), Level()));
 
@@ -115,21 +111,24 @@ engine::Routine KatanaGameManager::ShowResult() {
     co_await engine::WaitSeconds(3.3);
 }
 
-void KatanaGameManager::ShowText(const std::string& text) {
-    if (!countDown) {
-        return;
+void KatanaGameManager::ClearText() {
+    if (engine::Label* label = Required(countDown, "countDown")) {
+        label->text.clear();
     }
-    countDown->text = text;
-    if (auto* bounce = countDown->gameObject().GetComponent<Bounce2d>()) {
-        bounce->Bounce();
+}
+
+void KatanaGameManager::ShowText(const std::string& text) {
+    if (engine::Label* label = Required(countDown, "countDown")) {
+        label->text = text;
+        if (auto* bounce = label->gameObject().GetComponent<Bounce2d>()) {
+            bounce->Bounce();
+        }
     }
 }
 
 void KatanaGameManager::ShakeText(float duration) {
-    if (!countDown) {
-        return;
-    }
-    if (auto* bounce = countDown->gameObject().GetComponent<Bounce2d>()) {
+    engine::Label* label = Required(countDown, "countDown");
+    if (auto* bounce = label ? label->gameObject().GetComponent<Bounce2d>() : nullptr) {
         bounce->ShakeImage(duration, 3, 1);
     }
 }
@@ -140,10 +139,11 @@ void KatanaGameManager::PlaceNewGlimbo() {
 
 engine::Routine KatanaGameManager::SpawnGlimbo() {
     co_await engine::WaitEndOfFrame();
-    if (!BreakableGlimbo || !SpawnPoint) {
+    engine::GameObject* spawnPoint = Required(SpawnPoint, "SpawnPoint");
+    if (!BreakableGlimbo || !spawnPoint) {
         co_return;
     }
-    engine::GameObject& glimbo = engine::Instantiate(BreakableGlimbo, SpawnPoint.get());
+    engine::GameObject& glimbo = engine::Instantiate(BreakableGlimbo, spawnPoint);
     glimbo.rect().anchoredPosition = {0, 0};
     if (auto* bounce = glimbo.GetComponent<Bounce2d>()) {
         bounce->ShakeImage(1.5f, 2.4f, 1);

@@ -43,6 +43,7 @@ class KatanaGameManager : public engine::Singleton<KatanaGameManager> {
     engine::Routine ShowResult();
     engine::Routine SpawnGlimbo();
     void Slice(engine::GameObject& glimbo);
+    void ClearText();
     void ShowText(const std::string& text);
     void ShakeText(float duration);
 };

@@ -31,13 +31,13 @@ void Play(const char* clip) {
     }
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+void Show(engine::GameObject* object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
 }
 
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
+void Say(engine::Label* label, const std::string& text) {
     if (label) {
         label->text = text;
     }
@@ -55,11 +55,11 @@ void GlimboSpinnerGameMG::Update() {
     if (endGame) {
         return;
     }
-    if (glimbo) {
-        glimbo->rect().rotation += direction * kDegreesPerLeadSecond * engine::Time::deltaTime();
+    if (engine::GameObject* spun = Required(glimbo, "glimbo")) {
+        spun->rect().rotation += direction * kDegreesPerLeadSecond * engine::Time::deltaTime();
     }
-    if (tapBtn) {
-        tapBtn->rect().anchoredPosition = {0, tapped ? 0 : kRaisedButtonY};
+    if (engine::GameObject* button = Required(tapBtn, "tapBtn")) {
+        button->rect().anchoredPosition = {0, tapped ? 0 : kRaisedButtonY};
     }
     if (direction == -kLead || direction == kLead) {
         ExplodeGlimbo();
@@ -80,8 +80,8 @@ void GlimboSpinnerGameMG::Calculate() {
     const float lead = std::clamp((robotForce - playerForce) / kLead, -1.0f, 1.0f) * kLead;
     direction = std::clamp(lead, -kLead, kLead);
     normalizedDirection = (kLead - direction) / (2 * kLead);
-    if (slider) {
-        slider->SetValue(normalizedDirection);
+    if (engine::Slider* bar = Required(slider, "slider")) {
+        bar->SetValue(normalizedDirection);
     }
 }
 
@@ -109,10 +109,10 @@ engine::Routine GlimboSpinnerGameMG::Robot() {
 }
 
 void GlimboSpinnerGameMG::ExplodeGlimbo() {
-    Show(explosion, true);
-    Show(glimbo, false);
-    if (tapBtn && tapBtn->parent()) {
-        tapBtn->parent()->SetActive(false);
+    Show(Required(explosion, "explosion"), true);
+    Show(Required(glimbo, "glimbo"), false);
+    if (engine::GameObject* button = Required(tapBtn, "tapBtn")) {
+        Show(button->parent(), false);
     }
     StopAllRoutines();
     if (AudioInstancer* audio = AudioInstancer::Instance()) {
@@ -128,7 +128,7 @@ engine::Routine GlimboSpinnerGameMG::HandleGameEnding() {
     } else {
         Lose();
     }
-    Show(endScreen, true);
+    Show(Required(endScreen, "endScreen"), true);
     co_await engine::WaitSeconds(kShownFor);
     if (SceneLoader* loader = SceneLoader::Instance()) {
         loader->LoadHome();
@@ -141,11 +141,11 @@ void GlimboSpinnerGameMG::Win() {
     for (const char* clip : {"firework", "victory", "defeat_robot"}) {
         Play(clip);
     }
-    if (robot) {
-        robot->ShakeImage(1.0f, 3.3f, 1);
+    if (Bounce2d* shaken = Required(robot, "robot")) {
+        shaken->ShakeImage(1.0f, 3.3f, 1);
     }
-    Say(winLooseText, AppLanguage::GetLanguageKeyString("you win") + "!");
-    Say(winAmountText, AbbrevationUtility::AbbreviateNumber(amount));
+    Say(Required(winLooseText, "winLooseText"), AppLanguage::GetLanguageKeyString("you win") + "!");
+    Say(Required(winAmountText, "winAmountText"), AbbrevationUtility::AbbreviateNumber(amount));
     if (VariableReader* store = VariableReader::Instance()) {
         store->VARS_Settmp_Glimbos(amount, false);
     }
@@ -153,13 +153,13 @@ void GlimboSpinnerGameMG::Win() {
 
 void GlimboSpinnerGameMG::Lose() {
     victory = false;
-    Say(winLooseText, AppLanguage::GetLanguageKeyString("too bad"));
-    Say(winAmountText, AbbrevationUtility::AbbreviateNumber(0));
+    Say(Required(winLooseText, "winLooseText"), AppLanguage::GetLanguageKeyString("too bad"));
+    Say(Required(winAmountText, "winAmountText"), AbbrevationUtility::AbbreviateNumber(0));
     for (const char* clip : {"defeat", "victory_robot"}) {
         Play(clip);
     }
-    if (robot) {
-        robot->ShakeImage(0.15f, 3.3f, 5);
+    if (Bounce2d* shaken = Required(robot, "robot")) {
+        shaken->ShakeImage(0.15f, 3.3f, 5);
     }
 }
 

@@ -40,9 +40,8 @@ TEST_F(GlimboSpinnerGameMGTest, TheBalanceFollowsTheLeadAndStopsAtAHundred) {
         float direction, normalized;
     };
     const Case cases[] = {
-        {0, 0, 0, 0.5f},        {37, 12, 25, 0.375f},     {0, 99, -99, 0.995f},
-        {0, 100, -100, 1},      {100, 0, 100, 0},         {0, 250, -100, 1},
-        {1000, 3, 100, 0},
+        {0, 0, 0, 0.5f},  {37, 12, 25, 0.375f}, {0, 99, -99, 0.995f}, {0, 100, -100, 1},
+        {100, 0, 100, 0}, {0, 250, -100, 1},    {1000, 3, 100, 0},
     };
     GlimboSpinnerGameMG& duel = Duel();
     for (const Case& c : cases) {

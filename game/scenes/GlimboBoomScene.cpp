@@ -1,0 +1,197 @@
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SortingGroup.h"
+#include "game/audio/MusicTracks.h"
+#include "game/effects/Bounce2d.h"
+#include "game/minigames/shared/timeSetter.h"
+#include "game/minigames/spinner/GlimboSpinnerGameMG.h"
+#include "game/scenes/MiniGamePieces.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/art/GlimboPicture.h"
+#include "game/scenes/art/RobotPicture.h"
+
+namespace game::scenes {
+namespace {
+
+using namespace kit;
+using engine::Alignment;
+using engine::Color;
+using engine::GameObject;
+using engine::ImageShape;
+using engine::Vec2;
+
+constexpr float kGlimboY = 40;
+constexpr int kShards = 10;
+const Color kNight = Color::Rgb(0x1b0f3a);
+const Color kDusk = Color::Rgb(0x5a1d6e);
+const Color kFlame = Color::Rgb(0xff7a1a);
+const RobotLook kDuelist{Color::Rgb(0xff5252), palette::kGold, palette::kSky, Color::Rgb(0x3b2667)};
+
+// Corners of a star in the rectangle's 0..1 space, starting straight up.
+std::vector<Vec2> Star(int spikes, float inner) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 2 * spikes; ++i) {
+        const float radius = i % 2 == 0 ? 0.5f : 0.5f * inner;
+        const float angle = std::numbers::pi_v<float> * (0.5f + float(i) / spikes);
+        points.push_back({0.5f + radius * std::cos(angle), 0.5f + radius * std::sin(angle)});
+    }
+    return points;
+}
+
+Vec2 Around(int index, int count, float radius) {
+    const float angle = 2 * std::numbers::pi_v<float> * float(index) / float(count);
+    return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+void Arena(GameObject& canvas) {
+    Shape(canvas, ImageShape::Rectangle, kDusk).gradient =
+        engine::Image::Gradient{kNight, engine::GradientDirection::Vertical};
+    Shape(Node("arenaGlow", &canvas, {0.5f, 0.5f}, {0, kGlimboY}, {1300, 1300}), ImageShape::Circle,
+          Color::Rgb(0xff4fd8, 0.12f));
+    for (float size : {760.0f, 900.0f}) {
+        Shape(Node("arenaRing", &canvas, {0.5f, 0.5f}, {0, kGlimboY}, {size, size}),
+              ImageShape::Circle, Color::Rgb(0x000000, 0))
+            .outline = engine::Image::Outline{palette::kGold.WithAlpha(0.25f), 6};
+    }
+    Text(Node("arenaTitle", &canvas, {0.5f, 0.5f}, {0, -330}, {900, 90}), "GLIMBOBOOM", 72,
+         palette::kGold.WithAlpha(0.35f), Alignment::MiddleCenter, true);
+}
+
+// The big glimbo, with streaks that turn with it so its spin reads at any speed.
+GameObject& SpinningGlimbo(GameObject& canvas) {
+    GameObject& glimbo = GlimboPicture("glimbo", &canvas, {0, kGlimboY}, 540);
+    for (int i = 0; i < 3; ++i) {
+        GameObject& streak = Node("streak", &glimbo, {0.5f, 0.5f}, Around(i, 3, 330), {60, 230});
+        streak.rect().rotation = 120.0f * i;
+        Rounded(streak, palette::kCream.WithAlpha(0.55f), 30);
+    }
+    return glimbo;
+}
+
+// A flash, a star and shards of glimbo flying out, played once when it is shown.
+GameObject& Explosion(GameObject& canvas) {
+    GameObject& blast = Node("explosion", &canvas, {0.5f, 0.5f}, {0, kGlimboY}, {900, 900});
+    GameObject& flash = Node("flash", &blast, {0.5f, 0.5f}, {0, 0}, {900, 900});
+    Shape(flash, ImageShape::Circle, Color::Rgb(0xfff3b0, 0.85f));
+    GameObject& star = Node("star", &blast, {0.5f, 0.5f}, {0, 0}, {820, 820});
+    Shape(star, ImageShape::Polygon, kFlame).points = Star(14, 0.45f);
+    Shape(Node("core", &star, {0.5f, 0.5f}, {0, 0}, {360, 360}), ImageShape::Polygon,
+          palette::kGold)
+        .points = Star(10, 0.6f);
+    std::vector<GameObject*> shards;
+    for (int i = 0; i < kShards; ++i) {
+        GameObject& shard = Node("shard", &blast, {0.5f, 0.5f}, {0, 0}, {70, 46});
+        Shape(shard, ImageShape::Ellipse, Color::Rgb(0xffa62b)).outline =
+            engine::Image::Outline{Color::Rgb(0xc46a00), 5};
+        shards.push_back(&shard);
+    }
+    auto& animator = blast.AddComponent<engine::Animator>();
+    animator.AddState({"burst", 1.1f, false, [shards](GameObject& object, float t) {
+                           const float out = 1 - (1 - t) * (1 - t);
+                           object.Find("flash")->rect().localScale = Vec2{1, 1} * (0.2f + out);
+                           GameObject& spikes = *object.Find("star");
+                           spikes.rect().localScale = Vec2{1, 1} * (0.3f + 0.9f * out);
+                           spikes.rect().rotation = 40 * t;
+                           for (int i = 0; i < kShards; ++i) {
+                               shards[i]->rect().anchoredPosition = Around(i, kShards, 520 * out);
+                               shards[i]->rect().rotation = 360 * t + 36.0f * i;
+                           }
+                           const Color fade = Color::White().WithAlpha(1 - t * t);
+                           object.VisitSubtree(false, [&fade](const GameObject& part) {
+                               if (auto* image = part.GetComponent<engine::Image>()) {
+                                   image->tint = fade;
+                               }
+                           });
+                       }});
+    blast.SetActive(false);
+    return blast;
+}
+
+Bounce2d& Robot(GameObject& canvas) {
+    return RobotPicture("robot", &canvas, {0, 590}, kDuelist, 0.9f).AddComponent<Bounce2d>();
+}
+
+// Who leads: the gold share is the player's, from the left; the red one the robot's.
+engine::Slider& Balance(GameObject& canvas) {
+    GameObject& bar = Node("slider", &canvas, {0.5f, 0.5f}, {0, -450}, {820, 64});
+    Rounded(bar, kDuelist.eyes, 32).outline = engine::Image::Outline{palette::kCream, 5};
+    engine::Image& fill = Rounded(Fill("fill", &bar), palette::kGold, 32);
+    fill.gradient =
+        engine::Image::Gradient{Color::Rgb(0xffa62b), engine::GradientDirection::Vertical};
+    Shape(Node("middle", &bar, {0.5f, 0.5f}, {0, 0}, {8, 90}), ImageShape::Rectangle,
+          palette::kCream);
+    GameObject& knob = Node("sliderKnob", &bar, {0.5f, 0.5f}, {0, 0}, {120, 120});
+    GlimboPicture("knobGlimbo", &knob, {0, 0}, 120);
+    Text(Node("youSide", &bar, {0, 0.5f}, {60, 80}, {200, 60}), Say("you"), 40, palette::kGold,
+         Alignment::MiddleCenter, true);
+    RobotPicture("robotSide", &bar, {-40, 80}, kDuelist, 0.22f).rect().SetAnchor({1, 0.5f});
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.interactable = false;
+    slider.fillImage = engine::RefTo(&fill);
+    slider.handle = engine::RefTo(&knob);
+    slider.SetValueWithoutNotify(0.5f);
+    return slider;
+}
+
+// An arcade button on its base: it sits raised and drops onto the base when pressed.
+GameObject& TapControls(GlimboSpinnerGameMG& duel) {
+    GameObject& controls = Node("tapControls", nullptr, {0.5f, 0.5f}, {0, -700}, {540, 260});
+    Rounded(Node("buttonBase", &controls, {0.5f, 0.5f}, {0, -18}, {500, 200}), Color::Rgb(0x7a1030),
+            90);
+    engine::Button& button =
+        OpButton(GLIMBO_OP(duel, PlayerTap), &controls, {0.5f, 0.5f},
+                 {0, GlimboSpinnerGameMG::kRaisedButtonY}, {500, 200}, Say("tap"), palette::kBerry);
+    button.gameObject().GetComponent<engine::Image>()->cornerRadius = 90;
+    return button.gameObject();
+}
+
+void EndScreen(GlimboSpinnerGameMG& duel) {
+    GameObject& screen = Fill("endScreen", nullptr);
+    screen.AddComponent<engine::SortingGroup>().sortingOrder = 60;
+    Shape(screen, ImageShape::Rectangle, Color::Rgb(0x000000, 0.5f)).raycastTarget = true;
+    Shape(Node("endRays", &screen, {0.5f, 0.5f}, {0, 60}, {1000, 1000}), ImageShape::Polygon,
+          palette::kGold.WithAlpha(0.25f))
+        .points = Star(18, 0.55f);
+    GameObject& ribbon = Node("endRibbon", &screen, {0.5f, 0.5f}, {0, 200}, {940, 220});
+    Rounded(ribbon, palette::kBerry, 40).outline = engine::Image::Outline{palette::kGold, 8};
+    duel.winLooseText = engine::RefTo(&Text(Fill("winLooseText", &ribbon), "", 110, Color::White(),
+                                            Alignment::MiddleCenter, true));
+    GameObject& prize = Node("endPrize", &screen, {0.5f, 0.5f}, {0, -60}, {760, 220});
+    Rounded(prize, palette::kPanel, 60).outline = engine::Image::Outline{palette::kGold, 6};
+    GlimboPicture("winGlimbo", &prize, {-250, 0}, 170);
+    duel.winAmountText =
+        engine::RefTo(&Text(Node("winAmountText", &prize, {0.5f, 0.5f}, {90, 18}, {480, 130}), "",
+                            100, palette::kGold, Alignment::MiddleCenter, true));
+    Text(Node("winCaption", &prize, {0.5f, 0.5f}, {90, -70}, {480, 50}), Say("glimbos"), 38,
+         palette::kCream);
+    screen.SetActive(false);
+    duel.endScreen = engine::RefTo(&screen);
+}
+
+}  // namespace
+
+void BuildGlimboBoom() {
+    MiniGameAudio(MusicTracks::Normal());
+    GameObject& game = GameObject::Create("GlimboSpinnerGameMG");
+    auto& duel = game.AddComponent<GlimboSpinnerGameMG>();
+    game.AddComponent<timeSetter>();
+    GameObject& canvas = Fill("arena", nullptr);
+    Arena(canvas);
+    duel.robot = engine::RefTo(&Robot(canvas));
+    duel.glimbo = engine::RefTo(&SpinningGlimbo(canvas));
+    duel.explosion = engine::RefTo(&Explosion(canvas));
+    duel.slider = engine::RefTo(&Balance(canvas));
+    MiniGameTopBar();
+    duel.tapBtn = engine::RefTo(&TapControls(duel));
+    EndScreen(duel);
+    MiniGameSurroundings(kNight);
+}
+
+}  // namespace game::scenes
