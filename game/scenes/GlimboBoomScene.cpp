@@ -60,13 +60,14 @@ void Arena(GameObject& canvas) {
               ImageShape::Circle, Color::Rgb(0x000000, 0))
             .outline = engine::Image::Outline{palette::kGold.WithAlpha(0.25f), 6};
     }
-    Text(Node("arenaTitle", &canvas, {0.5f, 0.5f}, {0, -330}, {900, 90}), "GLIMBOBOOM", 72,
+    Text(Node("arenaTitle", &canvas, {0.5f, 0.5f}, {0, -885}, {900, 70}), "GLIMBOBOOM", 52,
          palette::kGold.WithAlpha(0.35f), Alignment::MiddleCenter, true);
 }
 
 // The big glimbo, with streaks that turn with it so its spin reads at any speed.
 GameObject& SpinningGlimbo(GameObject& canvas) {
     GameObject& glimbo = GlimboPicture("glimbo", &canvas, {0, kGlimboY}, 540);
+    glimbo.Find("shadow")->SetActive(false);  // a shadow would turn with the fruit
     for (int i = 0; i < 3; ++i) {
         GameObject& streak = Node("streak", &glimbo, {0.5f, 0.5f}, Around(i, 3, 330), {60, 230});
         streak.rect().rotation = 120.0f * i;
@@ -129,9 +130,9 @@ engine::Slider& Balance(GameObject& canvas) {
           palette::kCream);
     GameObject& knob = Node("sliderKnob", &bar, {0.5f, 0.5f}, {0, 0}, {120, 120});
     GlimboPicture("knobGlimbo", &knob, {0, 0}, 120);
-    Text(Node("youSide", &bar, {0, 0.5f}, {60, 80}, {200, 60}), Say("you"), 40, palette::kGold,
+    Text(Node("youSide", &bar, {0, 0.5f}, {60, 105}, {200, 60}), Say("you"), 40, palette::kGold,
          Alignment::MiddleCenter, true);
-    RobotPicture("robotSide", &bar, {-40, 80}, kDuelist, 0.22f).rect().SetAnchor({1, 0.5f});
+    RobotPicture("robotSide", &bar, {-40, 115}, kDuelist, 0.22f).rect().SetAnchor({1, 0.5f});
     auto& slider = bar.AddComponent<engine::Slider>();
     slider.interactable = false;
     slider.fillImage = engine::RefTo(&fill);

@@ -104,22 +104,22 @@ void Breathe(GameObject& fruit, float t) {
 
 // The halves fly apart and fall, juice sprays from the cut, and the blade's flash fades.
 void FallApart(GameObject& fruit, float t) {
-    const float fall = 520 * t - 1500 * t * t;
+    const float fall = 700 * t - 2600 * t * t;
     for (float side : {-1.0f, 1.0f}) {
         GameObject& half = *fruit.Find(side < 0 ? "leftHalf" : "rightHalf");
-        half.rect().anchoredPosition = {side * 300 * t, fall};
-        half.rect().rotation = -side * 70 * t;
+        half.rect().anchoredPosition = {side * 620 * t, fall};
+        half.rect().rotation = -side * 110 * t;
         half.Find("flesh")->SetActive(true);
     }
     GameObject& juice = *fruit.Find("juice");
     juice.SetActive(t < 0.6f);
     for (std::size_t i = 0; i < juice.children().size(); ++i) {
         const float angle = std::numbers::pi_v<float> * (0.15f + 0.7f * float(i) / (kDrops - 1));
-        juice.children()[i]->rect().anchoredPosition = {std::cos(angle) * 420 * t,
-                                                        std::sin(angle) * 380 * t - 600 * t * t};
+        juice.children()[i]->rect().anchoredPosition = {std::cos(angle) * 560 * t,
+                                                        std::sin(angle) * 520 * t - 900 * t * t};
     }
     fruit.Find("slash")->SetActive(t < 0.25f);
-    const Color fade = Color::White().WithAlpha(std::clamp(2.2f - 2.2f * t, 0.0f, 1.0f));
+    const Color fade = Color::White().WithAlpha(std::clamp(1.6f - 1.6f * t, 0.0f, 1.0f));
     fruit.VisitSubtree(false, [&fade](const GameObject& part) {
         if (auto* image = part.GetComponent<engine::Image>()) {
             image->tint = fade;
@@ -139,7 +139,7 @@ engine::Template BreakableGlimbo() {
         slash.SetActive(false);
         auto& animator = fruit.AddComponent<engine::Animator>();
         animator.AddState({"idle", 1.6f, true, Breathe});
-        animator.AddState({"sliced", 1.2f, false, FallApart});
+        animator.AddState({"sliced", 1.0f, false, FallApart});
         animator.AddTransition({"idle", "sliced", {engine::Animator::Condition::If("sliced")}});
         fruit.AddComponent<Bounce2d>();
         return fruit;
@@ -166,10 +166,11 @@ void Bamboo(GameObject& canvas, float x, float height, float tilt) {
 void Dojo(GameObject& canvas) {
     Shape(canvas, ImageShape::Rectangle, kSkyLow).gradient =
         engine::Image::Gradient{kSkyTop, engine::GradientDirection::Vertical};
-    Part(canvas, "sun", {0, 380}, {620, 620}, ImageShape::Circle, Color::Rgb(0xffd36b, 0.85f));
-    Part(canvas, "mountains", {0, -330}, {1500, 560}, ImageShape::Polygon, Color::Rgb(0x3a1e5c))
-        .points = {{0, 0},        {0.22f, 0.85f}, {0.4f, 0.35f}, {0.6f, 1},
-                   {0.82f, 0.4f}, {1, 0.7f},      {1, 0}};
+    Part(canvas, "sun", {0, 330}, {580, 580}, ImageShape::Circle, Color::Rgb(0xffd36b, 0.85f));
+    for (Vec2 peak : {Vec2{-300, -300}, Vec2{260, -260}}) {
+        Part(canvas, "mountain", peak, {900, 640}, ImageShape::Polygon, Color::Rgb(0x3a1e5c))
+            .points = {{0, 0}, {0.5f, 1}, {1, 0}};
+    }
     Part(canvas, "floor", {0, -760}, {1080, 400}, ImageShape::Rectangle, Color::Rgb(0x8a5a32))
         .gradient =
         engine::Image::Gradient{Color::Rgb(0x5e3a1e), engine::GradientDirection::Vertical};
@@ -185,7 +186,7 @@ void Dojo(GameObject& canvas) {
 
 engine::Label& CountDownText(GameObject& canvas) {
     GameObject& holder = Node("countDown", &canvas, {0.5f, 0.5f}, {0, 470}, {1000, 300});
-    engine::Label& text = Text(holder, "", 190, palette::kCream, Alignment::MiddleCenter, true);
+    engine::Label& text = Text(holder, "", 190, palette::kInk, Alignment::MiddleCenter, true);
     holder.AddComponent<Bounce2d>();
     return text;
 }

@@ -11,8 +11,8 @@ namespace game {
 // the tip, thinning and fading along the path within a moment.
 class BladeTrail : public engine::Graphic {
   public:
-    float lifetime = 0.18f;  // seconds a point of the path stays
-    float width = 34;        // at the tip, canvas pixels
+    float lifetime = 0.25f;  // seconds a point of the path stays
+    float width = 44;        // at the tip, canvas pixels
 
     BladeTrail();
 
