@@ -9,9 +9,9 @@
 #include "game/arcade/SceneLoader.h"
 #include "game/audio/AudioInstancer.h"
 #include "game/core/AbbrevationUtility.h"
-#include "game/core/VariableReader.h"
 #include "game/effects/Bounce2d.h"
 #include "game/lang/AppLanguage.h"
+#include "game/minigames/shared/MiniGameCalls.h"
 
 namespace game {
 namespace {
@@ -19,21 +19,6 @@ namespace {
 // A sliced glimbo draws above everything else while it falls apart.
 constexpr int kSlicedSortingOrder = 999;
 constexpr float kSlicedLingers = 1.5f;
-
-engine::BigInteger Level() {
-    VariableReader* store = VariableReader::Instance();
-    return store ? store->levelReader : 0;
-}
-
-void Play(const char* clip, bool randomPitch = false) {
-    if (AudioInstancer* audio = AudioInstancer::Instance()) {
-        audio->PlayAudioString(clip, randomPitch, 1);
-    }
-}
-
-AudioInstancer* Music() {
-    return AudioInstancer::Instance();
-}
 
 std::string Say(const char* key) {
     return AppLanguage::GetLanguageKeyString(key);
@@ -46,6 +31,7 @@ void KatanaGameManager::Start() {
 }
 
 float KatanaGameManager::SlicingSeconds(float draw, const engine::BigInteger& level) {
+    // Any draw makes a minute of this; a huge level would not even fit a float.
     if (level >= engine::BigInteger(kLongestSlicing)) {
         return kLongestSlicing;
     }
@@ -55,28 +41,28 @@ float KatanaGameManager::SlicingSeconds(float draw, const engine::BigInteger& le
 engine::Routine KatanaGameManager::SceneSequence() {
     co_await engine::WaitEndOfFrame();
     ClearText();
-    if (AudioInstancer* music = Music()) {
+    if (AudioInstancer* music = AudioInstancer::Instance()) {
         music->StopBgMusic();
     }
     co_await engine::WaitSeconds(1);
     co_await CountDownFrom3();
     ShowText(Say("swipe") + "!");
     ShakeText(0.3f);
-    Play("countdown_end");
-    if (AudioInstancer* music = Music()) {
+    PlayClip("countdown_end");
+    if (AudioInstancer* music = AudioInstancer::Instance()) {
         music->PlayBgMusic();
     }
     co_await engine::WaitSeconds(1);
 
     ClearText();
     PlaceNewGlimbo();
-    co_await engine::WaitSeconds(SlicingSeconds(engine::Random::Range(2.0f, 3.5f), Level()));
+    co_await engine::WaitSeconds(SlicingSeconds(engine::Random::Range(2.0f, 3.5f), PlayerLevel()));
 
     endGame = true;
-    if (AudioInstancer* music = Music()) {
+    if (AudioInstancer* music = AudioInstancer::Instance()) {
         music->FadeBgMusic(3, false, 0);
     }
-    Play("victory");
+    PlayClip("victory");
     ShowText(Say("stop") + "!");
     SliceGlimbos();
     co_await engine::WaitSeconds(3);
@@ -89,7 +75,7 @@ engine::Routine KatanaGameManager::SceneSequence() {
 engine::Routine KatanaGameManager::CountDownFrom3() {
     for (const char* number : {"3", "2", "1"}) {
         ShowText(number);
-        Play("countdown");
+        PlayClip("countdown");
         // The last number stays up for a pause the player cannot count on.
         co_await engine::WaitSeconds(*number == '1' ? engine::Random::Range(1.0f, 3.5f) : 1.0f);
     }
@@ -98,16 +84,14 @@ engine::Routine KatanaGameManager::CountDownFrom3() {
 engine::Routine KatanaGameManager::ShowResult() {
     ShowText(Say("you win") + "...");
     ShakeText(2.3f);
-    Play("click", true);
+    PlayClip("click", true);
     co_await engine::WaitSeconds(2);
     ShowText(AbbrevationUtility::AbbreviateNumber(score) + " " + Say("glimbos") + "!");
-    Play("click", true);
+    PlayClip("click", true);
     for (const char* clip : {"firework", "special", "monkey"}) {
-        Play(clip);
+        PlayClip(clip);
     }
-    if (VariableReader* store = VariableReader::Instance()) {
-        store->VARS_Settmp_Glimbos(score, false);
-    }
+    PayOut(score);
     co_await engine::WaitSeconds(3.3);
 }
 
@@ -166,9 +150,9 @@ void KatanaGameManager::Slice(engine::GameObject& glimbo) {
         animator->SetBool("sliced", true);
     }
     glimbo.AddComponent<engine::SortingGroup>().sortingOrder = kSlicedSortingOrder;
-    Play("sliced", true);
+    PlayClip("sliced", true);
     engine::Destroy(&glimbo, kSlicedLingers);
-    score += kPerSliceTimesLevel * Level();
+    score += kPerSliceTimesLevel * PlayerLevel();
     if (!endGame) {
         PlaceNewGlimbo();
     }

@@ -10,26 +10,15 @@
 #include "game/arcade/SceneLoader.h"
 #include "game/audio/AudioInstancer.h"
 #include "game/core/AbbrevationUtility.h"
-#include "game/core/VariableReader.h"
 #include "game/effects/Bounce2d.h"
 #include "game/lang/AppLanguage.h"
+#include "game/minigames/shared/MiniGameCalls.h"
 
 namespace game {
 namespace {
 
 constexpr float kDegreesPerLeadSecond = 10;
 constexpr float kShownFor = 4.2f;
-
-engine::BigInteger Level() {
-    VariableReader* store = VariableReader::Instance();
-    return store ? store->levelReader : 0;
-}
-
-void Play(const char* clip) {
-    if (AudioInstancer* audio = AudioInstancer::Instance()) {
-        audio->PlayAudioString(clip, false, 1);
-    }
-}
 
 void Show(engine::GameObject* object, bool shown) {
     if (object) {
@@ -104,7 +93,7 @@ engine::Routine GlimboSpinnerGameMG::Robot() {
     while (!endGame) {
         robotForce += 1;
         Calculate();
-        co_await engine::WaitSeconds(RobotPause(Level().convert_to<float>()));
+        co_await engine::WaitSeconds(RobotPause(PlayerLevel().convert_to<float>()));
     }
 }
 
@@ -137,18 +126,16 @@ engine::Routine GlimboSpinnerGameMG::HandleGameEnding() {
 
 void GlimboSpinnerGameMG::Win() {
     victory = true;
-    const engine::BigInteger amount = engine::Random::Range(300, 700) * Level();
+    const engine::BigInteger amount = engine::Random::Range(300, 700) * PlayerLevel();
     for (const char* clip : {"firework", "victory", "defeat_robot"}) {
-        Play(clip);
+        PlayClip(clip);
     }
     if (Bounce2d* shaken = Required(robot, "robot")) {
         shaken->ShakeImage(1.0f, 3.3f, 1);
     }
     Say(Required(winLooseText, "winLooseText"), AppLanguage::GetLanguageKeyString("you win") + "!");
     Say(Required(winAmountText, "winAmountText"), AbbrevationUtility::AbbreviateNumber(amount));
-    if (VariableReader* store = VariableReader::Instance()) {
-        store->VARS_Settmp_Glimbos(amount, false);
-    }
+    PayOut(amount);
 }
 
 void GlimboSpinnerGameMG::Lose() {
@@ -156,7 +143,7 @@ void GlimboSpinnerGameMG::Lose() {
     Say(Required(winLooseText, "winLooseText"), AppLanguage::GetLanguageKeyString("too bad"));
     Say(Required(winAmountText, "winAmountText"), AbbrevationUtility::AbbreviateNumber(0));
     for (const char* clip : {"defeat", "victory_robot"}) {
-        Play(clip);
+        PlayClip(clip);
     }
     if (Bounce2d* shaken = Required(robot, "robot")) {
         shaken->ShakeImage(0.15f, 3.3f, 5);

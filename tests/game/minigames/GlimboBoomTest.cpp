@@ -4,26 +4,17 @@
 #include "engine/driver/PlayScript.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/minigames/spinner/GlimboSpinnerGameMG.h"
-#include "tests/game/LiveSession.h"
+#include "tests/game/minigames/MiniGameVisit.h"
 
 namespace game {
 namespace {
 
 using engine::BigInteger;
 
-// The spinner duel, played from the main scene's save the way a player gets there.
-class GlimboBoomTest : public testing::LiveSession {
+class GlimboBoomTest : public testing::MiniGameVisit {
   protected:
     void Enter(const BigInteger& level, const BigInteger& glimbos, std::uint64_t seed = 1) {
-        script_.reset();
-        app_.reset();
-        SeedSave([&](Season3Save& save) {
-            save.level = level;
-            save.glimbos = glimbos;
-            save.displayedWelcome = true;
-        });
-        Launch(seed);
-        Run("wait 0.5\nscene glimboboom\n");
+        Visit("glimboboom", level, glimbos, seed);
     }
 
     static GlimboSpinnerGameMG& Duel() {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/driver/PlayScript.h"
 #include "game/minigames/katana/KatanaGameManager.h"
-#include "tests/game/LiveSession.h"
+#include "tests/game/minigames/MiniGameVisit.h"
 
 namespace game {
 namespace {
@@ -11,22 +11,14 @@ namespace {
 using engine::BigInteger;
 
 constexpr double kFrame = 1.0 / 60;
+constexpr int kGlimbos = 1000;
 // A swipe across the spawn point, far longer than the threshold.
 const std::string kSlice = "swipe 300 900 780 900\n";
 
-// The katana game, played from the main scene's save the way a player gets there.
-class GlimboKatanaTest : public testing::LiveSession {
+class GlimboKatanaTest : public testing::MiniGameVisit {
   protected:
     void Enter(const BigInteger& level, std::uint64_t seed = 1) {
-        script_.reset();
-        app_.reset();
-        SeedSave([&](Season3Save& save) {
-            save.level = level;
-            save.glimbos = 1000;
-            save.displayedWelcome = true;
-        });
-        Launch(seed);
-        Run("wait 0.5\nscene glimbokatana\n");
+        Visit("glimbokatana", level, kGlimbos, seed);
     }
 
     static KatanaGameManager& Katana() { return *KatanaGameManager::Instance(); }
@@ -124,12 +116,12 @@ TEST_F(GlimboKatanaTest, TheLastGlimboIsSlicedAtTheEndAndLaterSwipesAddNothing) 
         Run(kSlice + kSlice + "wait 5.1\n" + kSlice);
         const BigInteger paid = 4 * c.level * (c.swipes + 1);
         EXPECT_EQ(Katana().score, paid);
-        EXPECT_EQ(Run("var glimboReader\n"), "glimboReader: " + (1000 + paid).str() + "\n");
-        EXPECT_EQ(ReadSave().glimbos, 1000) << "the game itself writes no save";
+        EXPECT_EQ(Run("var glimboReader\n"), "glimboReader: " + (kGlimbos + paid).str() + "\n");
+        EXPECT_EQ(ReadSave().glimbos, kGlimbos) << "the game itself writes no save";
 
         Run("wait 12\n");
         EXPECT_EQ(Run("active glimbo\n"), "glimbo: true\n") << "back in the main scene";
-        EXPECT_EQ(ReadSave().glimbos, 1000 + paid);
+        EXPECT_EQ(ReadSave().glimbos, kGlimbos + paid);
     }
 }
 
