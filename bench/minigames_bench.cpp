@@ -9,7 +9,7 @@
 
 namespace {
 
-using glimbo::bench::HeadlessGame;
+using bench::HeadlessGame;
 
 // A duel in full swing: the glimbo spins and the robot taps; the player answers whenever
 // the robot pulls ahead, so the duel never ends while it is measured.

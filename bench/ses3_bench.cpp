@@ -8,7 +8,7 @@
 
 namespace {
 
-using glimbo::bench::HeadlessGame;
+using bench::HeadlessGame;
 
 void BM_StartUpToFirstMainSceneFrame(benchmark::State& state) {
     for (auto _ : state) {

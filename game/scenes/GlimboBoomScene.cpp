@@ -6,7 +6,6 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/SortingGroup.h"
 #include "game/audio/MusicTracks.h"
 #include "game/effects/Bounce2d.h"
 #include "game/minigames/shared/timeSetter.h"
@@ -153,29 +152,6 @@ GameObject& TapControls(GlimboSpinnerGameMG& duel) {
     return button.gameObject();
 }
 
-void EndScreen(GlimboSpinnerGameMG& duel) {
-    GameObject& screen = Fill("endScreen", nullptr);
-    screen.AddComponent<engine::SortingGroup>().sortingOrder = 60;
-    Shape(screen, ImageShape::Rectangle, Color::Rgb(0x000000, 0.5f)).raycastTarget = true;
-    Shape(Node("endRays", &screen, {0.5f, 0.5f}, {0, 60}, {1000, 1000}), ImageShape::Polygon,
-          palette::kGold.WithAlpha(0.25f))
-        .points = Star(18, 0.55f);
-    GameObject& ribbon = Node("endRibbon", &screen, {0.5f, 0.5f}, {0, 200}, {940, 220});
-    Rounded(ribbon, palette::kBerry, 40).outline = engine::Image::Outline{palette::kGold, 8};
-    duel.winLooseText = engine::RefTo(&Text(Fill("winLooseText", &ribbon), "", 110, Color::White(),
-                                            Alignment::MiddleCenter, true));
-    GameObject& prize = Node("endPrize", &screen, {0.5f, 0.5f}, {0, -60}, {760, 220});
-    Rounded(prize, palette::kPanel, 60).outline = engine::Image::Outline{palette::kGold, 6};
-    GlimboPicture("winGlimbo", &prize, {-250, 0}, 170);
-    duel.winAmountText =
-        engine::RefTo(&Text(Node("winAmountText", &prize, {0.5f, 0.5f}, {90, 18}, {480, 130}), "",
-                            100, palette::kGold, Alignment::MiddleCenter, true));
-    Text(Node("winCaption", &prize, {0.5f, 0.5f}, {90, -70}, {480, 50}), Say("glimbos"), 38,
-         palette::kCream);
-    screen.SetActive(false);
-    duel.endScreen = engine::RefTo(&screen);
-}
-
 }  // namespace
 
 void BuildGlimboBoom() {
@@ -191,7 +167,10 @@ void BuildGlimboBoom() {
     duel.slider = engine::RefTo(&Balance(canvas));
     MiniGameTopBar();
     duel.tapBtn = engine::RefTo(&TapControls(duel));
-    EndScreen(duel);
+    EndScreen end = MiniGameEndScreen("winLooseText", "winAmountText");
+    duel.endScreen = engine::RefTo(&end.screen);
+    duel.winLooseText = engine::RefTo(&end.title);
+    duel.winAmountText = engine::RefTo(&end.amount);
     MiniGameSurroundings(kNight);
 }
 

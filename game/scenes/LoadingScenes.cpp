@@ -5,9 +5,9 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Slider.h"
 #include "game/arcade/SceneLoader.h"
-#include "game/scenes/art/GlimboPicture.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/art/GlimboPicture.h"
 
 namespace game::scenes {
 namespace {

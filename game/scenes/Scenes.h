@@ -12,6 +12,7 @@ void BuildSes3();
 void BuildGameSceneLoader();
 void BuildHomeLoader();
 void BuildGlimboJack();
+void BuildGlimboRoulette();
 void BuildGlimboBoom();
 void BuildGlimboKatana();
 

@@ -19,10 +19,10 @@
 #include "game/rewards/NotificationManager.h"
 #include "game/scenes/Cabinets.h"
 #include "game/scenes/CommonPieces.h"
-#include "game/scenes/art/GlimboPicture.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Ses3Menus.h"
+#include "game/scenes/art/GlimboPicture.h"
 #include "game/shop/ShopCatalog.h"
 
 namespace game::scenes {
