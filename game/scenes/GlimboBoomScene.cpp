@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "game/audio/MusicTracks.h"
 #include "game/effects/Bounce2d.h"
+#include "game/lang/AppLanguage.h"
 #include "game/minigames/shared/timeSetter.h"
 #include "game/minigames/spinner/GlimboSpinnerGameMG.h"
 #include "game/scenes/MiniGamePieces.h"
@@ -59,7 +60,7 @@ void Arena(GameObject& canvas) {
               ImageShape::Circle, Color::Rgb(0x000000, 0))
             .outline = engine::Image::Outline{palette::kGold.WithAlpha(0.25f), 6};
     }
-    Text(Node("arenaTitle", &canvas, {0.5f, 0.5f}, {0, -885}, {900, 70}), "GLIMBOBOOM", 52,
+    Text(Node("arenaTitle", &canvas, {0.5f, 0.5f}, {0, -885}, {900, 70}), Say("glimboboom"), 52,
          palette::kGold.WithAlpha(0.35f), Alignment::MiddleCenter, true);
 }
 
@@ -145,9 +146,9 @@ GameObject& TapControls(GlimboSpinnerGameMG& duel) {
     GameObject& controls = Node("tapControls", nullptr, {0.5f, 0.5f}, {0, -700}, {540, 260});
     Rounded(Node("buttonBase", &controls, {0.5f, 0.5f}, {0, -18}, {500, 200}), Color::Rgb(0x7a1030),
             90);
-    engine::Button& button =
-        OpButton(GLIMBO_OP(duel, PlayerTap), &controls, {0.5f, 0.5f},
-                 {0, GlimboSpinnerGameMG::kRaisedButtonY}, {500, 200}, Say("tap"), palette::kBerry);
+    engine::Button& button = OpButton(GLIMBO_OP(duel, PlayerTap), &controls, {0.5f, 0.5f},
+                                      {0, GlimboSpinnerGameMG::kRaisedButtonY}, {500, 200},
+                                      AppLanguage::Exclaimed(Say("tap")), palette::kBerry);
     button.gameObject().GetComponent<engine::Image>()->cornerRadius = 90;
     return button.gameObject();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/SortingGroup.h"
 #include "game/audio/MusicTracks.h"
 #include "game/effects/Bounce2d.h"
+#include "game/lang/AppLanguage.h"
 #include "game/minigames/blackjack/BetButtons.h"
 #include "game/minigames/blackjack/CardUI.h"
 #include "game/minigames/blackjack/GlimboJackManager.h"
@@ -50,10 +51,10 @@ void Felt(GameObject& canvas) {
     GameObject& ring = Node("feltRing", &canvas, {0.5f, 0.5f}, {0, -118}, {900, 200});
     Shape(ring, ImageShape::Ellipse, Color::Rgb(0x000000, 0.10f)).outline =
         engine::Image::Outline{palette::kGold.WithAlpha(0.55f), 5};
-    Text(Node("feltTitle", &canvas, {0.5f, 0.5f}, {0, -90}, {800, 90}), "GLIMBOJACK", 76,
+    Text(Node("feltTitle", &canvas, {0.5f, 0.5f}, {0, -90}, {800, 90}), Say("glimbojack"), 76,
          palette::kGold.WithAlpha(0.75f), Alignment::MiddleCenter, true);
-    Text(Node("feltRules", &canvas, {0.5f, 0.5f}, {0, -158}, {800, 50}),
-         "DEALER DRAWS TO 16  \u2022  WIN PAYS 1 TO 1", 30, palette::kCream.WithAlpha(0.6f));
+    Text(Node("feltRules", &canvas, {0.5f, 0.5f}, {0, -164}, {640, 70}), Say("rules line"), 28,
+         palette::kCream.WithAlpha(0.6f));
 }
 
 // The dealer, bounced on every card it deals.
@@ -108,8 +109,12 @@ engine::Button& BetChoice(GlimboJackManager& manager, GameObject& panel, bool al
     engine::Button& button = OpButton(GLIMBO_OP(manager, BTN_PlaceBet, allIn), &panel, {0.5f, 0.5f},
                                       {allIn ? -240.0f : 240.0f, -40}, {420, 230}, "", color);
     engine::GameObject& object = button.gameObject();
-    object.Find("caption")->rect().anchoredPosition = {0, 40};
-    object.Find("caption")->GetComponent<engine::Label>()->text = Say(allIn ? "all in" : "half");
+    // The caption keeps to the upper half, so a long one shrinks instead of reaching the amount.
+    GameObject& caption = *object.Find("caption");
+    caption.rect().SetAnchor({0.5f, 0.5f});
+    caption.rect().anchoredPosition = {0, 45};
+    caption.rect().sizeDelta = {380, 90};
+    caption.GetComponent<engine::Label>()->text = Say(allIn ? "all in" : "half");
     engine::Label& amount = Text(Node("stake", &object, {0.5f, 0.5f}, {0, -50}, {380, 80}), "", 60,
                                  palette::kInk, Alignment::MiddleCenter, true);
     Live(amount, [allIn] { return Abbreviated(allIn ? Balance() : Balance() / 2); });
@@ -151,6 +156,8 @@ void PlayPanel(GlimboJackManager& manager) {
           Choice{GLIMBO_OP(manager, BTN_Stand), "stand", "S", 240, palette::kBerry}}) {
         engine::Button& button = OpButton(choice.operation, &panel, {0.5f, 0}, {choice.x, 85},
                                           {440, 160}, Say(choice.key), choice.color);
+        // The caption leaves the corners to the key hint, so a long one shrinks before it.
+        button.gameObject().Find("caption")->rect().sizeDelta.x = -2 * 72;
         GameObject& hint = Node("keyHint", &button.gameObject(), {1, 1}, {-36, -36}, {48, 48});
         Rounded(hint, Color::Rgb(0x000000, 0.3f), 12);
         Text(hint, choice.hint, 30, Color::White(), Alignment::MiddleCenter, true);
@@ -164,6 +171,11 @@ void EndScreen(GlimboJackManager& manager) {
     manager.endScreen = engine::RefTo(&end.screen);
     manager.winLooseText = engine::RefTo(&end.title);
     manager.winAmountText = engine::RefTo(&end.amount);
+    // The word under the amount agrees with it.
+    Live(*end.screen.Find("card/winCaption")->GetComponent<engine::Label>(), [&manager] {
+        return AppLanguage::GetCountedString("glimbos",
+                                             manager.winState == "draw" ? 0 : manager.bet);
+    });
 }
 
 // ---- around the game ------------------------------------------------------------------
@@ -174,19 +186,17 @@ void RulesSheet() {
     Shape(sheet, ImageShape::Rectangle, Color::Rgb(0x000000, 0.6f)).raycastTarget = true;
     GameObject& page = Node("rulesPage", &sheet, {0.5f, 0.5f}, {0, 80}, {900, 900});
     Rounded(page, palette::kPanel, 60).outline = engine::Image::Outline{palette::kGold, 6};
-    Text(Node("rulesText", &page, {0.5f, 0.5f}, {0, 60}, {780, 700}),
-         "A  = 11 \u2022 1\nJ  Q  K  = 10\n4 - 9\n\n" + Say("dealer") +
-             " < 16 \u2192 +1\n21+ "
-             "\u2192 " +
-             Say("you lost") + "\n1 : 1",
-         54, palette::kCream, Alignment::MiddleCenter, true);
+    Text(Node("rulesTitle", &page, {0.5f, 1}, {0, -80}, {780, 90}), Say("rules"), 64,
+         palette::kGold, Alignment::MiddleCenter, true);
+    Text(Node("rulesText", &page, {0.5f, 0.5f}, {0, 40}, {800, 560}), Say("rules sheet"), 40,
+         palette::kCream, Alignment::MiddleLeft);
     GameObject& close = Node("close", &page, {0.5f, 0}, {0, 100}, {300, 110});
     auto& closer = close.AddComponent<BetButtons>();
     closer.betButtons = engine::RefTo(&close);
     closer.set = close.rect().anchoredPosition;
     closer.objects = {engine::RefTo(&sheet)};
     closer.enable = false;
-    OpButton(GLIMBO_OP(closer, ClickedBtn).Tagged("close"), close, "OK", palette::kLime);
+    OpButton(GLIMBO_OP(closer, ClickedBtn).Tagged("close"), close, Say("close"), palette::kLime);
     sheet.SetActive(false);
 
     GameObject& open = Node("rules", nullptr, {0.5f, 0.5f}, {-110, 1100}, {100, 100});

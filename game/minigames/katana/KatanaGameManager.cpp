@@ -46,7 +46,7 @@ engine::Routine KatanaGameManager::SceneSequence() {
     }
     co_await engine::WaitSeconds(1);
     co_await CountDownFrom3();
-    ShowText(Say("swipe") + "!");
+    ShowText(AppLanguage::Exclaimed(Say("swipe")));
     ShakeText(0.3f);
     PlayClip("countdown_end");
     if (AudioInstancer* music = AudioInstancer::Instance()) {
@@ -63,7 +63,7 @@ engine::Routine KatanaGameManager::SceneSequence() {
         music->FadeBgMusic(3, false, 0);
     }
     PlayClip("victory");
-    ShowText(Say("stop") + "!");
+    ShowText(AppLanguage::Exclaimed(Say("stop")));
     SliceGlimbos();
     co_await engine::WaitSeconds(3);
     co_await ShowResult();
@@ -86,7 +86,8 @@ engine::Routine KatanaGameManager::ShowResult() {
     ShakeText(2.3f);
     PlayClip("click", true);
     co_await engine::WaitSeconds(2);
-    ShowText(AbbrevationUtility::AbbreviateNumber(score) + " " + Say("glimbos") + "!");
+    ShowText(AppLanguage::Exclaimed(AbbrevationUtility::AbbreviateNumber(score) + " " +
+                                    AppLanguage::GetCountedString("glimbos", score)));
     PlayClip("click", true);
     for (const char* clip : {"firework", "special", "monkey"}) {
         PlayClip(clip);

@@ -133,7 +133,8 @@ void GlimboSpinnerGameMG::Win() {
     if (Bounce2d* shaken = Required(robot, "robot")) {
         shaken->ShakeImage(1.0f, 3.3f, 1);
     }
-    Say(Required(winLooseText, "winLooseText"), AppLanguage::GetLanguageKeyString("you win") + "!");
+    Say(Required(winLooseText, "winLooseText"),
+        AppLanguage::Exclaimed(AppLanguage::GetLanguageKeyString("you win")));
     Say(Required(winAmountText, "winAmountText"), AbbrevationUtility::AbbreviateNumber(amount));
     PayOut(amount);
 }
