@@ -1,9 +1,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <vector>
 
-#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/audio/MusicTracks.h"
@@ -14,6 +12,7 @@
 #include "game/scenes/MiniGamePieces.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/art/ExplosionPicture.h"
 #include "game/scenes/art/GlimboPicture.h"
 #include "game/scenes/art/RobotPicture.h"
 
@@ -28,26 +27,14 @@ using engine::ImageShape;
 using engine::Vec2;
 
 constexpr float kGlimboY = 40;
-constexpr int kShards = 10;
 const Color kNight = Color::Rgb(0x1b0f3a);
 const Color kDusk = Color::Rgb(0x5a1d6e);
-const Color kFlame = Color::Rgb(0xff7a1a);
 const RobotLook kDuelist{Color::Rgb(0xff5252), palette::kGold, palette::kSky, Color::Rgb(0x3b2667)};
 
-// Corners of a star in the rectangle's 0..1 space, starting straight up.
-std::vector<Vec2> Star(int spikes, float inner) {
-    std::vector<Vec2> points;
-    for (int i = 0; i < 2 * spikes; ++i) {
-        const float radius = i % 2 == 0 ? 0.5f : 0.5f * inner;
-        const float angle = std::numbers::pi_v<float> * (0.5f + float(i) / spikes);
-        points.push_back({0.5f + radius * std::cos(angle), 0.5f + radius * std::sin(angle)});
-    }
-    return points;
-}
-
-Vec2 Around(int index, int count, float radius) {
-    const float angle = 2 * std::numbers::pi_v<float> * float(index) / float(count);
-    return {radius * std::cos(angle), radius * std::sin(angle)};
+// Where the `index`-th of three streaks sits around the glimbo.
+Vec2 StreakAt(int index) {
+    const float angle = 2 * std::numbers::pi_v<float> * float(index) / 3;
+    return {330 * std::cos(angle), 330 * std::sin(angle)};
 }
 
 void Arena(GameObject& canvas) {
@@ -69,50 +56,11 @@ GameObject& SpinningGlimbo(GameObject& canvas) {
     GameObject& glimbo = GlimboPicture("glimbo", &canvas, {0, kGlimboY}, 540);
     glimbo.Find("shadow")->SetActive(false);  // a shadow would turn with the fruit
     for (int i = 0; i < 3; ++i) {
-        GameObject& streak = Node("streak", &glimbo, {0.5f, 0.5f}, Around(i, 3, 330), {60, 230});
+        GameObject& streak = Node("streak", &glimbo, {0.5f, 0.5f}, StreakAt(i), {60, 230});
         streak.rect().rotation = 120.0f * i;
         Rounded(streak, palette::kCream.WithAlpha(0.55f), 30);
     }
     return glimbo;
-}
-
-// A flash, a star and shards of glimbo flying out, played once when it is shown.
-GameObject& Explosion(GameObject& canvas) {
-    GameObject& blast = Node("explosion", &canvas, {0.5f, 0.5f}, {0, kGlimboY}, {900, 900});
-    GameObject& flash = Node("flash", &blast, {0.5f, 0.5f}, {0, 0}, {900, 900});
-    Shape(flash, ImageShape::Circle, Color::Rgb(0xfff3b0, 0.85f));
-    GameObject& star = Node("star", &blast, {0.5f, 0.5f}, {0, 0}, {820, 820});
-    Shape(star, ImageShape::Polygon, kFlame).points = Star(14, 0.45f);
-    Shape(Node("core", &star, {0.5f, 0.5f}, {0, 0}, {360, 360}), ImageShape::Polygon,
-          palette::kGold)
-        .points = Star(10, 0.6f);
-    std::vector<GameObject*> shards;
-    for (int i = 0; i < kShards; ++i) {
-        GameObject& shard = Node("shard", &blast, {0.5f, 0.5f}, {0, 0}, {70, 46});
-        Shape(shard, ImageShape::Ellipse, Color::Rgb(0xffa62b)).outline =
-            engine::Image::Outline{Color::Rgb(0xc46a00), 5};
-        shards.push_back(&shard);
-    }
-    auto& animator = blast.AddComponent<engine::Animator>();
-    animator.AddState({"burst", 1.1f, false, [shards](GameObject& object, float t) {
-                           const float out = 1 - (1 - t) * (1 - t);
-                           object.Find("flash")->rect().localScale = Vec2{1, 1} * (0.2f + out);
-                           GameObject& spikes = *object.Find("star");
-                           spikes.rect().localScale = Vec2{1, 1} * (0.3f + 0.9f * out);
-                           spikes.rect().rotation = 40 * t;
-                           for (int i = 0; i < kShards; ++i) {
-                               shards[i]->rect().anchoredPosition = Around(i, kShards, 520 * out);
-                               shards[i]->rect().rotation = 360 * t + 36.0f * i;
-                           }
-                           const Color fade = Color::White().WithAlpha(1 - t * t);
-                           object.VisitSubtree(false, [&fade](const GameObject& part) {
-                               if (auto* image = part.GetComponent<engine::Image>()) {
-                                   image->tint = fade;
-                               }
-                           });
-                       }});
-    blast.SetActive(false);
-    return blast;
 }
 
 Bounce2d& Robot(GameObject& canvas) {
@@ -164,7 +112,9 @@ void BuildGlimboBoom() {
     Arena(canvas);
     duel.robot = engine::RefTo(&Robot(canvas));
     duel.glimbo = engine::RefTo(&SpinningGlimbo(canvas));
-    duel.explosion = engine::RefTo(&Explosion(canvas));
+    GameObject& explosion = ExplosionPicture("explosion", &canvas, {0, kGlimboY}, 900);
+    explosion.SetActive(false);
+    duel.explosion = engine::RefTo(&explosion);
     duel.slider = engine::RefTo(&Balance(canvas));
     MiniGameTopBar();
     duel.tapBtn = engine::RefTo(&TapControls(duel));
