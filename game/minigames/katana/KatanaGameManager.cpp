@@ -11,6 +11,7 @@
 #include "game/core/AbbrevationUtility.h"
 #include "game/effects/Bounce2d.h"
 #include "game/lang/AppLanguage.h"
+#include "game/minigames/shared/LeaveBTN.h"
 #include "game/minigames/shared/MiniGameCalls.h"
 
 namespace game {
@@ -55,6 +56,10 @@ engine::Routine KatanaGameManager::SceneSequence() {
     co_await engine::WaitSeconds(1);
 
     ClearText();
+    // From the first glimbo on the visit runs to its payout.
+    if (LeaveBTN* leave = LeaveBTN::Instance()) {
+        leave->HideButton();
+    }
     PlaceNewGlimbo();
     co_await engine::WaitSeconds(SlicingSeconds(engine::Random::Range(2.0f, 3.5f), PlayerLevel()));
 

@@ -125,6 +125,20 @@ TEST_F(GlimboKatanaTest, TheLastGlimboIsSlicedAtTheEndAndLaterSwipesAddNothing) 
     }
 }
 
+TEST_F(GlimboKatanaTest, LeavingWorksUntilTheSlicingStartsAndThenTheVisitPaysOut) {
+    Enter(3);
+    Run("wait 2\ntap Leave\nwait 6\n");
+    EXPECT_EQ(Run("active glimbo\n"), "glimbo: true\n") << "left during the countdown";
+
+    Enter(3);
+    UntilFirstGlimbo();
+    Run(kSlice + "tap Leave\nwait 1\n");
+    EXPECT_EQ(Run("active SpawnPoint\n"), "SpawnPoint: true\n");
+    UntilTheEnd();
+    EXPECT_EQ(Run("wait 5.5\nvar glimboReader\n"),
+              "glimboReader: " + std::to_string(kGlimbos + 4 * 3 * 2) + "\n");
+}
+
 TEST_F(GlimboKatanaTest, TheBigTextCountsDownPromptsAndShowsTheResult) {
     Enter(2);
     std::string shown;
