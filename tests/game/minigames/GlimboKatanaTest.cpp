@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/driver/PlayScript.h"
+#include "game/minigames/katana/BladeTrail.h"
 #include "game/minigames/katana/KatanaGameManager.h"
 #include "tests/game/minigames/MiniGameVisit.h"
 
@@ -137,6 +138,18 @@ TEST_F(GlimboKatanaTest, LeavingWorksUntilTheSlicingStartsAndThenTheVisitPaysOut
     UntilTheEnd();
     EXPECT_EQ(Run("wait 5.5\nvar glimboReader\n"),
               "glimboReader: " + std::to_string(kGlimbos + 4 * 3 * 2) + "\n");
+}
+
+TEST_F(GlimboKatanaTest, TheBladeLeavesAStreakAlongASwipeThatFadesWithinAQuarterSecond) {
+    Enter(1);
+    const BladeTrail& trail =
+        *engine::PlayScript::Find("bladeTrail", true)->GetComponent<BladeTrail>();
+    Run("swipe 540 960 540 960\n");
+    EXPECT_LE(trail.pointCount(), 1u) << "a tap draws no streak";
+    Run(kSlice);
+    EXPECT_GE(trail.pointCount(), 6u);
+    Run("wait 0.3\n");
+    EXPECT_EQ(trail.pointCount(), 0u);
 }
 
 TEST_F(GlimboKatanaTest, TheBigTextCountsDownPromptsAndShowsTheResult) {
