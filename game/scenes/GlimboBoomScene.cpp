@@ -118,7 +118,8 @@ void BuildGlimboBoom() {
     duel.slider = engine::RefTo(&Balance(canvas));
     MiniGameTopBar();
     duel.tapBtn = engine::RefTo(&TapControls(duel));
-    EndScreen end = MiniGameEndScreen("winLooseText", "winAmountText");
+    EndScreen end =
+        MiniGameEndScreen("winLooseText", "winAmountText", [&duel] { return duel.wonAmount; });
     duel.endScreen = engine::RefTo(&end.screen);
     duel.winLooseText = engine::RefTo(&end.title);
     duel.winAmountText = engine::RefTo(&end.amount);

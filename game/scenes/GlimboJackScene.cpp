@@ -167,15 +167,12 @@ void PlayPanel(GlimboJackManager& manager) {
 }
 
 void EndScreen(GlimboJackManager& manager) {
-    kit::EndScreen end = MiniGameEndScreen("winLooseText", "winAmountText");
+    kit::EndScreen end = MiniGameEndScreen("winLooseText", "winAmountText", [&manager] {
+        return manager.winState == "draw" ? engine::BigInteger(0) : manager.bet;
+    });
     manager.endScreen = engine::RefTo(&end.screen);
     manager.winLooseText = engine::RefTo(&end.title);
     manager.winAmountText = engine::RefTo(&end.amount);
-    // The word under the amount agrees with it.
-    Live(*end.screen.Find("card/winCaption")->GetComponent<engine::Label>(), [&manager] {
-        return AppLanguage::GetCountedString("glimbos",
-                                             manager.winState == "draw" ? 0 : manager.bet);
-    });
 }
 
 // ---- around the game ------------------------------------------------------------------

@@ -90,7 +90,7 @@ engine::Label& BetBadge(const std::string& name, const std::string& caption, Vec
 }
 
 void Bettors(RoulletACUIUpdater& ui) {
-    RobotPicture("robotBettor", nullptr, {0, 600}, kBettor, 0.8f).AddComponent<Bounce2d>();
+    RobotPicture("robotBettor", nullptr, {0, 600}, kBettor, 0.8f);
     ui.playerBet = engine::RefTo(&BetBadge("playerBet", Say("you"), {-270, 340}, kPlayerChip));
     ui.robotBet = engine::RefTo(&BetBadge("robotBet", "\u2699", {270, 340}, kRobotChip));  // a cog
 }
@@ -189,7 +189,10 @@ void SecondChancePanel(RoulleteAC& roulette, RoulletACUIUpdater& ui) {
 }
 
 void EndScreen(RoulletACUIUpdater& ui) {
-    kit::EndScreen end = MiniGameEndScreen("endscreenStatus", "endscreenWin");
+    kit::EndScreen end = MiniGameEndScreen("endscreenStatus", "endscreenWin", [] {
+        RoulleteAC* roulette = RoulleteAC::Instance();
+        return roulette && roulette->DidWin() ? roulette->GetPrice() : engine::BigInteger(0);
+    });
     ui.endScreen = engine::RefTo(&end.screen);
     ui.endscreenStatus = engine::RefTo(&end.title);
     ui.endscreenWin = engine::RefTo(&end.amount);

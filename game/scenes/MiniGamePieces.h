@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,13 +40,15 @@ void MiniGameSurroundings(engine::Color circle);
 engine::GameObject& DimmedCard(const std::string& name, int order, engine::Vec2 cardSize);
 
 // The end screen, hidden until the game shows it: a title and an amount of glimbos beside
-// a Glimbo, the labels named `titleName` and `amountName`.
+// a Glimbo, the labels named `titleName` and `amountName`; the word "glimbos" under them
+// agrees in number with what `won` returns.
 struct EndScreen {
     engine::GameObject& screen;
     engine::Label& title;
     engine::Label& amount;
 };
-EndScreen MiniGameEndScreen(const std::string& titleName, const std::string& amountName);
+EndScreen MiniGameEndScreen(const std::string& titleName, const std::string& amountName,
+                            std::function<engine::BigInteger()> won);
 
 // The player's glimbos in the variable store, 0 before it exists.
 engine::BigInteger Balance();

@@ -22,6 +22,8 @@
 #include "game/rewards/NotificationManager.h"
 #include "game/scenes/Cabinets.h"
 #include "game/scenes/CommonPieces.h"
+#include "game/scenes/CostumePieces.h"
+#include "game/scenes/NewsPanel.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Ses3Menus.h"
@@ -133,6 +135,7 @@ void BigGlimbo(GameManager& manager, TappoloParticles& particles) {
     });
     manager.glimbo = engine::RefTo(&glimbo);
     manager.hatObject = engine::RefTo(&SeasonHat(glimbo));
+    CostumeDisplay(glimbo);
 }
 
 void Facts() {
@@ -191,6 +194,8 @@ void BuildSes3() {
     Facts();
     NotificationManager& notifications = NotificationPanel(true);
     FreeGlimbosButton(notifications);
+    NewsPanel(labels);
+    HolidayGift();
     Ses3Menus(manager, labels);
     HomeLoader(labels);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,10 +20,17 @@ class GameSession : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::temp_directory_path() / "glimbo-tests" /
+        // One folder per process: other checkouts on the machine may run the same tests.
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("glimbo-tests-" + std::to_string(::getpid())) /
                    (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
+    }
+
+    ~GameSession() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_.parent_path(), ignored);
     }
 
     engine::ScriptResult Play(const std::string& script, std::uint64_t seed = 1) {

@@ -126,7 +126,7 @@ engine::Routine GlimboSpinnerGameMG::HandleGameEnding() {
 
 void GlimboSpinnerGameMG::Win() {
     victory = true;
-    const engine::BigInteger amount = engine::Random::Range(300, 700) * PlayerLevel();
+    wonAmount = engine::Random::Range(300, 700) * PlayerLevel();
     for (const char* clip : {"firework", "victory", "defeat_robot"}) {
         PlayClip(clip);
     }
@@ -135,8 +135,8 @@ void GlimboSpinnerGameMG::Win() {
     }
     Say(Required(winLooseText, "winLooseText"),
         AppLanguage::Exclaimed(AppLanguage::GetLanguageKeyString("you win")));
-    Say(Required(winAmountText, "winAmountText"), AbbrevationUtility::AbbreviateNumber(amount));
-    PayOut(amount);
+    Say(Required(winAmountText, "winAmountText"), AbbrevationUtility::AbbreviateNumber(wonAmount));
+    PayOut(wonAmount);
 }
 
 void GlimboSpinnerGameMG::Lose() {

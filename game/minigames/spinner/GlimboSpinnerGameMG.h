@@ -38,6 +38,8 @@ class GlimboSpinnerGameMG : public engine::Component {
     engine::Ref<engine::GameObject> endScreen;
     engine::Ref<engine::Label> winLooseText;
     engine::Ref<engine::Label> winAmountText;
+    // What the win paid; 0 until then and after a loss.
+    engine::BigInteger wonAmount = 0;
 
     void Start() override;
     void Update() override;
