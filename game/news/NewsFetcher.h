@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ class NewsFetcher : public engine::Component {
     bool readyForNewRequest = false;
     engine::Ref<engine::GameObject> newsBTN;
     engine::Ref<engine::GameObject> newsAlert;
+    // How long the service may take to answer either request.
+    static inline std::chrono::milliseconds answerTimeout = engine::WebRequest::kDefaultTimeout;
 
     void Start() override;
 

@@ -33,6 +33,7 @@ const char* const kKeys[] = {
     // main-scene labels
     "shop", "settings", "inventory", "power-ups", "gameplay", "music", "sounds", "graphics",
     "language", "sign in", "rate", "more games", "news", "newsoffline", "notunlocked",
+    "family title", "family notice",
     // blackjack labels
     "dealer", "you", "place bet", "stake", "rules", "rules line", "rules sheet", "close"};
 

@@ -12,6 +12,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/driver/PlayScript.h"
 #include "engine/net/Web.h"
+#include "game/news/NewsFetcher.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/game/LiveSession.h"
 #include "tools/glimbo-services/ServicesServer.h"
@@ -132,19 +133,32 @@ struct BadAnswer {
     const char* logged;
 };
 
-class NewsBadAnswerTest : public NewsFetcherTest,
-                          public ::testing::WithParamInterface<BadAnswer> {};
+class NewsBadAnswerTest : public NewsFetcherTest, public ::testing::WithParamInterface<BadAnswer> {
+  protected:
+    void TearDown() override {
+        NewsFetcher::answerTimeout = engine::WebRequest::kDefaultTimeout;
+        NewsFetcherTest::TearDown();
+    }
+
+    engine::test::LoopbackServer* silentServer_ = nullptr;
+};
 
 TEST_P(NewsBadAnswerTest, GrantsNothingAndIsLogged) {
-    engine::test::LoopbackServer bad([](httplib::Server& server) {
+    engine::test::LoopbackServer bad([this](httplib::Server& server) {
         server.set_keep_alive_max_count(1);
-        auto answer = [](const httplib::Request&, httplib::Response& response) {
+        auto answer = [this](const httplib::Request&, httplib::Response& response) {
+            if (!GetParam().answer) {
+                silentServer_->WaitUntilStopping();
+                return;
+            }
             GetParam().answer(response);
         };
         server.Post("/quondrel/", answer);
         server.Get("/quondrel/", answer);
     });
+    silentServer_ = &bad;
     UseNewsHost(bad.Url(""));
+    NewsFetcher::answerTimeout = 300ms;
     engine::LogCapture log;
     Start();
     PressNews();
@@ -183,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Json(r, R"({"data": {"id": 7, "blog": "x"}})");
                   },
                   "Error: HTTP status 500"},
-        BadAnswer{"RedirectLoop", [](auto& r) { r.set_redirect("/quondrel/"); }, "Error: "}),
+        BadAnswer{"RedirectLoop", [](auto& r) { r.set_redirect("/quondrel/"); }, "Error: "},
+        BadAnswer{"NoAnswerInTime", nullptr, "Error: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
