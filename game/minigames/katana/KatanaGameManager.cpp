@@ -1,6 +1,7 @@
 #include "game/minigames/katana/KatanaGameManager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Random.h"
 #include "engine/ui/Animator.h"
@@ -20,6 +21,12 @@ namespace {
 // A sliced glimbo draws above everything else while it falls apart.
 constexpr int kSlicedSortingOrder = 999;
 constexpr float kSlicedLingers = 1.5f;
+
+void WithMusic(const std::function<void(AudioInstancer&)>& change) {
+    if (AudioInstancer* music = AudioInstancer::Instance()) {
+        change(*music);
+    }
+}
 
 std::string Say(const char* key) {
     return AppLanguage::GetLanguageKeyString(key);
@@ -41,20 +48,32 @@ float KatanaGameManager::SlicingSeconds(float draw, const engine::BigInteger& le
 
 engine::Routine KatanaGameManager::SceneSequence() {
     co_await engine::WaitEndOfFrame();
-    ClearText();
-    if (AudioInstancer* music = AudioInstancer::Instance()) {
-        music->StopBgMusic();
+    co_await CountDown();
+    co_await Slicing();
+    co_await ShowResult();
+    if (SceneLoader* loader = SceneLoader::Instance()) {
+        loader->LoadHome();
     }
+}
+
+engine::Routine KatanaGameManager::CountDown() {
+    ClearText();
+    WithMusic([](AudioInstancer& music) { music.StopBgMusic(); });
     co_await engine::WaitSeconds(1);
-    co_await CountDownFrom3();
+    for (const char* number : {"3", "2", "1"}) {
+        ShowText(number);
+        PlayClip("countdown");
+        // The last number stays up for a pause the player cannot count on.
+        co_await engine::WaitSeconds(*number == '1' ? engine::Random::Range(1.0f, 3.5f) : 1.0f);
+    }
     ShowText(AppLanguage::Exclaimed(Say("swipe")));
     ShakeText(0.3f);
     PlayClip("countdown_end");
-    if (AudioInstancer* music = AudioInstancer::Instance()) {
-        music->PlayBgMusic();
-    }
+    WithMusic([](AudioInstancer& music) { music.PlayBgMusic(); });
     co_await engine::WaitSeconds(1);
+}
 
+engine::Routine KatanaGameManager::Slicing() {
     ClearText();
     // From the first glimbo on the visit runs to its payout.
     if (LeaveBTN* leave = LeaveBTN::Instance()) {
@@ -64,26 +83,11 @@ engine::Routine KatanaGameManager::SceneSequence() {
     co_await engine::WaitSeconds(SlicingSeconds(engine::Random::Range(2.0f, 3.5f), PlayerLevel()));
 
     endGame = true;
-    if (AudioInstancer* music = AudioInstancer::Instance()) {
-        music->FadeBgMusic(3, false, 0);
-    }
+    WithMusic([](AudioInstancer& music) { music.FadeBgMusic(3, false, 0); });
     PlayClip("victory");
     ShowText(AppLanguage::Exclaimed(Say("stop")));
     SliceGlimbos();
     co_await engine::WaitSeconds(3);
-    co_await ShowResult();
-    if (SceneLoader* loader = SceneLoader::Instance()) {
-        loader->LoadHome();
-    }
-}
-
-engine::Routine KatanaGameManager::CountDownFrom3() {
-    for (const char* number : {"3", "2", "1"}) {
-        ShowText(number);
-        PlayClip("countdown");
-        // The last number stays up for a pause the player cannot count on.
-        co_await engine::WaitSeconds(*number == '1' ? engine::Random::Range(1.0f, 3.5f) : 1.0f);
-    }
 }
 
 engine::Routine KatanaGameManager::ShowResult() {
@@ -129,6 +133,10 @@ void KatanaGameManager::PlaceNewGlimbo() {
 
 engine::Routine KatanaGameManager::SpawnGlimbo() {
     co_await engine::WaitEndOfFrame();
+    // Time ran out in the frame of the slice that asked for it: nothing comes after the end.
+    if (endGame) {
+        co_return;
+    }
     engine::GameObject* spawnPoint = Required(SpawnPoint, "SpawnPoint");
     if (!BreakableGlimbo || !spawnPoint) {
         co_return;

@@ -39,7 +39,8 @@ class KatanaGameManager : public engine::Singleton<KatanaGameManager> {
 
   private:
     engine::Routine SceneSequence();
-    engine::Routine CountDownFrom3();
+    engine::Routine CountDown();
+    engine::Routine Slicing();
     engine::Routine ShowResult();
     engine::Routine SpawnGlimbo();
     void Slice(engine::GameObject& glimbo);

@@ -115,6 +115,8 @@ TEST_F(GlimboKatanaTest, TheLastGlimboIsSlicedAtTheEndAndLaterSwipesAddNothing) 
         }
         UntilTheEnd();
         Run(kSlice + kSlice + "wait 5.1\n" + kSlice);
+        EXPECT_EQ(engine::PlayScript::Find("BreakableGlimbo", true), nullptr)
+            << "no glimbo waits after the end";
         const BigInteger paid = 4 * c.level * (c.swipes + 1);
         EXPECT_EQ(Katana().score, paid);
         EXPECT_EQ(Run("var glimboReader\n"), "glimboReader: " + (kGlimbos + paid).str() + "\n");
