@@ -46,7 +46,7 @@ TEST_F(GlimboBoomTest, FastTappingWinsThreeToSevenHundredTimesTheLevelOnceBackHo
         std::uint64_t seed;
         BigInteger level;
     };
-    const Case cases[] = {{1, 1}, {2, 37}, {3, BigInteger("1000000000000000000000000000000")}};
+    const Case cases[] = {{1, 1}, {2, 37}, {3, BigInteger("1" + std::string(60, '0'))}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + c.level.str());
         const BigInteger start = 1000;
