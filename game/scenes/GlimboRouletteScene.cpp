@@ -11,6 +11,7 @@
 #include "game/minigames/roulette/RoulletACUIUpdater.h"
 #include "game/minigames/roulette/RoulleteAC.h"
 #include "game/minigames/shared/timeSetter.h"
+#include "game/scenes/FamilyNotice.h"
 #include "game/scenes/MiniGamePieces.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
@@ -179,8 +180,9 @@ void SecondChancePanel(RoulleteAC& roulette, RoulletACUIUpdater& ui) {
     GameObject& card = DimmedCard("secondChance", 40, {880, 440});
     Text(Node("secondChanceTitle", &card, {0.5f, 1}, {0, -110}, {780, 130}), Say("too bad"), 100,
          palette::kGold, Alignment::MiddleCenter, true);
-    OpButton(GLIMBO_OP(roulette, NewGame), &card, {0.5f, 0}, {-200, 130}, {340, 150},
-             "\u25B6 " + Say("spin"), palette::kLime);
+    engine::Button& video = OpButton(GLIMBO_OP(roulette, NewGame), &card, {0.5f, 0}, {-200, 130},
+                                     {340, 150}, "\u25B6 " + Say("spin"), palette::kLime);
+    AdInfoButton(FamilyNotice(), video.gameObject());
     OpButton(GLIMBO_OP(roulette, SkipSecondChance), &card, {0.5f, 0}, {200, 130}, {340, 150},
              Say("close"), palette::kBerry);
     GameObject& layer = *card.parent();

@@ -171,7 +171,9 @@ TEST_F(GlimboRouletteTest, ALossCostsNothingAndADeclinedSecondChanceGoesHome) {
     EXPECT_EQ(Show("prize"), std::to_string(board[10])) << "the landed number is shown";
     EXPECT_TRUE(Active("secondChance"));
     EXPECT_FALSE(Active("endScreen"));
-    Run("tap NewGame\nwait 1\n");
+    Run("tap ClickAds\nframes 1\n");
+    EXPECT_TRUE(Active("warning")) << "the family notice opens beside the video button";
+    Run("tap Close\nframes 1\ntap NewGame\nwait 1\n");
     EXPECT_TRUE(Active("secondChance")) << "without a video the panel waits";
     EXPECT_EQ(Show("notificationMSG"), "No video right now. Try again later.");
     Run("tap SkipSecondChance\nframes 2\n");
