@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <system_error>
 
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
@@ -13,9 +16,15 @@ namespace {
 class SettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "glimbo-settings-test";
+        // One folder per process: the test shards, and other checkouts, run at the same time.
+        dir_ = std::filesystem::temp_directory_path() /
+               ("glimbo-settings-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
     }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name) << text;
