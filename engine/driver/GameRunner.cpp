@@ -19,18 +19,34 @@
 namespace engine {
 namespace {
 
-void Prepare(const LaunchOptions& options, const GameDefinition& game) {
+// The player's files need a folder; without one the game refuses to start, saying why.
+// Returns what went wrong, or nothing.
+std::string UseDataDir(const std::filesystem::path& dir) {
+    try {
+        Paths::SetDataDir(dir);
+        return {};
+    } catch (const std::filesystem::filesystem_error& error) {
+        return "cannot create the data folder " + dir.string() + ": " + error.code().message();
+    }
+}
+
+// Returns what stops the game from starting, or nothing.
+std::string Prepare(const LaunchOptions& options, const GameDefinition& game) {
     Log::SetEcho(options.log ? LogLevel::Info : LogLevel::Warning, options.log);
     if (options.assetsDir) {
         Paths::SetAssetsDir(*options.assetsDir);
     }
-    Paths::SetDataDir(options.dataDir ? *options.dataDir
-                                      : Paths::PlatformDataDir(game.org, game.title));
+    std::string failure = UseDataDir(
+        options.dataDir ? *options.dataDir : Paths::PlatformDataDir(game.org, game.title));
+    if (!failure.empty()) {
+        return failure;
+    }
     Settings::Load(Paths::AssetsDir() / "settings.json", Paths::DataDir() / "settings.json");
     Random::Seed(options.seed.value_or(std::random_device{}()));
     Time::Reset();
     DeviceClock::ClearOverride();
     game.registerScenes();
+    return {};
 }
 
 int PlayFrom(std::istream& script, std::ostream& out, std::ostream& err,
@@ -75,13 +91,21 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         std::cerr << "glimbo: " << error << "\n";
         return 1;
     }
-    Prepare(*options, game);
+    if (const std::string failure = Prepare(*options, game); !failure.empty()) {
+        std::cerr << "glimbo: " << failure << "\n";
+        if (!options->headless) {
+            SdlBackend::ShowError(game.title, "The game cannot start: " + failure + ".");
+        }
+        return 1;
+    }
     return options->headless ? Headless(*options, game) : Windowed(game);
 }
 
 ScriptResult RunScript(const std::string& script, const LaunchOptions& options,
                        const GameDefinition& game) {
-    Prepare(options, game);
+    if (std::string failure = Prepare(options, game); !failure.empty()) {
+        return {1, "", "glimbo: " + failure + "\n"};
+    }
     std::istringstream in(script);
     std::ostringstream out, err;
     int code = PlayFrom(in, out, err, game);

@@ -13,6 +13,8 @@ void BuildGameSceneLoader();
 void BuildHomeLoader();
 void BuildGlimboJack();
 void BuildGlimboRoulette();
+void BuildGlimboWheel();
+void BuildGlimboWhack();
 void BuildGlimboBoom();
 void BuildGlimboKatana();
 

@@ -3,9 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <system_error>
 
+#include "engine/core/LogCapture.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Settings.h"
@@ -16,16 +15,13 @@ namespace {
 class SettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // One folder per process: the test shards, and other checkouts, run at the same time.
+        // One folder a process: the test shards run side by side.
         dir_ = std::filesystem::temp_directory_path() /
                ("glimbo-settings-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name) << text;
     }
@@ -49,6 +45,15 @@ TEST_F(SettingsTest, ABrokenOverrideFileIsIgnored) {
     Write("settings.json", "{ not json");
     Settings::Load(dir_ / "defaults.json", dir_ / "settings.json");
     EXPECT_EQ(Settings::GetString("newsHost"), "https://news.example");
+}
+
+TEST_F(SettingsTest, AnOverrideThatIsAFolderIsIgnoredWithALogLine) {
+    Write("defaults.json", R"({"newsHost": "https://news.example"})");
+    std::filesystem::create_directories(dir_ / "settings.json");
+    LogCapture log;
+    Settings::Load(dir_ / "defaults.json", dir_ / "settings.json");
+    EXPECT_EQ(Settings::GetString("newsHost"), "https://news.example");
+    EXPECT_TRUE(log.Contains("settings.json is not a file; it is ignored"));
 }
 
 TEST_F(SettingsTest, PreferencesPersistUntilClearedAll) {

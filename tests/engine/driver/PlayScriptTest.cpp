@@ -18,12 +18,14 @@ namespace {
 
 // Counts taps on a button and reports what the player did with the pointer and keys.
 class Probe : public Component {
-public:
+  public:
     Label* label = nullptr;
     int taps = 0;
     void Update() override {
-        if (Input::GetKeyDown("h")) label->text = "key h";
-        if (Input::GetMouseButtonUp()) label->text = "swiped to " + std::to_string(int(Input::mousePosition().x));
+        if (Input::GetKeyDown("h"))
+            label->text = "key h";
+        if (Input::GetMouseButtonUp())
+            label->text = "swiped to " + std::to_string(int(Input::mousePosition().x));
     }
 };
 
@@ -47,16 +49,29 @@ void BuildMenu() {
         label.text = std::to_string(++probe.taps);
     });
     GameObject::Create("plain", &root);
+
+    // Three targets of one name, the last one down: only the two that are up can be hit.
+    auto& hits = GameObject::Create("hits", &root).AddComponent<Label>();
+    hits.text = "0";
+    for (int i = 0; i < 3; ++i) {
+        GameObject& mole = GameObject::Create("mole", &root);
+        mole.AddComponent<Image>();
+        mole.AddComponent<Button>().onClick.AddListener(
+            [&hits] { hits.text = std::to_string(std::stoi(hits.text) + 1); });
+        mole.SetActive(i < 2);
+    }
 }
 
 GameDefinition TestGame() {
     return {"driver-test", "glimbo-tests", "menu", [] {
                 SceneManager::Register("menu", BuildMenu);
                 SceneManager::Register("other", [] { GameObject::Create("elsewhere"); });
-                PlayScript::SetVariableLookup([](const std::string& field) -> std::optional<std::string> {
-                    if (field == "month") return std::to_string(DeviceClock::Now().month);
-                    return std::nullopt;
-                });
+                PlayScript::SetVariableLookup(
+                    [](const std::string& field) -> std::optional<std::string> {
+                        if (field == "month")
+                            return std::to_string(DeviceClock::Now().month);
+                        return std::nullopt;
+                    });
             }};
 }
 
@@ -93,6 +108,12 @@ TEST(PlayScriptTest, ASessionReadsLikeAPlayers) {
               "counter: swiped to 700\nmonth: 12\nelsewhere: true\n");
 }
 
+TEST(PlayScriptTest, TapAllHitsEveryActiveObjectOfAName) {
+    auto result = Session("tapall mole\nprint hits\ntapall mole\nprint hits\ntapall nobody\n");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.output, "mole: 2\nhits: 2\nmole: 2\nhits: 4\nnobody: 0\n");
+}
+
 TEST(PlayScriptTest, ShotWritesAPicture) {
     std::string file = (std::filesystem::temp_directory_path() / "glimbo-driver-shot.png").string();
     std::filesystem::remove(file);
@@ -118,6 +139,7 @@ TEST(PlayScriptTest, TheFirstBadLineStopsTheScriptAndIsNamed) {
         {"date 2026-13-01\n", "is not a date YYYY-MM-DD"},
         {"scene nowhere\n", "no scene named \"nowhere\""},
         {"tap\n", "usage: tap NAME [COUNT]"},
+        {"tapall a b\n", "usage: tapall NAME"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -125,7 +147,8 @@ TEST(PlayScriptTest, TheFirstBadLineStopsTheScriptAndIsNamed) {
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
     }
-    EXPECT_EQ(Session("frames 1\ndance\nprint counter\n").output, "") << "nothing after the bad line runs";
+    EXPECT_EQ(Session("frames 1\ndance\nprint counter\n").output, "")
+        << "nothing after the bad line runs";
 }
 
 TEST(PlayScriptTest, CommandLineIsChecked) {
@@ -146,8 +169,8 @@ TEST(PlayScriptTest, CommandLineIsChecked) {
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     std::string error;
-    std::vector<const char*> good = {"glimbo", "--headless", "--data-dir", "/tmp/x", "--seed", "9",
-                                     "--script", "-", "--log"};
+    std::vector<const char*> good = {"glimbo", "--headless", "--data-dir", "/tmp/x", "--seed",
+                                     "9",      "--script",   "-",          "--log"};
     auto options = ParseLaunchOptions(int(good.size()), good.data(), error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(*options->seed, 9u);

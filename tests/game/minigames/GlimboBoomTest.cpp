@@ -53,10 +53,10 @@ TEST_F(GlimboBoomTest, FastTappingWinsThreeToSevenHundredTimesTheLevelOnceBackHo
         Enter(c.level, start, c.seed);
         EXPECT_LT(TapUntilDecided(), 200);
         EXPECT_EQ(Duel().direction, -100);
-        EXPECT_EQ(Run("wait 1.1\nprint winLooseText\nactive endScreen\nactive PlayerTap\n"
-                      "active glimbo\nactive explosion\n"),
-                  "winLooseText: You win!\nendScreen: true\nPlayerTap: false\nglimbo: false\n"
-                  "explosion: true\n");
+        EXPECT_EQ(Run("tapall PlayerTap\n"), "PlayerTap: 0\n") << "no button left to tap";
+        EXPECT_EQ(Run("wait 1.1\nprint winLooseText\nactive endScreen\nactive glimbo\n"
+                      "active explosion\n"),
+                  "winLooseText: You win!\nendScreen: true\nglimbo: false\nexplosion: true\n");
         const BigInteger won = Balance() - start;
         EXPECT_GE(won, 300 * c.level);
         EXPECT_LE(won, 699 * c.level);
