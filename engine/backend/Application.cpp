@@ -1,5 +1,6 @@
 #include "engine/backend/Application.h"
 
+#include "engine/audio/ClipWarmup.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
@@ -42,6 +43,7 @@ void Application::RunFrame() {
     SceneManager::AdvanceLoads(Time::unscaledDeltaTime());
     SceneManager::ApplyPending();
     backend_->PumpAudio();
+    ClipWarmup::PrepareNext();
 }
 
 void Application::Run() {

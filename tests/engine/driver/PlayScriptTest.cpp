@@ -78,7 +78,11 @@ GameDefinition TestGame() {
 ScriptResult Session(const std::string& script) {
     LaunchOptions options;
     options.headless = true;
-    options.dataDir = std::filesystem::temp_directory_path() / "glimbo-driver-test";
+    // One folder per test: the shards run this suite's tests side by side.
+    options.dataDir =
+        std::filesystem::temp_directory_path() /
+        ("glimbo-driver-test-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     options.seed = 3;
     return RunScript(script, options, TestGame());
 }
