@@ -11,10 +11,12 @@
 #include "engine/driver/GameRunner.h"
 #include "game/GlimboGame.h"
 #include "game/save/Season3SaveNrbf.h"
+#include "tests/engine/PinnedDate.h"
 
 namespace game::testing {
 
-// A fresh data folder per test, and play-script sessions against the real game in it.
+// A fresh data folder per test, and play-script sessions against the real game in it, on
+// the pinned date.
 class GameSession : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -30,6 +32,7 @@ class GameSession : public ::testing::Test {
         options.headless = true;
         options.dataDir = dataDir_;
         options.seed = seed;
+        options.date = engine::testing::kPinnedDate;  // a script's own date line wins
         engine::ScriptResult result = engine::RunScript(script, options, GlimboGame());
         EXPECT_EQ(result.exitCode, 0) << result.errors;
         return result;

@@ -64,7 +64,7 @@ TEST(MusicTracksTest, DecemberTrackPlaysFromTheFifthOfDecember) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
                      std::to_string(c.day));
-        engine::DeviceClock::SetDate(c.year, c.month, c.day);
+        engine::DeviceClock::SetDate({c.year, c.month, c.day});
         EXPECT_EQ(MusicTracks::ForToday(),
                   c.december ? MusicTracks::December() : MusicTracks::Normal());
     }

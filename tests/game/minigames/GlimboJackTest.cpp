@@ -28,9 +28,9 @@ TEST_F(GlimboJackTest, AWholeHandWonLostOrDrawnSettlesTheBalanceOnce) {
         int balance;
     };
     const Case cases[] = {
-        {5, "key h\nwait 2\nkey s\n", "winLooseText: You win!\nwinAmountText: 1K\n", 2002},
-        {2, "key h\nwait 2\nkey s\n", "winLooseText: You lost!\nwinAmountText: 1K\n", 0},
-        {1, "tap BTN_Hit\nwait 2\ntap BTN_Stand\n", "winLooseText: Draw!\nwinAmountText: 0\n",
+        {1, "key h\nwait 2\nkey s\n", "winLooseText: You win!\nwinAmountText: 1K\n", 2002},
+        {5, "key h\nwait 2\nkey s\n", "winLooseText: You lost!\nwinAmountText: 1K\n", 0},
+        {13, "tap BTN_Hit\nwait 2\ntap BTN_Stand\n", "winLooseText: Draw!\nwinAmountText: 0\n",
          1001},
     };
     for (const Case& c : cases) {
@@ -51,7 +51,7 @@ TEST_F(GlimboJackTest, HalfOfAnOddBalanceStakesItRoundedDown) {
     StartWith(1001);
     auto result = Play(kEnter + "tap BTN_PlaceBet:false\n" + kFirstCard +
                            "print stakeText\nkey h\nwait 2\nkey s\nwait 14\n" + kEndScreen,
-                       2);
+                       5);
     EXPECT_EQ(result.output,
               "stakeText: Stake: 500\nwinLooseText: You lost!\nwinAmountText: 500\n"
               "glimboReader: 501\n");
@@ -62,7 +62,7 @@ TEST_F(GlimboJackTest, AnAceCountsElevenOnlyAsTheFirstCard) {
     auto result = Play(kEnter + "tap BTN_PlaceBet:true\n" + kFirstCard +
                            "print cardScore\nprint playerScoreUItext\nkey h\nwait 2\n"
                            "print playerScoreUItext\n",
-                       35);
+                       7);
     EXPECT_EQ(result.output, "cardScore: A\nplayerScoreUItext: 11\nplayerScoreUItext: 12\n")
         << "two aces as the first two cards make 12";
 }
@@ -72,7 +72,7 @@ TEST_F(GlimboJackTest, TwentyOneDoesNotStandAndAHitThenGoesBust) {
     auto result = Play(kEnter + "tap BTN_PlaceBet:true\n" + kFirstCard +
                            "key h\nwait 2\nprint playerScoreUItext\nactive BTN_Hit\nkey h\nwait 2\n"
                            "print playerScoreUItext\n",
-                       25);
+                       3);
     EXPECT_EQ(result.output, "playerScoreUItext: 21\nBTN_Hit: true\nplayerScoreUItext: 29\n");
     EXPECT_TRUE(log.Contains("Player is bust!"));
     EXPECT_TRUE(log.Contains("Player hit"));
