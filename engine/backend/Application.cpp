@@ -1,5 +1,8 @@
 #include "engine/backend/Application.h"
 
+#include <utility>
+
+#include "engine/backend/QuitSignal.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
@@ -25,7 +28,7 @@ Application::~Application() {
 void Application::RunFrame() {
     Time::Advance(backend_->FrameSeconds());
     Input::BeginFrame();
-    quit_ = !backend_->PollEvents() || quit_;
+    quit_ = !backend_->PollEvents() || quit_ || QuitSignal::Received() != 0;
     Web().Poll();
     EventSystem::Dispatch();
 
@@ -47,6 +50,13 @@ void Application::RunFrame() {
 void Application::Run() {
     while (!quit_) {
         RunFrame();
+    }
+    Leave();
+}
+
+void Application::Leave() {
+    if (!std::exchange(left_, true)) {
+        World::Get().BroadcastPause(true);
     }
 }
 

@@ -90,6 +90,14 @@ void SavingSES::Start() {
     LoadSave();
 }
 
+// Leaving the game or sending it to the background saves, from any scene. Before the file
+// has been read there is nothing of the player's to write.
+void SavingSES::OnApplicationPause(bool paused) {
+    if (paused && !savePath.empty()) {
+        Save();
+    }
+}
+
 void SavingSES::CreateSave() {
     engine::Log::Info("creating save");
     Season3Save save = NewSeason3Save(library_);

@@ -26,6 +26,7 @@ constexpr Vec2 kCanvas = RectTransform::kCanvasSize;
 int LifecycleFilter(void*, SDL_Event* event) {
     switch (event->type) {
         case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_TERMINATING:
             World::Get().BroadcastPause(true);
             return 0;
         case SDL_APP_DIDENTERFOREGROUND:
@@ -151,8 +152,7 @@ Vec2 SdlBackend::ToCanvas(float windowX, float windowY) const {
 void SdlBackend::Handle(const SDL_Event& event, bool& running) {
     switch (event.type) {
         case SDL_QUIT:
-            // Closing the window counts as leaving the app, so the game saves.
-            World::Get().BroadcastPause(true);
+            // The run's end saves, as for any way of leaving.
             running = false;
             break;
         case SDL_MOUSEBUTTONDOWN:

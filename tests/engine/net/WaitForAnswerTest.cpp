@@ -6,7 +6,7 @@
 #include "engine/net/Web.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/net/LoopbackServer.h"
-#include "tests/engine/net/RealTimeDeadline.h"
+#include "tests/engine/RealTimeDeadline.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "tests/engine/net/LoopbackServer.h"
-#include "tests/engine/net/RealTimeDeadline.h"
+#include "tests/engine/RealTimeDeadline.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 namespace engine::test {
 
-// Waits on something outside the process (a loopback server's thread) are bounded in real
+// Waits on something outside the process (a server thread, a child process) are bounded in real
 // time: headless frames can pass in microseconds, so a frame count bounds nothing. The
 // bound is generous; it only turns a hang into a failure.
 class RealTimeDeadline {
