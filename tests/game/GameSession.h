@@ -15,8 +15,7 @@
 
 namespace game::testing {
 
-// A fresh data folder per test, and play-script sessions against the real game in it, on
-// the pinned date.
+// A fresh data folder per test, and play-script sessions against the real game in it.
 class GameSession : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -27,13 +26,19 @@ class GameSession : public ::testing::Test {
         std::filesystem::create_directories(dataDir_);
     }
 
-    engine::ScriptResult Play(const std::string& script, std::uint64_t seed = 1) {
+    // A headless launch in this test's data folder, on the pinned date (a script's own date
+    // line wins).
+    engine::LaunchOptions Options(std::uint64_t seed = 1) const {
         engine::LaunchOptions options;
         options.headless = true;
         options.dataDir = dataDir_;
         options.seed = seed;
-        options.date = engine::testing::kPinnedDate;  // a script's own date line wins
-        engine::ScriptResult result = engine::RunScript(script, options, GlimboGame());
+        options.date = engine::testing::kPinnedDate;
+        return options;
+    }
+
+    engine::ScriptResult Play(const std::string& script, std::uint64_t seed = 1) {
+        engine::ScriptResult result = engine::RunScript(script, Options(seed), GlimboGame());
         EXPECT_EQ(result.exitCode, 0) << result.errors;
         return result;
     }

@@ -1,4 +1,5 @@
-#include "tests/game/GameSession.h"
+#include "engine/core/World.h"
+#include "tests/game/LiveSession.h"
 
 namespace game {
 namespace {
@@ -25,13 +26,21 @@ TEST_F(LeavingSavesTest, TheEndOfASessionSavesWhatThePlayerHasInAnyScene) {
 }
 
 TEST_F(LeavingSavesTest, AScriptStoppedByABadLineStillSaves) {
-    engine::LaunchOptions options;
-    options.headless = true;
-    options.dataDir = dataDir_;
-    options.date = engine::testing::kPinnedDate;
-    auto result = engine::RunScript("wait 0.5\ntap glimbo 50\ndance\n", options, GlimboGame());
+    auto result = engine::RunScript("wait 0.5\ntap glimbo 50\ndance\n", Options(), GlimboGame());
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(ReadSave().glimbos, 50);
+}
+
+class BackgroundSavesTest : public testing::LiveSession {};
+
+// The phone going to the background may be the last the game hears before it is killed.
+TEST_F(BackgroundSavesTest, GoingToTheBackgroundSavesAndPlayGoesOnAfter) {
+    Launch();
+    Run("wait 0.5\ntap glimbo 50\n");
+    engine::World::Get().BroadcastPause(true);
+    EXPECT_EQ(ReadSave().glimbos, 50);
+    engine::World::Get().BroadcastPause(false);
+    EXPECT_EQ(Run("tap glimbo\nvar glimboReader\n"), "glimboReader: 51\n");
 }
 
 }  // namespace
