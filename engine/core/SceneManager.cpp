@@ -31,6 +31,14 @@ bool SceneManager::Exists(const std::string& name) {
     return State().builders.contains(name);
 }
 
+std::vector<std::string> SceneManager::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : State().builders) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 void SceneManager::LoadScene(const std::string& name) {
     if (!Exists(name)) {
         Log::Error("Scene \"" + name + "\" does not exist");
@@ -91,6 +99,10 @@ void SceneManager::Reset() {
     state.active.clear();
     state.requested.clear();
     state.loads.clear();
+}
+
+void SceneManager::UnregisterAll() {
+    State().builders.clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,8 @@ class SceneManager {
 
     static void Register(const std::string& name, Builder builder);
     static bool Exists(const std::string& name);
+    // Every registered scene, by name.
+    static std::vector<std::string> Names();
     static void LoadScene(const std::string& name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static const std::string& ActiveScene();
@@ -34,6 +37,8 @@ class SceneManager {
     static void AdvanceLoads(float unscaledDeltaTime);
     static void ApplyPending();
     static void Reset();
+    // Forgets every registered scene (tests that look at one game's scenes alone).
+    static void UnregisterAll();
 
   private:
     static void Activate(const std::string& name);

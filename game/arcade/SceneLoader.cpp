@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/net/Web.h"
 #include "engine/ui/Slider.h"
 #include "game/arcade/GameACs.h"
@@ -22,11 +23,28 @@ void SceneLoader::Start() {
     }
 }
 
+// The bar fills over the wait, so the player sees the trip move instead of a jump at its end.
+void SceneLoader::Update() {
+    if (waitStartedAt_ >= 0) {
+        const double waited = engine::Time::time() - waitStartedAt_;
+        ShowProgress(kWaitShare * static_cast<float>(std::min(waited / kStartDelay, 1.0)));
+    }
+}
+
+void SceneLoader::ShowProgress(float share) {
+    if (useProgressBar && progressBar) {
+        progressBar->SetValue(std::clamp(share, 0.0f, 1.0f));
+    }
+}
+
 engine::Routine SceneLoader::LoadByItself() {
     if (sceneToLoad == "HomeLoader") {
         VariableReader::Instance()->loadingGame.clear();
     }
-    co_await engine::WaitSeconds(2.39);
+    waitStartedAt_ = engine::Time::time();
+    co_await engine::WaitSeconds(kStartDelay);
+    waitStartedAt_ = -1;
+    loadShareStart_ = kWaitShare;
     LoadSceneAsync();
     if (!engine::Web().IsInternetReachable()) {
         engine::Log::Info("Disconnected from internet");
@@ -81,9 +99,8 @@ engine::Routine SceneLoader::Load(std::string scene) {
     }
     load->allowSceneActivation = false;
     while (!load->isDone) {
-        if (useProgressBar && progressBar) {
-            progressBar->SetValue(std::clamp(load->progress / 0.9f, 0.0f, 1.0f));
-        }
+        ShowProgress(loadShareStart_ +
+                     (1 - loadShareStart_) * std::clamp(load->progress / 0.9f, 0.0f, 1.0f));
         if (load->progress >= 0.9f && !load->allowSceneActivation) {
             if (isGame) {
                 VariableReader::Instance()->loadingGame.clear();

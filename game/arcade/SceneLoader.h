@@ -28,6 +28,7 @@ class SceneLoader : public engine::FirstLive<SceneLoader> {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     // A cabinet's enter button: on to `gameName` through the loading scene.
     void LoadGame(const std::string& gameName);
@@ -36,9 +37,18 @@ class SceneLoader : public engine::FirstLive<SceneLoader> {
     void LoadSceneAsync();
 
   private:
+    // A loader that starts by itself waits this long before loading.
+    static constexpr double kStartDelay = 2.39;
+    // The part of the bar that fills during that wait; the load fills the rest.
+    static constexpr float kWaitShare = 0.9f;
+
+    void ShowProgress(float share);
     engine::Routine LoadByItself();
     engine::Routine GoHome();
     engine::Routine Load(std::string scene);
+
+    double waitStartedAt_ = -1;  // game time the start delay began, or -1 when not waiting
+    float loadShareStart_ = 0;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/arcade/SceneLoader.h"
 #include "game/lang/LANGTextUIs.h"
+#include "game/lang/PluralForm.h"
 #include "game/rewards/NotificationManager.h"
 #include "game/save/SavingSES.h"
 #include "game/scenes/Scenes.h"
@@ -70,6 +71,26 @@ std::string AppLanguage::Lookup(const std::string& key) const {
 std::string AppLanguage::GetLanguageKeyString(const std::string& key) {
     AppLanguage* language = Instance();
     return language ? language->Lookup(key) : "";
+}
+
+std::string AppLanguage::GetCountedString(const std::string& key, const engine::BigInteger& count) {
+    const std::string form = PluralForm(set_language, count);
+    AppLanguage* language = Instance();
+    if (!form.empty() && language && language->currentLanguage) {
+        if (auto text = language->currentLanguage->Find(key + "#" + form)) {
+            return *text;
+        }
+    }
+    return GetLanguageKeyString(key);
+}
+
+std::string AppLanguage::Exclaimed(const std::string& text) {
+    std::string frame = GetLanguageKeyString("exclamation");
+    const std::size_t slot = frame.find("{}");
+    if (slot == std::string::npos) {
+        return text + "!";
+    }
+    return frame.replace(slot, 2, text);
 }
 
 void AppLanguage::SetLanguage(const std::string& lang) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/BigInteger.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "game/lang/LanguageAsset.h"
@@ -25,6 +26,11 @@ class AppLanguage : public engine::Singleton<AppLanguage> {
     // The current language's text, then English, then the key itself; nothing before any
     // language has been applied.
     static std::string GetLanguageKeyString(const std::string& key);
+    // The text of `key` in the form the current language uses with `count` ("3 glimbi"):
+    // the key with "#one", "#two" or "#few" when the language has that form, else the key.
+    static std::string GetCountedString(const std::string& key, const engine::BigInteger& count);
+    // `text` as an exclamation in the current language ("You win!", "¡Victoria!").
+    static std::string Exclaimed(const std::string& text);
     void SetLanguage(const std::string& lang);
 
     // Reads the six language files from the assets folder.

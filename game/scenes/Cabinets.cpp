@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/arcade/CabinetSound.h"
+#include "game/arcade/CoolingSign.h"
 #include "game/arcade/GameACs.h"
 #include "game/arcade/SceneLoader.h"
 #include "game/audio/SoundLibrary.h"
@@ -66,6 +67,27 @@ GameObject& Cabinet(GameObject* area, const ShoppingItem& item, engine::Vec2 slo
     return cabinet;
 }
 
+// What stands in a cabinet's place while it cools down.
+void CoolingPlace(GameObject& area, ShoppingItem& item, engine::Vec2 slot) {
+    GameObject& place = GameObject::Create(item.itemName + "_coolingSign", &area);
+    place.rect().SetAnchor(slot);
+    auto& cooling = place.AddComponent<CoolingSign>();
+    cooling.item = &item;
+    GameObject& sign = Node("sign", &place, {0.5f, 0.5f}, {0, 0}, {180, 170});
+    Rounded(sign, Color::Rgb(0x2d1b4e, 0.55f), 28).outline =
+        engine::Image::Outline{Color::White().WithAlpha(0.35f), 4};
+    Text(Node("marquee", &sign, {0.5f, 1}, {0, -26}, {164, 36}),
+         AppLanguage::GetLanguageKeyString(LowerCase(item.itemName)), 24,
+         palette::kGold.WithAlpha(0.8f), engine::Alignment::MiddleCenter, true);
+    Text(Node("backIn", &sign, {0.5f, 0.5f}, {0, 4}, {164, 36}),
+         AppLanguage::GetLanguageKeyString("back in"), 26, palette::kCream);
+    cooling.timeText =
+        engine::RefTo(&Text(Node("timeText", &sign, {0.5f, 0}, {0, 40}, {164, 56}), "", 44,
+                            palette::kGold, engine::Alignment::MiddleCenter, true));
+    sign.SetActive(false);
+    cooling.sign = engine::RefTo(&sign);
+}
+
 }  // namespace
 
 void Cabinets(GameACs& cabinets) {
@@ -78,6 +100,7 @@ void Cabinets(GameACs& cabinets) {
         if (!engine::SceneManager::Exists(scene)) {
             continue;  // no mini-game to enter yet
         }
+        CoolingPlace(area, *item, slot.anchor);
         cabinets.gameACs.push_back({scene,
                                     [item, slot, scene](GameObject* parent) -> GameObject& {
                                         return Cabinet(parent, *item, slot.anchor, scene);

@@ -139,10 +139,10 @@ void Felt(GameObject& canvas) {
     GameObject& ring = Node("feltRing", &canvas, {0.5f, 0.5f}, {0, -118}, {900, 200});
     Shape(ring, ImageShape::Ellipse, Color::Rgb(0x000000, 0.10f)).outline =
         engine::Image::Outline{palette::kGold.WithAlpha(0.55f), 5};
-    Text(Node("feltTitle", &canvas, {0.5f, 0.5f}, {0, -90}, {800, 90}), "GLIMBOJACK", 76,
+    Text(Node("feltTitle", &canvas, {0.5f, 0.5f}, {0, -90}, {800, 90}), Say("glimbojack"), 76,
          palette::kGold.WithAlpha(0.75f), Alignment::MiddleCenter, true);
-    Text(Node("feltRules", &canvas, {0.5f, 0.5f}, {0, -158}, {800, 50}),
-         "DEALER DRAWS TO 16  \u2022  WIN PAYS 1 TO 1", 30, palette::kCream.WithAlpha(0.6f));
+    Text(Node("feltRules", &canvas, {0.5f, 0.5f}, {0, -164}, {640, 70}), Say("rules line"), 28,
+         palette::kCream.WithAlpha(0.6f));
 }
 
 // The dealer: a friendly steel robot in a bow tie, bounced on every card it deals.
@@ -255,8 +255,12 @@ engine::Button& BetChoice(GameObject& panel, bool allIn) {
     engine::Button& button = CaptionButton(
         name, &panel, {0.5f, 0.5f}, {allIn ? -240.0f : 240.0f, -40}, {420, 230}, "", color, [] {});
     engine::GameObject& object = button.gameObject();
-    object.Find("caption")->rect().anchoredPosition = {0, 40};
-    object.Find("caption")->GetComponent<engine::Label>()->text = Say(allIn ? "all in" : "half");
+    // The caption keeps to the upper half, so a long one shrinks instead of reaching the amount.
+    GameObject& caption = *object.Find("caption");
+    caption.rect().SetAnchor({0.5f, 0.5f});
+    caption.rect().anchoredPosition = {0, 45};
+    caption.rect().sizeDelta = {380, 90};
+    caption.GetComponent<engine::Label>()->text = Say(allIn ? "all in" : "half");
     engine::Label& amount = Text(Node("stake", &object, {0.5f, 0.5f}, {0, -50}, {380, 80}), "", 60,
                                  palette::kInk, Alignment::MiddleCenter, true);
     Live(amount, [allIn] { return Abbreviated(allIn ? Balance() : Balance() / 2); });
@@ -310,6 +314,8 @@ void PlayPanel(GlimboJackManager& manager) {
         engine::Button& button = CaptionButton(
             choice.name, &panel, {0.5f, 0}, {choice.x, 85}, {440, 160}, Say(choice.key),
             choice.color, [&manager, call = choice.call] { (manager.*call)(); });
+        // The caption leaves the corners to the key hint, so a long one shrinks before it.
+        button.gameObject().Find("caption")->rect().sizeDelta.x = -2 * 72;
         GameObject& hint = Node("keyHint", &button.gameObject(), {1, 1}, {-36, -36}, {48, 48});
         Rounded(hint, Color::Rgb(0x000000, 0.3f), 12);
         Text(hint, choice.hint, 30, Color::White(), Alignment::MiddleCenter, true);
@@ -331,8 +337,11 @@ void EndScreen(GlimboJackManager& manager) {
     manager.winAmountText =
         engine::RefTo(&Text(Node("winAmountText", &card, {0.5f, 0.5f}, {110, -40}, {420, 130}), "",
                             100, Color::White(), Alignment::MiddleLeft, true));
-    Text(Node("winCaption", &card, {0.5f, 0}, {0, 70}, {700, 60}), Say("glimbos"), 40,
-         palette::kCream);
+    Live(Text(Node("winCaption", &card, {0.5f, 0}, {0, 70}, {700, 60}), "", 40, palette::kCream),
+         [&manager] {
+             return AppLanguage::GetCountedString("glimbos",
+                                                  manager.winState == "draw" ? 0 : manager.bet);
+         });
     screen.SetActive(false);
     manager.endScreen = engine::RefTo(&screen);
 }
@@ -345,14 +354,12 @@ void RulesSheet() {
     Shape(sheet, ImageShape::Rectangle, Color::Rgb(0x000000, 0.6f)).raycastTarget = true;
     GameObject& page = Node("rulesPage", &sheet, {0.5f, 0.5f}, {0, 80}, {900, 900});
     Rounded(page, palette::kPanel, 60).outline = engine::Image::Outline{palette::kGold, 6};
-    Text(Node("rulesText", &page, {0.5f, 0.5f}, {0, 60}, {780, 700}),
-         "A  = 11 \u2022 1\nJ  Q  K  = 10\n4 - 9\n\n" + Say("dealer") +
-             " < 16 \u2192 +1\n21+ "
-             "\u2192 " +
-             Say("you lost") + "\n1 : 1",
-         54, palette::kCream, Alignment::MiddleCenter, true);
+    Text(Node("rulesTitle", &page, {0.5f, 1}, {0, -80}, {780, 90}), Say("rules"), 64,
+         palette::kGold, Alignment::MiddleCenter, true);
+    Text(Node("rulesText", &page, {0.5f, 0.5f}, {0, 40}, {800, 560}), Say("rules sheet"), 40,
+         palette::kCream, Alignment::MiddleLeft);
     engine::Button& close = CaptionButton("ClickedBtn:close", &page, {0.5f, 0}, {0, 100},
-                                          {300, 110}, "OK", palette::kLime, [] {});
+                                          {300, 110}, Say("close"), palette::kLime, [] {});
     auto& closer = close.gameObject().AddComponent<BetButtons>();
     closer.betButtons = engine::RefTo(&close.gameObject());
     closer.set = close.gameObject().rect().anchoredPosition;

@@ -5,6 +5,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Slider.h"
 #include "game/arcade/SceneLoader.h"
+#include "game/lang/AppLanguage.h"
 #include "game/scenes/GlimboPicture.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
@@ -29,13 +30,14 @@ void Bob(GameObject& glimbo) {
 }
 
 // A friendly loading screen: the Glimbo, a caption and a filling bar.
-void LoadingScreen(const std::string& target, const std::string& caption, Color top) {
+void LoadingScreen(const std::string& target, const std::string& captionKey, Color top) {
     GameObject& screen = Fill("loadingScreen", nullptr);
     Shape(screen, engine::ImageShape::Rectangle, top).gradient =
         engine::Image::Gradient{palette::kInk, engine::GradientDirection::Vertical};
     Bob(GlimboPicture("loadingGlimbo", &screen, {0, 180}, 420));
-    Text(Node("loadingText", &screen, {0.5f, 0.5f}, {0, -160}, {900, 100}), caption, 64,
-         palette::kCream, engine::Alignment::MiddleCenter, true);
+    Text(Node("loadingText", &screen, {0.5f, 0.5f}, {0, -160}, {900, 100}),
+         AppLanguage::GetLanguageKeyString(captionKey), 64, palette::kCream,
+         engine::Alignment::MiddleCenter, true);
 
     GameObject& bar = Node("progressBar", &screen, {0.5f, 0.5f}, {0, -300}, {760, 50});
     Rounded(bar, Color::Rgb(0x000000, 0.35f), 25);
@@ -55,11 +57,11 @@ void LoadingScreen(const std::string& target, const std::string& caption, Color 
 }  // namespace
 
 void BuildGameSceneLoader() {
-    LoadingScreen(kMain, "Loading game...", Color::Rgb(0x1e88e5));
+    LoadingScreen(kMain, "loading game", Color::Rgb(0x1e88e5));
 }
 
 void BuildHomeLoader() {
-    LoadingScreen(kMain, "Going home...", Color::Rgb(0x8e44ad));
+    LoadingScreen(kMain, "going home", Color::Rgb(0x8e44ad));
 }
 
 }  // namespace game::scenes

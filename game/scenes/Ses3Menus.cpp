@@ -27,8 +27,8 @@ GameObject& MenuPanel(const std::string& name, GameObject& layer, const std::str
         {titleKey, engine::RefTo(&Text(title, titleKey, 72, palette::kGold,
                                        engine::Alignment::MiddleCenter, true))});
     std::string menu = titleKey;
-    CaptionButton("CloseMenu:" + menu, &panel, {1, 1}, {-80, -80}, {100, 100}, "X", palette::kBerry,
-                  [&menus, menu] { menus.CloseMenu(menu); });
+    CaptionButton("CloseMenu:" + menu, &panel, {1, 1}, {-80, -80}, {100, 100}, "\u2715",
+                  palette::kBerry, [&menus, menu] { menus.CloseMenu(menu); });
     panel.SetActive(false);
     return panel;
 }

@@ -11,11 +11,14 @@
 #include "game/audio/MusicTracks.h"
 #include "game/audio/SoundLibrary.h"
 #include "game/core/GameManager.h"
+#include "game/core/VariableReader.h"
 #include "game/effects/Bounce2d.h"
 #include "game/effects/GlimboFacts.h"
 #include "game/effects/OptimizationApp.h"
 #include "game/effects/TappoloParticles.h"
+#include "game/lang/AppLanguage.h"
 #include "game/lang/LANGTextUIs.h"
+#include "game/minigames/shared/LiveText.h"
 #include "game/rewards/NotificationManager.h"
 #include "game/scenes/Cabinets.h"
 #include "game/scenes/CommonPieces.h"
@@ -69,7 +72,7 @@ engine::Slider& LevelBar(GameObject& hud) {
     return slider;
 }
 
-void Hud(GameManager& manager, LANGTextUIs& labels) {
+void Hud(GameManager& manager) {
     GameObject& hud = Fill("hud", nullptr);
     GameObject& panel = Node("counterPanel", &hud, {0.5f, 1}, {0, -215}, {940, 290});
     Rounded(panel, Color::Rgb(0x2d1b4e, 0.55f), 60);
@@ -77,9 +80,14 @@ void Hud(GameManager& manager, LANGTextUIs& labels) {
     manager.glimbosText =
         engine::RefTo(&Text(count, "0", 140, palette::kGold, Alignment::MiddleCenter, true));
     count.AddComponent<Bounce2d>();
-    labels.textUIs.push_back({"glimbos", engine::RefTo(&Text(Node("glimbosCaption", &hud, {0.5f, 1},
-                                                                  {0, -320}, {600, 60}),
-                                                             "glimbos", 44, palette::kCream))});
+    // The word under the count agrees with it ("1 glimbo", "3 glimbi").
+    auto& caption =
+        Node("glimbosCaption", &hud, {0.5f, 1}, {0, -320}, {600, 60}).AddComponent<LiveText>();
+    Text(caption.gameObject(), "", 44, palette::kCream);
+    caption.source = [] {
+        VariableReader* store = VariableReader::Instance();
+        return AppLanguage::GetCountedString("glimbos", store ? store->glimboReader : 0);
+    };
     manager.levelText =
         engine::RefTo(&Text(Node("levelText", &hud, {0.5f, 1}, {0, -545}, {860, 64}), "", 46,
                             Color::White(), Alignment::MiddleCenter, true));
@@ -136,7 +144,7 @@ void Facts() {
 }
 
 void FreeGlimbosButton(NotificationManager& notifications) {
-    CaptionButton("BTN_Display:freeglimbos", nullptr, {1, 1}, {-90, -560}, {130, 130}, "TV",
+    CaptionButton("BTN_Display:freeglimbos", nullptr, {1, 1}, {-90, -560}, {130, 130}, "\u25b6",
                   palette::kBerry, [&notifications] { notifications.BTN_Display("freeglimbos"); });
 }
 
@@ -179,7 +187,7 @@ void BuildSes3() {
     Cabinets(cabinets);
     TappoloParticles& particles = TapParticles();
     BigGlimbo(manager, particles);
-    Hud(manager, labels);
+    Hud(manager);
     Facts();
     NotificationManager& notifications = NotificationPanel(true);
     FreeGlimbosButton(notifications);

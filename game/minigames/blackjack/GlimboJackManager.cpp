@@ -33,7 +33,8 @@ constexpr const char* kCabinet = "glimbojack";
 // How each outcome is shown on the end screen.
 struct Ending {
     const char* titleKey;
-    bool paysStake;  // the amount shown is the stake, else 0
+    bool paysStake;    // the amount shown is the stake, else 0
+    const char* sign;  // before the amount: a loss reads "-5K"
     const char* clip;
     bool clipRandomPitch;
     const char* robotClip;
@@ -43,9 +44,9 @@ struct Ending {
 
 const std::map<std::string, Ending>& Endings() {
     static const std::map<std::string, Ending> endings = {
-        {"win", {"you win", true, "win", false, "robot_loose", 1.2f, 2.0f, 1}},
-        {"loose", {"you lost", true, "loose", false, "robot_win", 0.19f, 2.2f, 5}},
-        {"draw", {"draw", false, "draw", true, "robot_loose", 0.5f, 1.0f, 1}},
+        {"win", {"you win", true, "", "win", false, "robot_loose", 1.2f, 2.0f, 1}},
+        {"loose", {"you lost", true, "-", "loose", false, "robot_win", 0.19f, 2.2f, 5}},
+        {"draw", {"draw", false, "", "draw", true, "robot_loose", 0.5f, 1.0f, 1}},
     };
     return endings;
 }
@@ -353,10 +354,13 @@ void GlimboJackManager::ShowEndScreen() {
         endScreen->SetActive(true);
     }
     if (winAmountText) {
-        winAmountText->text = AbbrevationUtility::AbbreviateNumber(ending.paysStake ? bet : 0);
+        const engine::BigInteger amount = ending.paysStake ? bet : 0;
+        winAmountText->text =
+            (amount > 0 ? ending.sign : "") + AbbrevationUtility::AbbreviateNumber(amount);
     }
     if (winLooseText) {
-        winLooseText->text = AppLanguage::GetLanguageKeyString(ending.titleKey) + "!";
+        winLooseText->text =
+            AppLanguage::Exclaimed(AppLanguage::GetLanguageKeyString(ending.titleKey));
     }
     Play(ending.clip, ending.clipRandomPitch);
     Play(ending.robotClip, true);

@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "engine/driver/PlayScript.h"
+#include "game/arcade/CoolingSign.h"
 #include "tests/game/LiveSession.h"
 
 namespace game {
@@ -73,6 +76,41 @@ TEST_F(CabinetTest, AVisitThatChangesNothingKeepsTheBalance) {
     Run("wait 0.5\ntap glimbo 3\ntap LoadGame:glimbojack\nwait 6\nscene HomeLoader\nwait 3\n");
     EXPECT_EQ(Run("print glimbosText\nvar glimboReader\n"),
               "glimbosText: 503\nglimboReader: 503\n");
+}
+
+TEST_F(CabinetTest, ACoolingCabinetLeavesASignCountingDownUntilItIsBack) {
+    SeedJack(2, 90.2f);
+    Launch();
+    EXPECT_EQ(Run("wait 0.5\nactive sign\nprint backIn\nprint timeText\n"),
+              "sign: true\nbackIn: Back in\ntimeText: 1:30\n");
+    EXPECT_FALSE(Placed());
+    EXPECT_EQ(Run("wait 60\nprint timeText\n"), "timeText: 0:30\n");
+    Run("wait 30\n");
+    EXPECT_TRUE(Placed());
+    EXPECT_EQ(Run("active sign\n"), "sign: false\n");
+}
+
+TEST_F(CabinetTest, OnlyABoughtCabinetLeavesASign) {
+    SeedJack(1, 300);
+    Launch();
+    EXPECT_EQ(Run("wait 0.5\nactive sign\n"), "sign: false\n");
+}
+
+TEST(CoolingSignTest, TheTimeLeftIsRoundedUpToWholeSecondsAndBounded) {
+    const std::pair<float, const char*> cases[] = {
+        {0.2f, "0:01"},
+        {9, "0:09"},
+        {59.5f, "1:00"},
+        {61, "1:01"},
+        {325, "5:25"},
+        {650, "10:50"},
+        {-3, "0:00"},
+        {std::numeric_limits<float>::infinity(), "1440:00"},
+        {std::numeric_limits<float>::quiet_NaN(), "0:00"},
+    };
+    for (const auto& [seconds, shown] : cases) {
+        EXPECT_EQ(CoolingSign::TimeLeft(seconds), shown) << seconds << " s";
+    }
 }
 
 }  // namespace

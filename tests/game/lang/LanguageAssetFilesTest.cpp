@@ -113,5 +113,37 @@ TEST_F(LanguageAssetFiles, NoTextIsEmpty) {
     }
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& mark) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// An exclamation is the language's frame around a text: "{}!", or "¡{}!" in Spanish.
+TEST_F(LanguageAssetFiles, EveryExclamationFrameHoldsItsText) {
+    for (const auto& language : languages) {
+        const auto key = std::find(language.keys.begin(), language.keys.end(), "exclamation");
+        ASSERT_NE(key, language.keys.end()) << language.code;
+        const auto index = static_cast<std::size_t>(key - language.keys.begin());
+        ASSERT_LT(index, language.texts.size()) << language.code;
+        EXPECT_EQ(Occurrences(language.texts[index], "{}"), 1u) << language.code;
+    }
+}
+
+TEST_F(LanguageAssetFiles, SpanishExclamationsOpenWithTheirOwnMark) {
+    for (const auto& language : languages) {
+        if (language.code != "SP") {
+            continue;
+        }
+        for (std::size_t i = 0; i < std::min(language.keys.size(), language.texts.size()); ++i) {
+            const std::string& text = language.texts[i];
+            EXPECT_EQ(Occurrences(text, "\u00a1"), Occurrences(text, "!"))
+                << "SP \"" << language.keys[i] << "\": " << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -18,8 +18,12 @@ const char* const kKeys[] = {
     // tap loop, shop and notifications
     "level", "level max", "not enough", "loading", "glimbotv", "notload", "newunlock", "loginerr",
     "saveunreadable",
-    // settings switches
-    "music on", "music off", "sounds on", "sounds off", "graphics on", "graphics off",
+    // settings switches: their notifications and their captions
+    "music on", "music off", "sounds on", "sounds off", "graphics on", "graphics off", "music: on",
+    "music: off", "sounds: on", "sounds: off", "graphics: on", "graphics: off",
+    // loading screens, cooling cabinets, exclamations and counted glimbos
+    "loading game", "going home", "back in", "exclamation", "glimbos#one", "glimbos#two",
+    "glimbos#few",
     // mini-games
     "glimbos", "you win", "too bad", "you lost", "draw", "swipe", "stop", "prize",
     // facts
@@ -28,7 +32,7 @@ const char* const kKeys[] = {
     "shop", "settings", "inventory", "power-ups", "gameplay", "music", "sounds", "graphics",
     "language", "sign in", "rate", "more games", "nocostumes",
     // blackjack labels
-    "dealer", "you", "place bet", "stake"};
+    "dealer", "you", "place bet", "stake", "rules", "rules line", "rules sheet", "close"};
 
 std::vector<std::string> KeysTheCodeAsksFor() {
     std::vector<std::string> keys(std::begin(kKeys), std::end(kKeys));

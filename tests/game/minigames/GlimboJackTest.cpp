@@ -29,7 +29,7 @@ TEST_F(GlimboJackTest, AWholeHandWonLostOrDrawnSettlesTheBalanceOnce) {
     };
     const Case cases[] = {
         {1, "key h\nwait 2\nkey s\n", "winLooseText: You win!\nwinAmountText: 1K\n", 2002},
-        {5, "key h\nwait 2\nkey s\n", "winLooseText: You lost!\nwinAmountText: 1K\n", 0},
+        {5, "key h\nwait 2\nkey s\n", "winLooseText: You lost!\nwinAmountText: -1K\n", 0},
         {13, "tap BTN_Hit\nwait 2\ntap BTN_Stand\n", "winLooseText: Draw!\nwinAmountText: 0\n",
          1001},
     };
@@ -47,13 +47,44 @@ TEST_F(GlimboJackTest, AWholeHandWonLostOrDrawnSettlesTheBalanceOnce) {
     }
 }
 
+// The same won (seed 1) and lost (seed 5) hands, told in the player's language: Spanish
+// exclamations open with their own mark, the word under the amount agrees with it.
+TEST_F(GlimboJackTest, TheEndScreenSpeaksThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        int glimbos;
+        std::uint64_t seed;
+        std::string endScreen;
+    };
+    const Case cases[] = {
+        {"EN", 1001, 1, "You win!\nwinAmountText: 1K\nwinCaption: Glimbos\n"},
+        {"SP", 1001, 1, "¡Victoria!\nwinAmountText: 1K\nwinCaption: Glimbos\n"},
+        {"SL", 3, 1, "Zmaga!\nwinAmountText: 3\nwinCaption: Glimbi\n"},
+        {"SL", 2, 5, "Poraz!\nwinAmountText: -2\nwinCaption: Glimba\n"},
+        {"SL", 1001, 5, "Poraz!\nwinAmountText: -1K\nwinCaption: Glimbov\n"},
+        {"PT", 1, 5, "Derrota!\nwinAmountText: -1\nwinCaption: Glimbo\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.glimbos));
+        SeedSave([&c](Season3Save& save) {
+            save.glimbos = c.glimbos;
+            save.set_language = c.language;
+        });
+        auto result = Play(kEnter + "tap BTN_PlaceBet:true\n" + kFirstCard +
+                               "key h\nwait 2\nkey s\nwait 14\nprint winLooseText\n"
+                               "print winAmountText\nprint winCaption\n",
+                           c.seed);
+        EXPECT_EQ(result.output, "winLooseText: " + c.endScreen);
+    }
+}
+
 TEST_F(GlimboJackTest, HalfOfAnOddBalanceStakesItRoundedDown) {
     StartWith(1001);
     auto result = Play(kEnter + "tap BTN_PlaceBet:false\n" + kFirstCard +
                            "print stakeText\nkey h\nwait 2\nkey s\nwait 14\n" + kEndScreen,
                        5);
     EXPECT_EQ(result.output,
-              "stakeText: Stake: 500\nwinLooseText: You lost!\nwinAmountText: 500\n"
+              "stakeText: Stake: 500\nwinLooseText: You lost!\nwinAmountText: -500\n"
               "glimboReader: 501\n");
     EXPECT_EQ(ReadSave().glimbos, 501);
 }
