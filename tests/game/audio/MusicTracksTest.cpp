@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/engine/PinnedDate.h"
 #include "tests/engine/audio/AudioMeasure.h"
 
 namespace game {
@@ -68,7 +69,7 @@ TEST(MusicTracksTest, DecemberTrackPlaysFromTheFifthOfDecember) {
         EXPECT_EQ(MusicTracks::ForToday(),
                   c.december ? MusicTracks::December() : MusicTracks::Normal());
     }
-    engine::DeviceClock::ClearOverride();
+    engine::DeviceClock::SetDate(engine::testing::kPinnedDate);
 }
 
 }  // namespace
