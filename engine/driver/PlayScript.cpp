@@ -25,7 +25,7 @@ constexpr long kSceneFrameLimit = 60 * 60;
 constexpr int kSwipeFrames = 6;
 // The longest a line may play: a day of game time, or as many taps.
 constexpr double kMaxWaitSeconds = 24 * 60 * 60;
-constexpr long kMaxFrames = static_cast<long>(kMaxWaitSeconds * 60);
+constexpr long kMaxFrames = static_cast<long>(kMaxWaitSeconds / HeadlessBackend::kFrameSeconds);
 constexpr long kMaxTaps = kMaxFrames / 2;
 
 PlayScript::VariableLookup& Lookup() {
