@@ -12,6 +12,7 @@
 #include "game/GlimboGame.h"
 #include "game/save/Season3SaveNrbf.h"
 #include "tests/engine/PinnedDate.h"
+#include "tests/engine/ScratchFolder.h"
 
 namespace game::testing {
 
@@ -20,10 +21,8 @@ class GameSession : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::temp_directory_path() / "glimbo-tests" /
-                   (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
+        dataDir_ = engine::testing::ScratchFolder(std::string(info->test_suite_name()) + "." +
+                                                  info->name());
     }
 
     // A headless launch in this test's data folder, on the pinned date (a script's own date

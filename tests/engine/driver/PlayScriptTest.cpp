@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "tests/engine/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -67,7 +68,7 @@ GameDefinition TestGame() {
 ScriptResult Session(const std::string& script) {
     LaunchOptions options;
     options.headless = true;
-    options.dataDir = std::filesystem::temp_directory_path() / "glimbo-driver-test";
+    options.dataDir = testing::ScratchFolder("driver");
     options.seed = 3;
     return RunScript(script, options, TestGame());
 }
@@ -101,8 +102,7 @@ TEST(PlayScriptTest, ASessionReadsLikeAPlayers) {
 }
 
 TEST(PlayScriptTest, ShotWritesAPicture) {
-    std::string file = (std::filesystem::temp_directory_path() / "glimbo-driver-shot.png").string();
-    std::filesystem::remove(file);
+    std::string file = (testing::ScratchFolder("driver-shot") / "shot.png").string();
     auto result = Session("shot " + file + "\n");
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
