@@ -11,6 +11,16 @@ RectTransform& Component::rect() const {
     return owner_->rect();
 }
 
+void Component::ReportMissing(const char* field) const {
+    for (const std::string& reported : reportedMissing_) {
+        if (reported == field) {
+            return;
+        }
+    }
+    reportedMissing_.emplace_back(field);
+    Log::Error("\"" + owner_->name + "\" misses its wiring: " + field);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
         return;

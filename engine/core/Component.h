@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -43,11 +45,25 @@ class Component : public Lifetime {
     virtual void OnApplicationPause(bool /*paused*/) {}
 
   protected:
+    // Wiring the component cannot work without. A missing target logs an error the first
+    // time this field is asked for, so a scene that forgot it shows in the log at once
+    // instead of the component quietly doing nothing.
+    template <class T>
+    T* Required(const Ref<T>& wired, const char* field) const {
+        T* target = wired.get();
+        if (!target) {
+            ReportMissing(field);
+        }
+        return target;
+    }
+
     // Called right before Awake; a component that refuses (a duplicate singleton) is never
     // woken and its object is removed.
     virtual bool Claim() { return true; }
 
   private:
+    void ReportMissing(const char* field) const;
+
     friend class World;
     friend class GameObject;
     GameObject* owner_ = nullptr;
@@ -57,6 +73,7 @@ class Component : public Lifetime {
     bool started_ = false;
     bool pendingBuild_ = false;
     bool destroyed_ = false;
+    mutable std::vector<std::string> reportedMissing_;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include "engine/serial/FormatError.h"
 #include "game/core/VariableReader.h"
 #include "game/lang/AppLanguage.h"
+#include "game/news/NewsFetcher.h"
+#include "game/rewards/FreeGift.h"
 #include "game/save/Season3SaveNrbf.h"
 #include "game/shop/ShoppingItem.h"
 
@@ -118,9 +120,9 @@ Season3Save SavingSES::Snapshot() const {
     save.nads = nads_;
     save.set_language = AppLanguage::set_language;
     save.boughtSeasonHat = boughtSeasonHat_;
-    save.lastNewsID = lastNewsID;
+    save.lastNewsID = NewsFetcher::lastNewsID;
     save.currentCostume = store.currentCostume;
-    save.claimedHolidayGift = claimedHolidayGift;
+    save.claimedHolidayGift = FreeGift::claimedHolidayGift;
     return save;
 }
 
@@ -191,8 +193,8 @@ void SavingSES::Apply(const Season3Save& save) {
     CopyStore(save, store);
     AppLanguage::set_language = save.set_language.value_or("");
     store.currentCostume = save.currentCostume.value_or("");
-    lastNewsID = save.lastNewsID;
-    claimedHolidayGift = save.claimedHolidayGift;
+    NewsFetcher::lastNewsID = save.lastNewsID;
+    FreeGift::claimedHolidayGift = save.claimedHolidayGift;
     nads_ = save.nads;
     boughtSeasonHat_ = save.boughtSeasonHat;
 }

@@ -19,10 +19,6 @@ class SavingSES : public engine::Singleton<SavingSES> {
     std::string savePath;
     std::vector<ShoppingItem*> shopItems;
 
-    // Carried for the parts of the game that own them.
-    static inline std::int32_t lastNewsID = 0;
-    static inline bool claimedHolidayGift = false;
-
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;

@@ -5,8 +5,8 @@
 #include "game/core/VariableReader.h"
 #include "game/lang/AppLanguage.h"
 #include "game/save/SavingSES.h"
-#include "game/scenes/GlimboPicture.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/art/GlimboPicture.h"
 #include "game/shop/ShopCatalog.h"
 
 namespace game::scenes {

@@ -6,9 +6,9 @@
 #include "engine/ui/Slider.h"
 #include "game/arcade/SceneLoader.h"
 #include "game/lang/AppLanguage.h"
-#include "game/scenes/GlimboPicture.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/art/GlimboPicture.h"
 
 namespace game::scenes {
 namespace {

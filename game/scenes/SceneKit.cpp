@@ -1,8 +1,28 @@
 #include "game/scenes/SceneKit.h"
 
 #include "engine/ui/Button.h"
+#include "game/lang/AppLanguage.h"
+#include "game/minigames/shared/LiveText.h"
 
 namespace game::kit {
+namespace {
+
+engine::Button& ButtonFace(engine::GameObject& object, const std::string& caption,
+                           engine::Color color, std::function<void()> onClick) {
+    const engine::Vec2 size = object.rect().sizeDelta;
+    engine::Image& face = Rounded(object, color, size.y * 0.3f);
+    face.raycastTarget = true;
+    face.outline = engine::Image::Outline{engine::Color::Rgb(0x000000, 0.25f), 6};
+    auto& button = object.AddComponent<engine::Button>();
+    button.onClick.AddListener(std::move(onClick));
+    engine::GameObject& text = Fill("caption", &object);
+    text.rect().Stretch(size.y * 0.12f);  // a margin, so long words shrink before the edge
+    Text(text, caption, int(size.y * 0.42f), engine::Color::White(),
+         engine::Alignment::MiddleCenter, true);
+    return button;
+}
+
+}  // namespace
 
 engine::GameObject& Node(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                          engine::Vec2 position, engine::Vec2 size) {
@@ -51,18 +71,40 @@ engine::Button& CaptionButton(const std::string& name, engine::GameObject* paren
                               engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                               const std::string& caption, engine::Color color,
                               std::function<void()> onClick) {
-    engine::GameObject& object = Node(name, parent, anchor, position, size);
-    engine::Image& face = Rounded(object, color, size.y * 0.3f);
-    face.raycastTarget = true;
-    face.outline = engine::Image::Outline{engine::Color::Rgb(0x000000, 0.25f), 6};
-    auto& button = object.AddComponent<engine::Button>();
-    button.onClick.AddListener(std::move(onClick));
-    engine::GameObject& text = Fill("caption", &object);
-    text.rect().Stretch(size.y *
-                        0.12f);  // a margin, so long words shrink before they touch the edge
-    Text(text, caption, int(size.y * 0.42f), engine::Color::White(),
-         engine::Alignment::MiddleCenter, true);
-    return button;
+    return ButtonFace(Node(name, parent, anchor, position, size), caption, color,
+                      std::move(onClick));
+}
+
+std::string Say(const std::string& key) {
+    return AppLanguage::GetLanguageKeyString(key);
+}
+
+LiveText& Live(engine::Label& label, std::function<std::string()> source) {
+    auto& live = label.gameObject().AddComponent<LiveText>();
+    live.label = engine::RefTo(&label);
+    live.source = std::move(source);
+    return live;
+}
+
+std::string ArgumentName(bool argument) {
+    return argument ? "true" : "false";
+}
+
+std::string ArgumentName(int argument) {
+    return std::to_string(argument);
+}
+
+engine::Button& OpButton(const Operation& operation, engine::GameObject* parent,
+                         engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                         const std::string& caption, engine::Color color) {
+    return CaptionButton(operation.name, parent, anchor, position, size, caption, color,
+                         operation.call);
+}
+
+engine::Button& OpButton(const Operation& operation, engine::GameObject& object,
+                         const std::string& caption, engine::Color color) {
+    object.name = operation.name;
+    return ButtonFace(object, caption, color, operation.call);
 }
 
 }  // namespace game::kit

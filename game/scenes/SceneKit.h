@@ -2,16 +2,23 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace engine {
 class Button;
+}
+
+namespace game {
+class LiveText;
 }
 
 // Small builders the scenes share, so a scene file reads as a list of what is on screen.
@@ -48,4 +55,54 @@ engine::Button& CaptionButton(const std::string& name, engine::GameObject* paren
                               const std::string& caption, engine::Color color,
                               std::function<void()> onClick);
 
+// The text of `key` in the player's language.
+std::string Say(const std::string& key);
+
+// Keeps `label` showing what `source` returns, refreshed every frame.
+LiveText& Live(engine::Label& label, std::function<std::string()> source);
+
+// What a button does and the name it goes by, made together so they cannot drift apart:
+// "Operation" or, with an argument, "Operation:argument".
+struct Operation {
+    std::string name;
+    std::function<void()> call;
+
+    // The same call under "name:tag", for two buttons of one operation on different objects.
+    Operation Tagged(const std::string& tag) const { return {name + ":" + tag, call}; }
+};
+
+std::string ArgumentName(bool argument);
+std::string ArgumentName(int argument);
+inline std::string ArgumentName(const std::string& argument) {
+    return argument;
+}
+
+// `method` of `target`, called only while `target` lives, with `argument` if one is given.
+template <class Target, class Method, class... Argument>
+Operation Bind(Target& target, std::string name, Method method, Argument... argument) {
+    static_assert(sizeof...(Argument) <= 1, "an operation takes at most one argument");
+    ((name += ":" + ArgumentName(argument)), ...);
+    return {std::move(name), [target = engine::RefTo(&target), method, argument...] {
+                if (Target* live = target.get()) {
+                    std::invoke(method, live, argument...);
+                }
+            }};
+}
+
+// A button made from the operation it calls, named after it.
+engine::Button& OpButton(const Operation& operation, engine::GameObject* parent,
+                         engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                         const std::string& caption, engine::Color color);
+// The same on an object already placed, for a button whose operation lives on the button
+// itself; the object takes the operation's name.
+engine::Button& OpButton(const Operation& operation, engine::GameObject& object,
+                         const std::string& caption, engine::Color color);
+
 }  // namespace game::kit
+
+// The operation `Method` of the component `target`, named "Method" or "Method:argument":
+// GLIMBO_OP(manager, BTN_Hit), GLIMBO_OP(manager, BTN_PlaceBet, true).
+#define GLIMBO_OP(target, Method, ...) \
+    ::game::kit::Bind(                 \
+        (target), #Method,             \
+        &std::remove_reference_t<decltype(target)>::Method __VA_OPT__(, ) __VA_ARGS__)

@@ -59,25 +59,11 @@ MenuManager& Ses3Menus(GameManager& manager, LANGTextUIs& labels) {
     GameObject& settings = MenuPanel("settingsMenu", layer, "settings", menus, labels);
     FillSettingsPanel(settings, manager, labels);
     GameObject& inventory = MenuPanel("inventoryMenu", layer, "inventory", menus, labels);
-    FillInventoryPanel(inventory, labels);
+    FillInventoryPanel(inventory);
     menus.shopMenu = engine::RefTo(&shop);
     menus.settingsMenu = engine::RefTo(&settings);
     menus.inventoryMenu = engine::RefTo(&inventory);
     return menus;
-}
-
-// The wardrobe is empty until there are costumes to wear.
-void FillInventoryPanel(GameObject& panel, LANGTextUIs& labels) {
-    GameObject& hanger = Node("hanger", &panel, {0.5f, 0.5f}, {0, 120}, {260, 180});
-    engine::Image& frame = Shape(hanger, engine::ImageShape::Polygon, palette::kCream.WithAlpha(0));
-    frame.points = {{0, 0}, {1, 0}, {0.5f, 1}};
-    frame.outline = engine::Image::Outline{palette::kCream, 14};
-    GameObject& hook = Node("hook", &hanger, {0.5f, 1}, {0, 30}, {56, 56});
-    Shape(hook, engine::ImageShape::Circle, palette::kGold.WithAlpha(0)).outline =
-        engine::Image::Outline{palette::kGold, 12};
-    GameObject& empty = Node("noCostumes", &panel, {0.5f, 0.5f}, {0, -100}, {820, 160});
-    labels.textUIs.push_back(
-        {"nocostumes", engine::RefTo(&Text(empty, "nocostumes", 52, palette::kCream))});
 }
 
 }  // namespace game::scenes

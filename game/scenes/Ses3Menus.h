@@ -16,6 +16,6 @@ namespace game::scenes {
 MenuManager& Ses3Menus(GameManager& manager, LANGTextUIs& labels);
 void FillShopPanel(engine::GameObject& panel, LANGTextUIs& labels);
 void FillSettingsPanel(engine::GameObject& panel, GameManager& manager, LANGTextUIs& labels);
-void FillInventoryPanel(engine::GameObject& panel, LANGTextUIs& labels);
+void FillInventoryPanel(engine::GameObject& panel);
 
 }  // namespace game::scenes

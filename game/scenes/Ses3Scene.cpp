@@ -22,10 +22,14 @@
 #include "game/rewards/NotificationManager.h"
 #include "game/scenes/Cabinets.h"
 #include "game/scenes/CommonPieces.h"
-#include "game/scenes/GlimboPicture.h"
+#include "game/scenes/CostumePieces.h"
+#include "game/scenes/FamilyNotice.h"
+#include "game/scenes/NewsPanel.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Ses3Menus.h"
+#include "game/scenes/art/GlimboPicture.h"
+#include "game/services/AnalyticsInitializer.h"
 #include "game/shop/ShopCatalog.h"
 
 namespace game::scenes {
@@ -133,6 +137,7 @@ void BigGlimbo(GameManager& manager, TappoloParticles& particles) {
     });
     manager.glimbo = engine::RefTo(&glimbo);
     manager.hatObject = engine::RefTo(&SeasonHat(glimbo));
+    CostumeDisplay(glimbo);
 }
 
 void Facts() {
@@ -144,8 +149,10 @@ void Facts() {
 }
 
 void FreeGlimbosButton(NotificationManager& notifications) {
-    CaptionButton("BTN_Display:freeglimbos", nullptr, {1, 1}, {-90, -560}, {130, 130}, "\u25b6",
-                  palette::kBerry, [&notifications] { notifications.BTN_Display("freeglimbos"); });
+    engine::Button& tv = CaptionButton(
+        "BTN_Display:freeglimbos", nullptr, {1, 1}, {-90, -560}, {130, 130}, "\u25b6",
+        palette::kBerry, [&notifications] { notifications.BTN_Display("freeglimbos"); });
+    AdInfoButton(FamilyNotice(), tv.gameObject());
 }
 
 void Sounds(GameManager& manager) {
@@ -176,6 +183,7 @@ void HomeLoader(LANGTextUIs& labels) {
 void BuildSes3() {
     GameObject& controller = GameObject::Create("GameManager");
     controller.AddComponent<OptimizationApp>();
+    controller.AddComponent<AnalyticsInitializer>();
     auto& labels = controller.AddComponent<LANGTextUIs>();
     auto& manager = controller.AddComponent<GameManager>();
     manager.audiomixer = &engine::Mixer();
@@ -191,6 +199,8 @@ void BuildSes3() {
     Facts();
     NotificationManager& notifications = NotificationPanel(true);
     FreeGlimbosButton(notifications);
+    NewsPanel(labels);
+    HolidayGift();
     Ses3Menus(manager, labels);
     HomeLoader(labels);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Row.h"
 #include "game/arcade/GameACs.h"
@@ -64,8 +65,8 @@ engine::Vec2 OffScreenBelow() {
 }  // namespace
 
 void GlimboJackManager::Start() {
-    if (betButtons) {
-        engine::Tween::AnchorPos(betButtons->rect(), {0, 0}, 1.5f, engine::Ease::InOutExpo);
+    if (engine::GameObject* panel = Required(betButtons, "betButtons")) {
+        engine::Tween::AnchorPos(panel->rect(), {0, 0}, 1.5f, engine::Ease::InOutExpo);
     }
 }
 
@@ -85,6 +86,12 @@ void GlimboJackManager::Update() {
 }
 
 void GlimboJackManager::BTN_PlaceBet(bool allIn) {
+    // One stake per visit, whichever choice is tapped and however often.
+    if (stakePlaced) {
+        return;
+    }
+    stakePlaced = true;
+    GreyBetChoices();
     if (LeaveBTN* leave = LeaveBTN::Instance()) {
         leave->HideButton();
     }
@@ -149,7 +156,8 @@ void GlimboJackManager::DrawCard() {
 
 engine::Routine GlimboJackManager::SetCardUI(std::string symbol) {
     dealing = true;
-    engine::GameObject* row = (playerStands ? cardRowDealer : cardRow).get();
+    engine::GameObject* row =
+        playerStands ? Required(cardRowDealer, "cardRowDealer") : Required(cardRow, "cardRow");
     if (!cardTemplate || !row) {
         dealing = false;
         co_return;
@@ -182,8 +190,8 @@ engine::Routine GlimboJackManager::SetCardUI(std::string symbol) {
     co_await engine::WaitEndOfFrame();
 
     Play("card", true);
-    if (bounce2D) {
-        bounce2D->Bounce();
+    if (Bounce2d* robot = Required(bounce2D, "bounce2D")) {
+        robot->Bounce();
     }
     if (cardRef && slotRef) {
         engine::Ref<GlimboJackManager> self = engine::RefTo(this);
@@ -289,19 +297,29 @@ void GlimboJackManager::Settle(const std::string& outcome) {
     StartRoutine(ResetGame());
 }
 
+void GlimboJackManager::GreyBetChoices() {
+    if (engine::GameObject* panel = Required(betButtons, "betButtons")) {
+        panel->VisitSubtree(true, [](const engine::GameObject& object) {
+            if (auto* button = object.GetComponent<engine::Button>()) {
+                button->interactable = false;
+            }
+        });
+    }
+}
+
 void GlimboJackManager::SetupPlayButtons(bool show) {
     if (!show) {
-        if (playButtons) {
-            engine::Tween::AnchorPos(playButtons->rect(), OffScreenBelow(), 0.5f,
-                                     engine::Ease::InOutExpo);
+        if (engine::GameObject* play = Required(playButtons, "playButtons")) {
+            engine::Tween::AnchorPos(play->rect(), OffScreenBelow(), 0.5f, engine::Ease::InOutExpo);
         }
         return;
     }
-    if (!betButtons) {
+    engine::GameObject* bets = Required(betButtons, "betButtons");
+    if (!bets) {
         return;
     }
     engine::Ref<engine::GameObject> play = playButtons;
-    engine::Tween::AnchorPos(betButtons->rect(), OffScreenBelow(), 0.5f, engine::Ease::InOutExpo)
+    engine::Tween::AnchorPos(bets->rect(), OffScreenBelow(), 0.5f, engine::Ease::InOutExpo)
         .OnComplete([play] {
             if (play) {
                 play->SetActive(true);
@@ -350,22 +368,21 @@ void GlimboJackManager::ShowEndScreen() {
         return;
     }
     const Ending& ending = found->second;
-    if (endScreen) {
-        endScreen->SetActive(true);
+    if (engine::GameObject* screen = Required(endScreen, "endScreen")) {
+        screen->SetActive(true);
     }
-    if (winAmountText) {
+    if (engine::Label* shown = Required(winAmountText, "winAmountText")) {
         const engine::BigInteger amount = ending.paysStake ? bet : 0;
-        winAmountText->text =
+        shown->text =
             (amount > 0 ? ending.sign : "") + AbbrevationUtility::AbbreviateNumber(amount);
     }
-    if (winLooseText) {
-        winLooseText->text =
-            AppLanguage::Exclaimed(AppLanguage::GetLanguageKeyString(ending.titleKey));
+    if (engine::Label* title = Required(winLooseText, "winLooseText")) {
+        title->text = AppLanguage::Exclaimed(AppLanguage::GetLanguageKeyString(ending.titleKey));
     }
     Play(ending.clip, ending.clipRandomPitch);
     Play(ending.robotClip, true);
-    if (bounce2D) {
-        bounce2D->ShakeImage(ending.shakeDuration, ending.shakeMagnitude, ending.shakeCount);
+    if (Bounce2d* robot = Required(bounce2D, "bounce2D")) {
+        robot->ShakeImage(ending.shakeDuration, ending.shakeMagnitude, ending.shakeCount);
     }
 }
 

@@ -39,6 +39,7 @@ class GlimboJackManager : public engine::Singleton<GlimboJackManager> {
     std::vector<engine::Ref<CardUI>> cardsInGame;
     bool dealerPickedCard = false;
     engine::BigInteger bet = 0;
+    bool stakePlaced = false;
     std::vector<std::string> Cards = {"card", "card", "card", "A", "J", "K", "Q"};
     bool playerStands = false;
     engine::Ref<engine::GameObject> betButtons;
@@ -64,6 +65,7 @@ class GlimboJackManager : public engine::Singleton<GlimboJackManager> {
   private:
     static void Shuffle(std::vector<std::string>& list);
     static std::map<std::string, int> PickRandomCard(std::vector<std::string>& list);
+    void GreyBetChoices();
     void SetupPlayButtons(bool show);
     void DealerCheckCards();
     void Settle(const std::string& outcome);

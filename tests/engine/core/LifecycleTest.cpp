@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "tests/engine/EngineTest.h"
@@ -152,6 +153,29 @@ TEST_F(LifecycleTest, InstantiateBuildsFromATemplateUnderAParent) {
     GameObject& made = Instantiate(card, &parent);
     EXPECT_EQ(made.parent(), &parent);
     EXPECT_EQ(calls, (std::vector<std::string>{"card.Awake", "card.OnEnable"}));
+}
+
+class Follower : public Component {
+  public:
+    Ref<GameObject> leader;
+    int followed = 0;
+    void Update() override {
+        if (Required(leader, "leader")) {
+            ++followed;
+        }
+    }
+};
+
+TEST_F(LifecycleTest, MissingWiringIsAnErrorOnceNotASilentNoOp) {
+    LogCapture log;
+    Follower& follower = GameObject::Create("follower").AddComponent<Follower>();
+    Frames(3);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("\"follower\" misses its wiring: leader"));
+    follower.leader = RefTo(&GameObject::Create("leader"));
+    Frames(2);
+    EXPECT_EQ(follower.followed, 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
 }  // namespace

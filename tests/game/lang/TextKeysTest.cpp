@@ -5,8 +5,10 @@
 
 #include "engine/core/Paths.h"
 #include "game/core/LowerCase.h"
+#include "game/costumes/CostumeItems.h"
 #include "game/lang/AppLanguage.h"
 #include "game/lang/LANGTextUIs.h"
+#include "game/scenes/art/CostumePictures.h"
 #include "game/shop/ShopCatalog.h"
 #include "tests/game/LiveSession.h"
 
@@ -30,14 +32,26 @@ const char* const kKeys[] = {
     "fact1", "fact2", "fact3", "fact4", "fact5", "fact6", "fact7", "fact8", "fact9", "fact10",
     // main-scene labels
     "shop", "settings", "inventory", "power-ups", "gameplay", "music", "sounds", "graphics",
-    "language", "sign in", "rate", "more games", "nocostumes",
+    "language", "sign in", "rate", "more games", "news", "newsoffline", "notunlocked",
+    "family title", "family notice",
     // blackjack labels
     "dealer", "you", "place bet", "stake", "rules", "rules line", "rules sheet", "close"};
+
+std::vector<CostumeItem> CostumesOnOffer() {
+    return LoadCostumeItems(engine::Paths::AssetsDir() / "costumes" / "costumes.json",
+                            kit::CostumePicture)
+        .items;
+}
 
 std::vector<std::string> KeysTheCodeAsksFor() {
     std::vector<std::string> keys(std::begin(kKeys), std::end(kKeys));
     for (const ShoppingItem* item : ShopCatalog::Items()) {
         keys.push_back(LowerCase(item->itemName));  // shop titles and cabinet marquees
+    }
+    for (const CostumeItem& costume : CostumesOnOffer()) {
+        std::string name = costume.costumeName;
+        std::replace(name.begin(), name.end(), '_', ' ');
+        keys.push_back(name);
     }
     return keys;
 }

@@ -125,6 +125,7 @@ TEST_F(GlimboJackTest, KeysAreIgnoredBeforeTheBetAndWhileTheTotalIsShown) {
 
 TEST_F(GlimboJackTest, TappingEverythingAtOnceStakesOnceAndEndsTheHand) {
     StartWith(1001);
+    engine::LogCapture log;
     auto result =
         Play(kEnter +
                  "tap BTN_PlaceBet:true 3\ntap BTN_PlaceBet:false 2\nframes 40\n"
@@ -136,6 +137,7 @@ TEST_F(GlimboJackTest, TappingEverythingAtOnceStakesOnceAndEndsTheHand) {
     EXPECT_TRUE(out.ends_with("glimboReader: 0\n") || out.ends_with("glimboReader: 1001\n") ||
                 out.ends_with("glimboReader: 2002\n"))
         << out;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "every piece of the table is wired";
 }
 
 TEST_F(GlimboJackTest, APlayerWithoutGlimbosPlaysForNothing) {

@@ -1,4 +1,4 @@
-#include "game/scenes/GlimboPicture.h"
+#include "game/scenes/art/GlimboPicture.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,0 +1,146 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/driver/PlayScript.h"
+#include "engine/ui/Label.h"
+#include "game/costumes/CustomeInventory.h"
+#include "tests/game/LiveSession.h"
+
+namespace game {
+namespace {
+
+class CostumeTest : public testing::LiveSession {
+  protected:
+    void SetUp() override {
+        LiveSession::SetUp();
+        SeedSave([](Season3Save& save) { save.displayedWelcome = true; });
+    }
+
+    void OpenInventory() {
+        Launch();
+        Run("date 2026-11-20\nwait 0.5\ntap OpenMenu:inventory\nwait 1\n");
+    }
+
+    std::string Dressed() { return Run("active costumeHat\nactive costumeGlasses\n"); }
+
+    static engine::GameObject* Entry(const std::string& costume) {
+        return engine::PlayScript::Find("Costume:" + costume, true);
+    }
+
+    static int Tagged(const std::string& tag) {
+        int count = 0;
+        for (engine::GameObject* child :
+             engine::PlayScript::Find("itemRowsTransform", true)->children()) {
+            count += child->tag == tag && !child->destroying();
+        }
+        return count;
+    }
+};
+
+TEST_F(CostumeTest, ACostumeIsWornKeptAcrossARestartAndTakenOffByASecondTap) {
+    OpenInventory();
+    Run("tap Costume:mr_glimbo\nframes 2\n");
+    EXPECT_EQ(Dressed(), "costumeHat: true\ncostumeGlasses: true\n");
+    EXPECT_EQ(ReadSave().currentCostume, "mr_glimbo");
+
+    TearDown();  // the player quits and comes back
+    OpenInventory();
+    EXPECT_EQ(Dressed(), "costumeHat: true\ncostumeGlasses: true\n");
+    EXPECT_EQ(Run("active equippedUI\n"), "equippedUI: true\n");
+
+    Run("tap Costume:mr_glimbo\nframes 2\n");
+    EXPECT_EQ(Dressed(), "costumeHat: false\ncostumeGlasses: false\n");
+    Season3Save save = ReadSave();
+    EXPECT_EQ(save.currentCostume, "");
+    EXPECT_FALSE(save.costumeEquipped);
+}
+
+TEST_F(CostumeTest, EachCostumeShowsOnlyThePicturesItHas) {
+    OpenInventory();
+    const struct {
+        const char* costume;
+        const char* dressed;
+    } cases[] = {
+        {"cool_glimbo", "costumeHat: false\ncostumeGlasses: true\n"},
+        {"coconut_hat", "costumeHat: true\ncostumeGlasses: false\n"},
+        {"pirate_glimbo", "costumeHat: true\ncostumeGlasses: true\n"},
+    };
+    for (const auto& wearing : cases) {
+        Run("tap Costume:" + std::string(wearing.costume) + "\nframes 2\n");
+        EXPECT_EQ(Dressed(), wearing.dressed) << wearing.costume;
+    }
+    engine::GameObject* coconut = Entry("coconut_hat");
+    ASSERT_NE(coconut, nullptr);
+    EXPECT_EQ(coconut->Find("customeName")->GetComponent<engine::Label>()->text, "coconut hat");
+}
+
+TEST_F(CostumeTest, TheLockedFestiveCostumeDoesNothing) {
+    OpenInventory();
+    Run("tap Costume:festive_glimbo\nframes 2\n");
+    EXPECT_EQ(Dressed(), "costumeHat: false\ncostumeGlasses: false\n");
+    EXPECT_EQ(Run("var currentCostume\n"), "currentCostume: \n");
+}
+
+TEST_F(CostumeTest, OwnedCostumesComeInRowsOfThreeFilledOutWithEmptySlots) {
+    OpenInventory();
+    // Seven owned costumes: rows of 3, 3 and 1 with two fillers; the festive one after the caption.
+    EXPECT_EQ(Tagged("ItemRow"), 4);
+    EXPECT_EQ(Tagged("NotUnlockedText"), 1);
+
+    CustomeInventory& inventory = *CustomeInventory::Instance();
+    inventory.listedCostumes = {"mr_glimbo", "coconut_hat", "cool_glimbo", "nerd_glimbo"};
+    inventory.SetupDisplay();
+    Run("frames 2\n");
+    EXPECT_EQ(Tagged("ItemRow"), 2);
+    EXPECT_EQ(Tagged("NotUnlockedText"), 1);  // shown even with nothing locked
+    engine::GameObject* lastRow = Entry("nerd_glimbo")->parent();
+    ASSERT_EQ(lastRow->children().size(), 3u);
+    EXPECT_EQ(lastRow->children()[1]->tag, "EmptySlot");
+    EXPECT_EQ(lastRow->children()[2]->rect().sizeDelta.x, 100);
+}
+
+TEST_F(CostumeTest, AMissingCostumeIsSkipped) {
+    OpenInventory();
+    CustomeInventory& inventory = *CustomeInventory::Instance();
+    inventory.listedCostumes = {"mr_glimbo", "no_such_hat"};
+    inventory.SetupDisplay();
+    Run("frames 2\n");
+    EXPECT_EQ(inventory.costumes.size(), 1u);
+}
+
+class HolidayGiftTest : public testing::LiveSession {};
+
+TEST_F(HolidayGiftTest, TheGiftIsOnOfferFromTheFifthToTheEndOfDecember) {
+    SeedSave([](Season3Save& save) { save.displayedWelcome = true; });
+    Launch();
+    for (const auto& [date, shown] : {std::pair{"2026-12-04", false},
+                                      {"2026-12-05", true},
+                                      {"2026-12-31", true},
+                                      {"2027-01-01", false}}) {
+        EXPECT_EQ(Run("date " + std::string(date) +
+                      "\nscene SES3\nwait 0.5\n"
+                      "active OpenGift:festive_hat\n"),
+                  std::string("OpenGift:festive_hat: ") + (shown ? "true\n" : "false\n"))
+            << date;
+    }
+}
+
+TEST_F(HolidayGiftTest, OpeningItUnlocksTheFestiveCostumeOncePerSave) {
+    SeedSave([](Season3Save& save) { save.displayedWelcome = true; });
+    Launch();
+    Run("date 2026-12-24\nscene SES3\nwait 0.5\ntap OpenGift:festive_hat\nwait 0.5\n");
+    EXPECT_EQ(Run("active OpenGift:festive_hat\nprint notificationMSG\n"),
+              "OpenGift:festive_hat: false\nnotificationMSG: New costume unlocked!\n");
+    EXPECT_TRUE(ReadSave().claimedHolidayGift);
+
+    Run("tap OpenMenu:inventory\nwait 1\ntap Costume:festive_glimbo\nframes 2\n");
+    EXPECT_EQ(Run("var currentCostume\n"), "currentCostume: festive_glimbo\n");
+
+    TearDown();
+    Launch();
+    EXPECT_EQ(Run("date 2026-12-25\nscene SES3\nwait 0.5\nactive OpenGift:festive_hat\n"),
+              "OpenGift:festive_hat: false\n");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,74 @@
+// glimbo-services: the maker's online services, served from a folder on this machine.
+//
+//   glimbo-services --port P --data DIR [--host ADDRESS]
+//
+// Listens on 127.0.0.1 unless --host says otherwise. Point the game at it with a
+// settings.json in the game's data folder, for example {"newsHost": "http://127.0.0.1:P"}.
+
+#include <httplib.h>
+
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "tools/glimbo-services/ServicesServer.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: glimbo-services --port P --data DIR [--host ADDRESS]";
+
+struct Options {
+    int port = -1;
+    std::filesystem::path data;
+    std::string host = "127.0.0.1";
+};
+
+bool ParsePort(std::string_view text, int& port) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    return error == std::errc() && end == text.data() + text.size() && port > 0 && port < 65536;
+}
+
+bool Parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view flag = argv[i];
+        const char* value = argv[i + 1];
+        if (flag == "--port") {
+            if (!ParsePort(value, options.port)) {
+                return false;
+            }
+        } else if (flag == "--data") {
+            options.data = value;
+        } else if (flag == "--host") {
+            options.host = value;
+        } else {
+            return false;
+        }
+    }
+    return argc % 2 == 1 && options.port > 0 && !options.data.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) {
+        std::cerr << kUsage << "\n";
+        return 2;
+    }
+    if (!std::filesystem::is_directory(options.data)) {
+        std::cerr << "glimbo-services: " << options.data << " is not a folder\n";
+        return 1;
+    }
+    httplib::Server server;
+    services_tool::AddServiceRoutes(server, options.data);
+    std::cout << "glimbo-services: serving " << options.data << " on http://" << options.host << ":"
+              << options.port << std::endl;
+    if (!server.listen(options.host, options.port)) {
+        std::cerr << "glimbo-services: cannot listen on " << options.host << ":" << options.port
+                  << "\n";
+        return 1;
+    }
+    return 0;
+}
