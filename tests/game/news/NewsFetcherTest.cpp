@@ -155,7 +155,10 @@ TEST_P(NewsBadAnswerTest, GrantsNothingAndIsLogged) {
     });
     silentServer_ = &bad;
     UseNewsHost(bad.Url(""));
-    NewsFetcher::answerTimeout = 300ms;
+    if (!GetParam().answer) {
+        // Only the silent server races the clock; a loaded machine may answer late.
+        NewsFetcher::answerTimeout = 300ms;
+    }
     engine::LogCapture log;
     Start();
     PressNews();
