@@ -134,9 +134,18 @@ std::filesystem::path MoveAside(const std::filesystem::path& path) {
             ::unlink(path.c_str());
             return aside;
         }
-        if (errno != EEXIST) {
+        if (errno == EEXIST) {
+            continue;
+        }
+        // Some file systems (and folders) take no hard links: rename to a name still free.
+        struct stat taken {};
+        if (::lstat(aside.c_str(), &taken) == 0) {
+            continue;
+        }
+        if (errno != ENOENT || ::rename(path.c_str(), aside.c_str()) != 0) {
             Fail("could not move aside", path, errno);
         }
+        return aside;
     }
 }
 

@@ -19,8 +19,8 @@ void Write(const std::filesystem::path& path, std::span<const std::byte> bytes);
 std::vector<std::byte> Read(const std::filesystem::path& path, std::size_t maxSize = 64 << 20);
 
 // Moves an unreadable file out of the way so that it is kept, never overwritten:
-// "NAME.unreadable-1", or the next free number. Returns the new path; throws
-// std::system_error when the file cannot be moved.
+// "NAME.unreadable-1", or the next free number, by hard link or else by rename. Returns the
+// new path; throws std::system_error when neither works, and the file is then untouched.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 
 }  // namespace engine::AtomicFile

@@ -12,15 +12,32 @@ nlohmann::json& Values() {
     return values;
 }
 
+nlohmann::json Ignored(const std::filesystem::path& path, const std::string& why) {
+    Log::Error("Settings file " + path.string() + " " + why + "; it is ignored");
+    return nlohmann::json::object();
+}
+
 nlohmann::json ReadObject(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found) {
         return nlohmann::json::object();
     }
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+    if (type != std::filesystem::file_type::regular) {
+        return Ignored(path, "is not a file");
+    }
+    std::ifstream in(path);
+    if (!in) {
+        return Ignored(path, "cannot be opened");
+    }
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(in, nullptr, false);
+    } catch (const std::exception& failure) {
+        return Ignored(path, std::string("cannot be read (") + failure.what() + ")");
+    }
     if (!parsed.is_object()) {
-        Log::Error("Settings file " + path.string() + " is not a JSON object; it is ignored");
-        return nlohmann::json::object();
+        return Ignored(path, "is not a JSON object");
     }
     return parsed;
 }

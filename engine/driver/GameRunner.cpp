@@ -20,13 +20,28 @@
 namespace engine {
 namespace {
 
-void Prepare(const LaunchOptions& options, const GameDefinition& game) {
+// The player's files need a folder; without one the game refuses to start, saying why.
+// Returns what went wrong, or nothing.
+std::string UseDataDir(const std::filesystem::path& dir) {
+    try {
+        Paths::SetDataDir(dir);
+        return {};
+    } catch (const std::filesystem::filesystem_error& error) {
+        return "cannot create the data folder " + dir.string() + ": " + error.code().message();
+    }
+}
+
+// Returns what stops the game from starting, or nothing.
+std::string Prepare(const LaunchOptions& options, const GameDefinition& game) {
     Log::SetEcho(options.log ? LogLevel::Info : LogLevel::Warning, options.log);
     if (options.assetsDir) {
         Paths::SetAssetsDir(*options.assetsDir);
     }
-    Paths::SetDataDir(options.dataDir ? *options.dataDir
-                                      : Paths::PlatformDataDir(game.org, game.title));
+    std::string failure = UseDataDir(
+        options.dataDir ? *options.dataDir : Paths::PlatformDataDir(game.org, game.title));
+    if (!failure.empty()) {
+        return failure;
+    }
     Settings::Load(Paths::AssetsDir() / "settings.json", Paths::DataDir() / "settings.json");
     Random::Seed(options.seed.value_or(std::random_device{}()));
     Time::Reset();
@@ -35,6 +50,7 @@ void Prepare(const LaunchOptions& options, const GameDefinition& game) {
         DeviceClock::SetDate(*options.date);
     }
     game.registerScenes();
+    return {};
 }
 
 int PlayFrom(std::istream& script, std::ostream& out, std::ostream& err,
@@ -87,7 +103,13 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         return 0;
     }
     QuitSignal::Install();
-    Prepare(*options, game);
+    if (const std::string failure = Prepare(*options, game); !failure.empty()) {
+        std::cerr << "glimbo: " << failure << "\n";
+        if (!options->headless) {
+            SdlBackend::ShowError(game.title, "The game cannot start: " + failure + ".");
+        }
+        return 1;
+    }
     int code = options->headless ? Headless(*options, game) : Windowed(game);
     // Stopped by a signal, after saving: say so the usual way.
     return QuitSignal::Received() ? 128 + QuitSignal::Received() : code;
@@ -95,7 +117,9 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
 
 ScriptResult RunScript(const std::string& script, const LaunchOptions& options,
                        const GameDefinition& game) {
-    Prepare(options, game);
+    if (std::string failure = Prepare(options, game); !failure.empty()) {
+        return {1, "", "glimbo: " + failure + "\n"};
+    }
     std::istringstream in(script);
     std::ostringstream out, err;
     int code = PlayFrom(in, out, err, game);

@@ -88,7 +88,6 @@ engine::Routine GameManager::StartSequence() {
         store.glimboReader = store.GET_tmpAm();
     }
     UpdateUILabels();
-    TellOfUnreadableSave();
     StartRoutine(SaveLoop());
     if (xpSlider) {
         xpSlider->maxValue = 1;
@@ -103,16 +102,21 @@ engine::Routine GameManager::StartSequence() {
 engine::Routine GameManager::SaveLoop() {
     for (;;) {
         SavingSES::SaveNow();
+        TellOfSaveTrouble();
         SubmitScore();
         co_await engine::WaitSeconds(5.5);
     }
 }
 
-void GameManager::TellOfUnreadableSave() {
+// What went wrong with the save anywhere since the last look, also in a mini-game.
+void GameManager::TellOfSaveTrouble() {
     SavingSES* saver = SavingSES::Instance();
     NotificationManager* notifications = NotificationManager::Instance();
-    if (saver && notifications && saver->TakeUnreadableNotice()) {
-        notifications->ShowNotification("msg", AppLanguage::GetLanguageKeyString("saveunreadable"));
+    if (!saver || !notifications) {
+        return;
+    }
+    for (const std::string& key : saver->TakeNotices()) {
+        notifications->ShowNotification("msg", AppLanguage::GetLanguageKeyString(key));
     }
 }
 

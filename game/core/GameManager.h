@@ -93,7 +93,7 @@ class GameManager : public engine::Singleton<GameManager> {
     engine::Routine StartSequence();
     engine::Routine SaveLoop();
     void ApplyMixerVolumes();
-    void TellOfUnreadableSave();
+    void TellOfSaveTrouble();
     void DressForDecember();
     void Toggled(bool on, const std::string& onKey, const std::string& offKey);
 

@@ -1,14 +1,12 @@
 #include "game/save/SavingSES.h"
 
-#include <filesystem>
-#include <system_error>
+#include <span>
 
-#include "engine/core/AtomicFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Settings.h"
-#include "engine/serial/FormatError.h"
 #include "game/core/VariableReader.h"
 #include "game/lang/AppLanguage.h"
 #include "game/news/NewsFetcher.h"
@@ -86,28 +84,42 @@ void SavingSES::Awake() {
 
 void SavingSES::Start() {
     savePath = (engine::Paths::DataDir() / "tappolo_SES03.dat").string();
-    if (!std::filesystem::exists(savePath)) {
-        CreateSave();
-    }
+    engine::KeptFile::Options options;
+    options.writer = writer;
+    file_.emplace(savePath, std::move(options));
+    launching_ = true;
     LoadSave();
+    StartRoutine(EndOfLaunch());
 }
 
-// Leaving the game or sending it to the background saves, from any scene. Before the file
-// has been read there is nothing of the player's to write.
+// Leaving the game or sending it to the background saves at once, from any scene, even in
+// the launch frame whose saves otherwise wait for its end: the app may get no later frame.
 void SavingSES::OnApplicationPause(bool paused) {
-    if (paused && !savePath.empty()) {
+    if (paused) {
+        launching_ = false;
+        saveAfterLaunch_ = false;
         Save();
     }
 }
 
-void SavingSES::CreateSave() {
-    engine::Log::Info("creating save");
+// Saves asked for in the launch frame (the loaded language applied twice, the welcome) are
+// made as one in the next frame, so a first launch writes its file once.
+engine::Routine SavingSES::EndOfLaunch() {
+    co_await engine::NextFrame();
+    launching_ = false;
+    if (std::exchange(saveAfterLaunch_, false)) {
+        Save();
+    }
+}
+
+// Every shop item back at its defaults, and a record of them.
+Season3Save SavingSES::FirstLaunchSave() {
     Season3Save save = NewSeason3Save(library_);
     for (ShoppingItem* item : shopItems) {
         item->SV_SetDefaultValues();
         save.shopItemDatas->push_back(RecordOf(*item));
     }
-    Write(save);
+    return save;
 }
 
 Season3Save SavingSES::Snapshot() const {
@@ -127,10 +139,22 @@ Season3Save SavingSES::Snapshot() const {
 }
 
 void SavingSES::Save() {
+    if (!file_) {
+        return;
+    }
+    if (launching_) {
+        saveAfterLaunch_ = true;
+        return;
+    }
     engine::Log::Info("saving..");
     engine::Log::Info("<color='green'>" + VariableReader::Instance()->glimboReader.str() +
                       " </color>");
-    Write(Snapshot());
+    try {
+        file_->Write(WriteSeason3(Snapshot()));
+    } catch (const std::exception& error) {
+        TellOfWriteFailure(error.what());
+        return;
+    }
     engine::Log::Info("game saved");
 }
 
@@ -140,44 +164,50 @@ void SavingSES::SaveNow() {
     }
 }
 
-void SavingSES::Write(const Season3Save& save) {
-    try {
-        engine::AtomicFile::Write(savePath, WriteSeason3(save));
-    } catch (const std::exception& error) {
-        engine::Log::Error("The game could not be saved to " + savePath + ": " + error.what());
+// The old file stays as it was; every later save tries again, and the player hears of it
+// once a run.
+void SavingSES::TellOfWriteFailure(const std::string& why) {
+    engine::Log::Error("The game could not be saved to " + savePath + ": " + why);
+    if (!std::exchange(toldOfWriteFailure_, true)) {
+        notices_.push_back(file_->HasGoodFile() ? "savefailed" : "savefailednone");
     }
 }
 
 void SavingSES::LoadSave() {
-    Season3Save save;
-    try {
-        save = ReadSeason3(engine::AtomicFile::Read(savePath));
-    } catch (const std::exception& error) {
-        SetAsideUnreadable(error.what());
-        save = NewSeason3Save(library_);
+    std::optional<Season3Save> save;
+    const engine::KeptFile::Loaded loaded =
+        file_->Load([&](std::span<const std::byte> bytes) { save = ReadSeason3(bytes); });
+    if (loaded.unreadable) {
+        TellOfUnreadable(loaded);
+    } else if (!save) {
+        engine::Log::Info("creating save");
     }
-    Apply(save);
-    AppLanguage* language = AppLanguage::Instance();
-    if (language) {
+    Apply(save ? *save : FirstLaunchSave());
+    if (AppLanguage* language = AppLanguage::Instance()) {
         language->SetLanguage(AppLanguage::set_language);
     }
 }
 
-// A file that cannot be read is kept, never overwritten; the game goes on from a new save.
-void SavingSES::SetAsideUnreadable(const std::string& why) {
-    std::string kept = "(it could not be moved)";
-    try {
-        kept = "it is kept as " + engine::AtomicFile::MoveAside(savePath).string();
-    } catch (const std::exception& error) {
-        kept += std::string(": ") + error.what();
+void SavingSES::TellOfUnreadable(const engine::KeptFile::Loaded& loaded) {
+    const std::string from = loaded.source == engine::KeptFile::Source::Backup
+                                 ? "going on from the backup " + loaded.backup.string()
+                                 : "starting from a new save";
+    const std::string kept =
+        loaded.keptAs ? "it is kept as " + loaded.keptAs->string()
+                      : "it could not be moved (" + loaded.notMoved + ") and is left as it is";
+    engine::Log::Error("The save file " + savePath + " cannot be read (" + loaded.why + "); " +
+                       kept + "; " + from);
+    if (!loaded.keptAs) {
+        notices_.push_back("saveleftalone");
+    } else if (loaded.source == engine::KeptFile::Source::Backup) {
+        notices_.push_back("saverestored");
+    } else {
+        notices_.push_back("saveunreadable");
     }
-    engine::Log::Error("The save file " + savePath + " cannot be read (" + why + "); " + kept +
-                       "; starting from a new save");
-    unreadableNotice_ = true;
 }
 
+// A file read under another library name is written back under ours.
 void SavingSES::Apply(const Season3Save& save) {
-    library_ = save.library;
     for (const auto& record : save.shopItemDatas.value_or(ShopItemList{})) {
         if (!record || !record->ItemName) {
             continue;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/KeptFile.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "game/save/Season3Save.h"
 
@@ -19,6 +22,9 @@ class SavingSES : public engine::Singleton<SavingSES> {
     std::string savePath;
     std::vector<ShoppingItem*> shopItems;
 
+    // How save files reach the disk; a test puts a failing disk here.
+    static inline engine::KeptFile::Writer writer = &engine::AtomicFile::Write;
+
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
@@ -30,19 +36,24 @@ class SavingSES : public engine::Singleton<SavingSES> {
 
     // The record as it would be written now.
     Season3Save Snapshot() const;
-    // True once after the save file could not be read, so the player can be told.
-    bool TakeUnreadableNotice() { return std::exchange(unreadableNotice_, false); }
+    // Language keys of what the player should be told about the save since last asked.
+    std::vector<std::string> TakeNotices() { return std::exchange(notices_, {}); }
 
   private:
-    void CreateSave();
+    engine::Routine EndOfLaunch();
+    Season3Save FirstLaunchSave();
     void Apply(const Season3Save& save);
-    void SetAsideUnreadable(const std::string& why);
-    void Write(const Season3Save& save);
+    void TellOfUnreadable(const engine::KeptFile::Loaded& loaded);
+    void TellOfWriteFailure(const std::string& why);
 
     std::string library_;
+    std::optional<engine::KeptFile> file_;
     bool nads_ = false;
     bool boughtSeasonHat_ = false;
-    bool unreadableNotice_ = false;
+    bool launching_ = false;
+    bool saveAfterLaunch_ = false;
+    bool toldOfWriteFailure_ = false;
+    std::vector<std::string> notices_;
 };
 
 }  // namespace game

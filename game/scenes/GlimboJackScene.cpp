@@ -15,7 +15,6 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/art/CardPicture.h"
-#include "game/scenes/art/GlimboPicture.h"
 #include "game/scenes/art/RobotPicture.h"
 
 namespace game::scenes {
@@ -168,25 +167,12 @@ void PlayPanel(GlimboJackManager& manager) {
 }
 
 void EndScreen(GlimboJackManager& manager) {
-    GameObject& screen = Fill("endScreen", nullptr);
-    Shape(screen, ImageShape::Rectangle, Color::Rgb(0x000000, 0.55f)).raycastTarget = true;
-    GameObject& card = Node("endPanel", &screen, {0.5f, 0.5f}, {0, -120}, {860, 560});
-    engine::Image& sheet = Rounded(card, palette::kPanel, 70);
-    sheet.outline = engine::Image::Outline{palette::kGold, 8};
-    manager.winLooseText =
-        engine::RefTo(&Text(Node("winLooseText", &card, {0.5f, 1}, {0, -120}, {780, 150}), "", 110,
-                            palette::kGold, Alignment::MiddleCenter, true));
-    GlimboPicture("winGlimbo", &card, {-200, -40}, 150);
-    manager.winAmountText =
-        engine::RefTo(&Text(Node("winAmountText", &card, {0.5f, 0.5f}, {110, -40}, {420, 130}), "",
-                            100, Color::White(), Alignment::MiddleLeft, true));
-    Live(Text(Node("winCaption", &card, {0.5f, 0}, {0, 70}, {700, 60}), "", 40, palette::kCream),
-         [&manager] {
-             return AppLanguage::GetCountedString("glimbos",
-                                                  manager.winState == "draw" ? 0 : manager.bet);
-         });
-    screen.SetActive(false);
-    manager.endScreen = engine::RefTo(&screen);
+    kit::EndScreen end = MiniGameEndScreen("winLooseText", "winAmountText", [&manager] {
+        return manager.winState == "draw" ? engine::BigInteger(0) : manager.bet;
+    });
+    manager.endScreen = engine::RefTo(&end.screen);
+    manager.winLooseText = engine::RefTo(&end.title);
+    manager.winAmountText = engine::RefTo(&end.amount);
 }
 
 // ---- around the game ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "game/arcade/SceneLoader.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/VariableReader.h"
+#include "game/lang/AppLanguage.h"
 #include "game/minigames/shared/LeaveBTN.h"
 #include "game/minigames/shared/endingCircle.h"
 #include "game/scenes/CommonPieces.h"
@@ -67,6 +68,30 @@ void MiniGameSurroundings(Color circle) {
     NotificationPanel(false);
     WayHome();
     OpeningCircle(circle);
+}
+
+GameObject& DimmedCard(const std::string& name, int order, engine::Vec2 cardSize) {
+    GameObject& layer = Fill(name, nullptr);
+    layer.AddComponent<engine::SortingGroup>().sortingOrder = order;
+    Shape(layer, ImageShape::Rectangle, Color::Rgb(0x000000, 0.55f)).raycastTarget = true;
+    GameObject& card = Node("card", &layer, {0.5f, 0.5f}, {0, -120}, cardSize);
+    Rounded(card, palette::kPanel, 70).outline = engine::Image::Outline{palette::kGold, 8};
+    return card;
+}
+
+EndScreen MiniGameEndScreen(const std::string& titleName, const std::string& amountName,
+                            std::function<engine::BigInteger()> won) {
+    GameObject& card = DimmedCard("endScreen", 60, {860, 560});
+    engine::Label& title = Text(Node(titleName, &card, {0.5f, 1}, {0, -120}, {780, 150}), "", 110,
+                                palette::kGold, Alignment::MiddleCenter, true);
+    GlimboPicture("winGlimbo", &card, {-200, -40}, 150);
+    engine::Label& amount = Text(Node(amountName, &card, {0.5f, 0.5f}, {110, -40}, {420, 130}), "",
+                                 100, Color::White(), Alignment::MiddleLeft, true);
+    Live(Text(Node("winCaption", &card, {0.5f, 0}, {0, 70}, {700, 60}), "", 40, palette::kCream),
+         [won = std::move(won)] { return AppLanguage::GetCountedString("glimbos", won()); });
+    GameObject& screen = *card.parent();
+    screen.SetActive(false);
+    return {screen, title, amount};
 }
 
 engine::BigInteger Balance() {

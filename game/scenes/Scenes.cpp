@@ -10,6 +10,7 @@ void RegisterAll() {
     engine::SceneManager::Register(kGameSceneLoader, BuildGameSceneLoader);
     engine::SceneManager::Register(kHomeLoader, BuildHomeLoader);
     engine::SceneManager::Register("glimbojack", BuildGlimboJack);
+    engine::SceneManager::Register("glimboroulette", BuildGlimboRoulette);
 }
 
 }  // namespace game::scenes

@@ -12,6 +12,7 @@ void BuildSes3();
 void BuildGameSceneLoader();
 void BuildHomeLoader();
 void BuildGlimboJack();
+void BuildGlimboRoulette();
 
 // Registers every scene of the game under its name.
 void RegisterAll();

@@ -25,6 +25,11 @@ class GameSession : public ::testing::Test {
                                                   info->name());
     }
 
+    ~GameSession() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_.parent_path(), ignored);
+    }
+
     // A headless launch in this test's data folder, on the pinned date (a script's own date
     // line wins).
     engine::LaunchOptions Options(std::uint64_t seed = 1) const {

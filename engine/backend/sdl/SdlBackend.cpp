@@ -71,6 +71,12 @@ std::string KeyName(SDL_Keycode key) {
 
 }  // namespace
 
+void SdlBackend::ShowError(const char* title, const std::string& message) {
+    if (DisplayConfigured()) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr);
+    }
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::Open(const char* title) {
     if (!DisplayConfigured() || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 ||
         !VisibleDriver()) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -16,6 +17,8 @@ class SdlBackend : public Backend {
   public:
     // Null with one clear line on stderr when there is no display.
     static std::unique_ptr<SdlBackend> Open(const char* title);
+    // A box the player sees when the game cannot start, where there is a display.
+    static void ShowError(const char* title, const std::string& message);
     ~SdlBackend() override;
 
     bool PollEvents() override;

@@ -1,32 +1,22 @@
 #include "engine/core/AtomicFile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
 #include <system_error>
+
+#include "tests/engine/core/FileFolderTest.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::byte> Bytes(std::string_view text) {
-    const auto* data = reinterpret_cast<const std::byte*>(text.data());
-    return {data, data + text.size()};
-}
+using testing::Bytes;
 
-class AtomicFileTest : public ::testing::Test {
+class AtomicFileTest : public testing::FileFolderTest {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("glimbo-atomic-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        path_ = folder_ / "tappolo_SES03.dat";
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_)) {
@@ -35,9 +25,6 @@ class AtomicFileTest : public ::testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    fs::path folder_;
-    fs::path path_;
 };
 
 TEST_F(AtomicFileTest, WritesAndReplacesLeavingNoTemporaryFile) {
@@ -88,6 +75,15 @@ TEST_F(AtomicFileTest, MoveAsideNeverOverwritesAnEarlierCopy) {
     EXPECT_EQ(AtomicFile::Read(path_.string() + ".unreadable-1"), Bytes("broken one"));
     EXPECT_EQ(AtomicFile::Read(path_.string() + ".unreadable-2"), Bytes("broken two"));
     EXPECT_THROW(AtomicFile::MoveAside(path_), std::system_error);
+}
+
+// A folder takes no hard link; it is renamed instead, still past the earlier copies.
+TEST_F(AtomicFileTest, MoveAsideRenamesWhatCannotBeLinked) {
+    AtomicFile::Write(path_.string() + ".unreadable-1", Bytes("broken one"));
+    fs::create_directories(path_ / "inside");
+    EXPECT_EQ(AtomicFile::MoveAside(path_), fs::path(path_.string() + ".unreadable-2"));
+    EXPECT_TRUE(fs::is_directory(path_.string() + ".unreadable-2/inside"));
+    EXPECT_EQ(AtomicFile::Read(path_.string() + ".unreadable-1"), Bytes("broken one"));
 }
 
 }  // namespace

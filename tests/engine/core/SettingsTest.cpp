@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/LogCapture.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Settings.h"
@@ -14,6 +15,7 @@ namespace {
 class SettingsTest : public ::testing::Test {
   protected:
     void SetUp() override { dir_ = testing::ScratchFolder("settings"); }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name) << text;
     }
@@ -37,6 +39,15 @@ TEST_F(SettingsTest, ABrokenOverrideFileIsIgnored) {
     Write("settings.json", "{ not json");
     Settings::Load(dir_ / "defaults.json", dir_ / "settings.json");
     EXPECT_EQ(Settings::GetString("newsHost"), "https://news.example");
+}
+
+TEST_F(SettingsTest, AnOverrideThatIsAFolderIsIgnoredWithALogLine) {
+    Write("defaults.json", R"({"newsHost": "https://news.example"})");
+    std::filesystem::create_directories(dir_ / "settings.json");
+    LogCapture log;
+    Settings::Load(dir_ / "defaults.json", dir_ / "settings.json");
+    EXPECT_EQ(Settings::GetString("newsHost"), "https://news.example");
+    EXPECT_TRUE(log.Contains("settings.json is not a file; it is ignored"));
 }
 
 TEST_F(SettingsTest, PreferencesPersistUntilClearedAll) {

@@ -19,7 +19,7 @@ namespace {
 const char* const kKeys[] = {
     // tap loop, shop and notifications
     "level", "level max", "not enough", "loading", "glimbotv", "notload", "newunlock", "loginerr",
-    "saveunreadable",
+    "saveunreadable", "saverestored", "saveleftalone", "savefailed", "savefailednone",
     // settings switches: their notifications and their captions
     "music on", "music off", "sounds on", "sounds off", "graphics on", "graphics off", "music: on",
     "music: off", "sounds: on", "sounds: off", "graphics: on", "graphics: off",

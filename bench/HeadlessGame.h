@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backend/Application.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "game/GlimboGame.h"
+
+namespace bench {
+
+// The game as the headless driver starts it, in a fresh data folder, up to its first frame
+// of the main scene.
+class HeadlessGame {
+  public:
+    HeadlessGame() {
+        std::filesystem::path data = std::filesystem::temp_directory_path() / "glimbo-bench";
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        engine::GameDefinition game = game::GlimboGame();
+        engine::Log::SetEcho(engine::LogLevel::Error, false);
+        engine::Paths::SetDataDir(data);
+        engine::Settings::Load(engine::Paths::AssetsDir() / "settings.json",
+                               data / "settings.json");
+        engine::Random::Seed(1);
+        engine::Time::Reset();
+        // An ordinary day: no December snow in the figures, whatever the day they are taken.
+        engine::DeviceClock::SetDate({2026, 3, 18});
+        game.registerScenes();
+        app_ = std::make_unique<engine::Application>(std::make_unique<engine::HeadlessBackend>());
+        engine::SceneManager::LoadScene(game.firstScene);
+        RunUntilActive("SES3");
+    }
+
+    // Loads `scene` straight away and runs up to its first frame.
+    void Enter(const std::string& scene) {
+        engine::SceneManager::LoadScene(scene);
+        RunUntilActive(scene);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            app_->RunFrame();
+        }
+    }
+
+    engine::Application& app() { return *app_; }
+
+  private:
+    void RunUntilActive(const std::string& scene) {
+        while (engine::SceneManager::ActiveScene() != scene) {
+            app_->RunFrame();
+        }
+        app_->RunFrame();
+    }
+
+    std::unique_ptr<engine::Application> app_;
+};
+
+}  // namespace bench
