@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Builds the save-reader fuzzer (clang 14, libFuzzer with address and undefined-behaviour
 # sanitizers) and runs it for SECONDS (default 60), seeded with the save fixtures.
+#   scripts/fuzz.sh SECONDS [WORKERS [MAX_LEN]]
+# WORKERS (default 1) fuzzing processes share one corpus; MAX_LEN caps the input size in
+# bytes (libFuzzer's choice by default).
 # Exits non-zero when the fuzzer finds a crash; the input is left in build-fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+workers="${2:-1}"
+max_len="${3:-}"
 out=build-fuzz
 binary="$out/nrbf_reader_fuzz"
 sources=(
@@ -16,9 +21,12 @@ sources=(
   game/save/Season2Save.cpp
   game/save/Season2SaveJson.cpp
   game/save/Season2SaveNrbf.cpp
+  game/save/Season3Layout.cpp
+  game/save/Season3Reader.cpp
   game/save/Season3Save.cpp
   game/save/Season3SaveJson.cpp
   game/save/Season3SaveNrbf.cpp
+  game/save/Season3Writer.cpp
   game/save/ShoppingItemSaveData.cpp
 )
 
@@ -33,7 +41,14 @@ if [ ! -x "$binary" ] || [ -n "$(find "${sources[@]}" engine/serial game/save -n
     'clang++-14 "$@" -c "{}" -o "'"$out"'/objects/$(echo "{}" | tr / _).o"' _ "${flags[@]}"
   clang++-14 "${flags[@]}" "$out"/objects/*.o -o "$binary"
 fi
-cp tests/fixtures/nrbf/*.dat "$out/corpus/"
-"$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$out/" -print_final_stats=1 "$out/corpus" 2>&1 | tail -20
+cp tests/fixtures/nrbf/*.dat tests/fixtures/hostile/*.dat "$out/corpus/"
+options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$out/"
+  -print_final_stats=1)
+if [ "$workers" -gt 1 ]; then
+  options+=(-fork="$workers")
+fi
+if [ -n "$max_len" ]; then
+  options+=(-max_len="$max_len")
+fi
+"$binary" "${options[@]}" "$out/corpus" 2>&1 | tail -20
 exit "${PIPESTATUS[0]}"

@@ -14,6 +14,10 @@ class Ads {
   public:
     virtual ~Ads() = default;
 
+    // Asks the provider to get a video ready for a later offer.
+    virtual void LoadRewardedAd() = 0;
+    // Whether a video is ready now, so an offer to watch one can be made.
+    virtual bool RewardVideoAvailable() const = 0;
     virtual void ShowRewardedAd(const std::string& reward, std::function<void(AdResult)> done) = 0;
 };
 

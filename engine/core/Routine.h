@@ -78,6 +78,9 @@ struct WaitAwaiter {
 WaitAwaiter WaitSeconds(double seconds);
 WaitAwaiter NextFrame();
 WaitAwaiter WaitEndOfFrame();
+// GCC 12 destroys a lambda written inside the co_await expression twice, so a predicate that
+// owns something (a shared_ptr capture) must be made in an ordinary function that returns the
+// awaiter, as WaitForAnswer does; captures of `this` or references are safe either way.
 WaitAwaiter WaitUntil(std::function<bool()> done);
 
 struct ChildAwaiter {

@@ -108,6 +108,18 @@ GameObject& Require(const std::string& name, bool includeInactive) {
     return *object;
 }
 
+std::vector<GameObject*> FindAllActive(const std::string& name) {
+    std::vector<GameObject*> found;
+    for (GameObject* root : World::Get().Roots()) {
+        root->VisitSubtree(false, [&](const GameObject& object) {
+            if (object.name == name && !object.destroying()) {
+                found.push_back(const_cast<GameObject*>(&object));
+            }
+        });
+    }
+    return found;
+}
+
 GameObject* FindIn(const std::vector<GameObject*>& roots, const std::string& name,
                    bool activeOnly) {
     GameObject* found = nullptr;
@@ -215,6 +227,26 @@ void PlayScript::Tap(GameObject& object) {
     Step();
 }
 
+// Each goes down and up in the same frame (only one object can be held at a time), and
+// the script spends two frames as for one tap, however many were tapped.
+void PlayScript::TapAll(const std::string& name) {
+    std::vector<Ref<GameObject>> targets;
+    for (GameObject* object : FindAllActive(name)) {
+        targets.push_back(RefTo(object));
+    }
+    backend_.Queue([targets] {
+        for (const Ref<GameObject>& target : targets) {
+            if (target) {
+                Input::PointerMove(target->rect().WorldCenter());
+                EventSystem::Press(*target);
+                EventSystem::Release(*target);
+            }
+        }
+    });
+    Frames(2);
+    out_ << name << ": " << targets.size() << "\n";
+}
+
 void PlayScript::Swipe(float x1, float y1, float x2, float y2) {
     backend_.Queue([=] { Input::PointerDown({x1, y1}); });
     Step();
@@ -247,6 +279,9 @@ void PlayScript::Execute(const std::vector<std::string>& words) {
         for (long i = 0; i < times; ++i) {
             Tap(Require(words[1], false));
         }
+    } else if (command == "tapall") {
+        Expect(words, 2, 2, "tapall NAME");
+        TapAll(words[1]);
     } else if (command == "swipe") {
         Expect(words, 5, 5, "swipe X1 Y1 X2 Y2");
         const Vec2 canvas = RectTransform::kCanvasSize;

@@ -36,6 +36,7 @@ class PlayScript {
     void Frames(long count);
     void LoadScene(const std::string& name);
     void Tap(GameObject& object);
+    void TapAll(const std::string& name);
     void Swipe(float x1, float y1, float x2, float y2);
 
     Application& app_;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "engine/serial/ObjectView.h"
@@ -10,37 +11,45 @@ namespace engine::nrbf {
 
 namespace {
 
-const std::shared_ptr<const ClassInfo>& BigIntegerClass() {
-    static const auto info = std::make_shared<const ClassInfo>(ClassInfo{
-        std::string(kBigIntegerClass),
-        std::string(kNumericsLibrary),
-        {"_sign", "_bits"},
-        {MemberType::Primitive(PrimitiveType::Int32),
-         MemberType::PrimitiveArray(PrimitiveType::UInt32)},
-        true,
-    });
-    return info;
-}
-
 constexpr std::int32_t kInlineMax = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace
 
-MemberType BigIntegerMemberType() {
-    return MemberType::Class(std::string(kBigIntegerClass), std::string(kNumericsLibrary));
+bool FitsInSave(const BigInteger& value) {
+    return value == 0 || boost::multiprecision::msb(abs(value)) < kMaxBigIntegerBits;
 }
 
-ObjectPtr BigIntegerToNrbf(const BigInteger& value) {
-    auto object = std::make_shared<Object>();
-    object->classInfo = BigIntegerClass();
+BigIntegerRecord ToBigIntegerRecord(const BigInteger& value) {
     if (value >= -kInlineMax && value <= kInlineMax) {
-        object->members = {value.convert_to<std::int32_t>(), Null{}};
-        return object;
+        return {value.convert_to<std::int32_t>(), std::nullopt};
     }
-    auto words = std::make_shared<UInt32Array>();
-    export_bits(BigInteger(abs(value)), std::back_inserter(words->items), 32, false);
-    object->members = {value.sign() < 0 ? -1 : 1, UInt32ArrayPtr(std::move(words))};
-    return object;
+    if (!FitsInSave(value)) {
+        throw std::invalid_argument("a number wider than " + std::to_string(kMaxBigIntegerBits) +
+                                    " bits");
+    }
+    BigIntegerRecord record{value.sign() < 0 ? -1 : 1, std::vector<std::uint32_t>()};
+    export_bits(BigInteger(abs(value)), std::back_inserter(*record.bits), 32, false);
+    return record;
+}
+
+BigInteger FromBigIntegerRecord(std::int32_t sign,
+                                std::optional<std::span<const std::uint32_t>> bits) {
+    if (!bits) {
+        return sign;
+    }
+    if (sign != 1 && sign != -1) {
+        throw FormatError("big integer with _bits has _sign " + std::to_string(sign));
+    }
+    if (bits->size() > kMaxBigIntegerWords) {
+        throw FormatError("big integer of " + std::to_string(bits->size()) +
+                          " words, more than the " + std::to_string(kMaxBigIntegerWords) +
+                          " a save may hold");
+    }
+    BigInteger magnitude;
+    if (!bits->empty()) {  // the library cannot import no words
+        import_bits(magnitude, bits->begin(), bits->end(), 32, false);
+    }
+    return sign < 0 ? BigInteger(-magnitude) : magnitude;
 }
 
 BigInteger BigIntegerFromNrbf(const Value& value) {
@@ -48,19 +57,13 @@ BigInteger BigIntegerFromNrbf(const Value& value) {
     const std::int32_t sign = view.Int32("_sign");
     const Value& bits = view.Member("_bits");
     if (std::holds_alternative<Null>(bits)) {
-        return sign;
+        return FromBigIntegerRecord(sign, std::nullopt);
     }
     const auto* words = std::get_if<UInt32ArrayPtr>(&bits);
     if (words == nullptr) {
         throw FormatError("big integer _bits is not a UInt32 array");
     }
-    if (sign != 1 && sign != -1) {
-        throw FormatError("big integer with _bits has _sign " + std::to_string(sign));
-    }
-    BigInteger magnitude;
-    const auto& items = (*words)->items;
-    import_bits(magnitude, items.begin(), items.end(), 32, false);
-    return sign < 0 ? BigInteger(-magnitude) : magnitude;
+    return FromBigIntegerRecord(sign, std::span<const std::uint32_t>((*words)->items));
 }
 
 }  // namespace engine::nrbf

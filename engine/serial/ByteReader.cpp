@@ -1,39 +1,24 @@
 #include "engine/serial/ByteReader.h"
 
-#include <bit>
+#include <cstring>
 
 #include "engine/serial/FormatError.h"
 #include "engine/serial/Utf8.h"
 
 namespace engine::nrbf {
 
-void ByteReader::Need(std::size_t count) const {
-    if (count > Remaining()) {
-        throw FormatError("truncated: " + std::to_string(count) + " bytes needed at offset " +
-                          std::to_string(offset_) + ", " + std::to_string(Remaining()) + " left");
+void ByteReader::Truncated(std::size_t count) const {
+    throw FormatError("truncated: " + std::to_string(count) + " bytes needed at offset " +
+                      std::to_string(offset_) + ", " + std::to_string(Remaining()) + " left");
+}
+
+bool ByteReader::Match(std::span<const std::byte> expected) {
+    if (expected.size() > Remaining() ||
+        std::memcmp(expected.data(), bytes_.data() + offset_, expected.size()) != 0) {
+        return false;
     }
-}
-
-std::uint8_t ByteReader::U8() {
-    Need(1);
-    return std::to_integer<std::uint8_t>(bytes_[offset_++]);
-}
-
-std::uint32_t ByteReader::U32() {
-    Need(4);
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) {
-        value |= std::to_integer<std::uint32_t>(bytes_[offset_++]) << (8 * i);
-    }
-    return value;
-}
-
-std::int32_t ByteReader::I32() {
-    return static_cast<std::int32_t>(U32());
-}
-
-float ByteReader::F32() {
-    return std::bit_cast<float>(U32());
+    offset_ += expected.size();
+    return true;
 }
 
 std::int32_t ByteReader::LengthPrefix() {

@@ -7,6 +7,7 @@
 
 #include "engine/serial/ByteReader.h"
 #include "engine/serial/FormatError.h"
+#include "engine/serial/Utf8.h"
 
 namespace engine::nrbf {
 
@@ -99,7 +100,7 @@ class Parser {
     void ReadLibrary() {
         const std::int32_t id = in_.I32();
         std::string name = in_.String();
-        if (name.empty()) {
+        if (!IsReadableLibraryName(name)) {
             throw FormatError("library " + std::to_string(id) + " has no name");
         }
         if (!libraries_.emplace(id, std::move(name)).second) {
@@ -342,6 +343,7 @@ class Parser {
             throw FormatError("unsupported primitive array at offset " + std::to_string(at));
         }
         in_.Need(static_cast<std::size_t>(length) * 4);
+        TakeSlots(length);
         auto array = std::make_shared<UInt32Array>();
         array->items.reserve(length);
         for (std::int32_t i = 0; i < length; ++i) {
@@ -504,6 +506,10 @@ class Resolver {
 };
 
 }  // namespace
+
+bool IsReadableLibraryName(std::string_view name) {
+    return !name.empty() && IsValidUtf8(name);
+}
 
 ObjectPtr ReadNrbf(std::span<const std::byte> bytes) {
     Parser parser(bytes);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "engine/serial/NrbfValue.h"
 
@@ -10,6 +11,9 @@ namespace engine::nrbf {
 // Limits that keep a hostile stream from exhausting the stack or memory.
 inline constexpr int kMaxDepth = 32;                    // nested objects, inline or by reference
 inline constexpr std::size_t kMaxArraySlots = 1 << 20;  // all array elements of one stream
+
+// Whether a stream may name a library so: the one rule for reading and writing saves.
+bool IsReadableLibraryName(std::string_view name);
 
 // Reads one serialised object graph and returns its root object. Reading stops at the
 // message end; bytes after it are ignored. Throws FormatError on anything malformed:

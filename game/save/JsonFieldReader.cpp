@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/serial/BigIntegerNrbf.h"
+#include "engine/serial/NrbfReader.h"
 #include "game/save/SaveJsonError.h"
 
 namespace game {
 
 namespace {
-
-constexpr std::size_t kMaxBigIntegerDigits = 100000;
 
 // The platform's own NaN; other NaNs keep their bits in the text so that they write back.
 constexpr std::uint32_t kPlatformNaN = 0xFFC00000;
@@ -124,10 +124,17 @@ engine::BigInteger JsonFieldReader::BigInteger(std::string_view key) {
         Fail(key, "expected a string of decimal digits");
     }
     const auto& text = value.get_ref<const std::string&>();
-    if (text.size() > kMaxBigIntegerDigits) {
-        Fail(key, "more than " + std::to_string(kMaxBigIntegerDigits) + " digits");
+    // Digits are counted first so that a hostile length costs nothing to refuse.
+    const std::size_t digits = text.size() - (text.front() == '-' ? 1 : 0);
+    engine::BigInteger number;
+    if (digits <= engine::nrbf::kMaxBigIntegerDigits) {
+        number = engine::BigInteger(text);
     }
-    return engine::BigInteger(text);
+    if (digits > engine::nrbf::kMaxBigIntegerDigits || !engine::nrbf::FitsInSave(number)) {
+        Fail(key, "wider than the " + std::to_string(engine::nrbf::kMaxBigIntegerBits) +
+                      " bits a save holds");
+    }
+    return number;
 }
 
 std::optional<std::string> JsonFieldReader::String(std::string_view key) {
@@ -141,10 +148,10 @@ std::optional<std::string> JsonFieldReader::String(std::string_view key) {
     return value.get<std::string>();
 }
 
-std::string JsonFieldReader::NonEmptyString(std::string_view key) {
+std::string JsonFieldReader::LibraryName(std::string_view key) {
     std::optional<std::string> text = String(key);
-    if (!text || text->empty()) {
-        Fail(key, "expected a non-empty string");
+    if (!text || !engine::nrbf::IsReadableLibraryName(*text)) {
+        Fail(key, "expected a library name: a non-empty string");
     }
     return std::move(*text);
 }

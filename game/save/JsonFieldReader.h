@@ -27,7 +27,8 @@ class JsonFieldReader {
     float Single(std::string_view key);
     engine::BigInteger BigInteger(std::string_view key);
     std::optional<std::string> String(std::string_view key);
-    std::string NonEmptyString(std::string_view key);
+    // A library name that a save file can carry.
+    std::string LibraryName(std::string_view key);
     void ExpectString(std::string_view key, std::string_view expected);
 
     void Read(std::string_view key, bool& out) { out = Bool(key); }

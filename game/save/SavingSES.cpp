@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Settings.h"
 #include "game/core/VariableReader.h"
 #include "game/lang/AppLanguage.h"
 #include "game/news/NewsFetcher.h"
 #include "game/rewards/FreeGift.h"
+#include "game/save/SaveLibrary.h"
 #include "game/save/Season3SaveNrbf.h"
 #include "game/shop/ShoppingItem.h"
 
@@ -79,7 +79,7 @@ void CopyStore(const Season3Save& save, VariableReader& store) {
 
 void SavingSES::Awake() {
     engine::DontDestroyOnLoad(&gameObject());
-    library_ = engine::Settings::GetString("saveLibraryName", std::string(kDefaultSaveLibrary));
+    library_ = SaveLibraryFromSettings();
 }
 
 void SavingSES::Start() {

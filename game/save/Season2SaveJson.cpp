@@ -20,7 +20,7 @@ Season2Save Season2FromJson(const nlohmann::ordered_json& json) {
     JsonFieldReader reader(json, "");
     reader.ExpectString("kind", "season2");
     Season2Save save;
-    save.library = reader.NonEmptyString("library");
+    save.library = reader.LibraryName("library");
     for (const Season2Field& field : Season2Fields()) {
         std::visit([&](auto member) { reader.Read(field.name, save.*member); }, field.member);
     }

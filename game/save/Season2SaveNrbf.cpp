@@ -1,11 +1,17 @@
 #include "game/save/Season2SaveNrbf.h"
 
+#include <algorithm>
+#include <cstring>
+#include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "engine/serial/ByteReader.h"
+#include "engine/serial/ByteWriter.h"
 #include "engine/serial/NrbfReader.h"
-#include "engine/serial/NrbfWriter.h"
 #include "engine/serial/ObjectView.h"
+#include "engine/serial/RecordPieces.h"
 
 namespace game {
 
@@ -13,31 +19,47 @@ namespace {
 
 using namespace engine::nrbf;
 
-engine::nrbf::MemberType TypeOf(std::int32_t Season2Save::*) {
+// The root and the game's library take the first two ids of every file.
+constexpr std::int32_t kRootId = 1;
+constexpr std::int32_t kLibraryId = 2;
+
+MemberType TypeOf(std::int32_t Season2Save::*) {
     return MemberType::Primitive(PrimitiveType::Int32);
 }
-engine::nrbf::MemberType TypeOf(bool Season2Save::*) {
+MemberType TypeOf(bool Season2Save::*) {
     return MemberType::Primitive(PrimitiveType::Boolean);
 }
 
-std::shared_ptr<const ClassInfo> MakeClass(std::string_view library) {
+// Everything before the members' values, which depends only on the library name.
+std::vector<std::byte> MakePrologue(std::string_view library) {
     ClassInfo info{std::string(kSeason2Class), std::string(library), {}, {}, false};
     for (const Season2Field& field : Season2Fields()) {
         info.memberNames.emplace_back(field.name);
         info.memberTypes.push_back(
             std::visit([](auto member) { return TypeOf(member); }, field.member));
     }
-    return std::make_shared<const ClassInfo>(std::move(info));
+    ByteWriter out;
+    WriteStreamHeader(out, kRootId);
+    WriteLibrary(out, kLibraryId, library);
+    out.U8(static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes));
+    out.I32(kRootId);
+    out.Bytes(ClassMetadata(info, [](std::string_view) { return kLibraryId; }));
+    return out.Take();
 }
 
-// Saves are written on every tap under the same library name: keep its metadata.
-const std::shared_ptr<const ClassInfo>& ClassFor(std::string_view library) {
-    thread_local std::shared_ptr<const ClassInfo> cached;
-    if (!cached || cached->library != library) {
-        cached = MakeClass(library);
+// Saves are written on every tap under the same library name: keep its prologue.
+const std::vector<std::byte>& PrologueFor(std::string_view library) {
+    thread_local std::string cachedLibrary;
+    thread_local std::vector<std::byte> cached;
+    if (cached.empty() || cachedLibrary != library) {
+        cached = MakePrologue(library);
+        cachedLibrary = library;
     }
     return cached;
 }
+
+// Where the library's name starts: after the header and the library record's type and id.
+constexpr std::size_t kLibraryNameAt = 1 + 16 + 1 + 4;
 
 void Decode(const ObjectView& view, std::string_view name, std::int32_t& out) {
     out = view.Int32(name);
@@ -48,10 +70,47 @@ void Decode(const ObjectView& view, std::string_view name, bool& out) {
 
 }  // namespace
 
+std::optional<Season2Save> ReadSeason2Directly(std::span<const std::byte> bytes) {
+    try {
+        if (bytes.size() < kLibraryNameAt) {
+            return std::nullopt;
+        }
+        Season2Save save;
+        save.library = ByteReader(bytes.subspan(kLibraryNameAt)).String();
+        const std::size_t prologue = PrologueFor(save.library).size();
+        if (!IsReadableLibraryName(save.library) || bytes.size() < prologue) {
+            return std::nullopt;
+        }
+        ByteReader values(bytes.subspan(prologue));
+        for (const Season2Field& field : Season2Fields()) {
+            std::visit(
+                [&](auto member) {
+                    if constexpr (std::is_same_v<decltype(save.*member), bool&>) {
+                        save.*member = values.U8() != 0;
+                    } else {
+                        save.*member = values.I32();
+                    }
+                },
+                field.member);
+        }
+        const std::vector<std::byte> written = WriteSeason2(save);
+        if (written.size() <= bytes.size() &&
+            std::memcmp(written.data(), bytes.data(), written.size()) == 0) {
+            return save;
+        }
+    } catch (const std::exception&) {
+        // Cut short or not this record: the general reader says which.
+    }
+    return std::nullopt;
+}
+
 Season2Save Season2FromNrbf(const ObjectPtr& root) {
     const ObjectView view(root, kSeason2Class);
     Season2Save save;
     save.library = view.object().classInfo->library;
+    if (!IsReadableLibraryName(save.library)) {
+        throw FormatError("the save record names no library");
+    }
     for (const Season2Field& field : Season2Fields()) {
         std::visit([&](auto member) { Decode(view, field.name, save.*member); }, field.member);
     }
@@ -59,17 +118,33 @@ Season2Save Season2FromNrbf(const ObjectPtr& root) {
 }
 
 Season2Save ReadSeason2(std::span<const std::byte> bytes) {
+    if (std::optional<Season2Save> save = ReadSeason2Directly(bytes)) {
+        return std::move(*save);
+    }
     return Season2FromNrbf(ReadNrbf(bytes));
 }
 
 std::vector<std::byte> WriteSeason2(const Season2Save& save) {
-    auto root = std::make_shared<Object>();
-    root->classInfo = ClassFor(save.library);
-    root->members.reserve(Season2Fields().size());
-    for (const Season2Field& field : Season2Fields()) {
-        std::visit([&](auto member) { root->members.emplace_back(save.*member); }, field.member);
+    if (!IsReadableLibraryName(save.library)) {
+        throw std::invalid_argument("no library name a save can carry: \"" + save.library + "\"");
     }
-    return WriteNrbf(root);
+    ByteWriter out;
+    const std::vector<std::byte>& prologue = PrologueFor(save.library);
+    out.Reserve(prologue.size() + 4 * Season2Fields().size() + 1);
+    out.Bytes(prologue);
+    for (const Season2Field& field : Season2Fields()) {
+        std::visit(
+            [&](auto member) {
+                if constexpr (std::is_same_v<decltype(save.*member), const bool&>) {
+                    out.U8(save.*member ? 1 : 0);
+                } else {
+                    out.I32(save.*member);
+                }
+            },
+            field.member);
+    }
+    out.U8(static_cast<std::uint8_t>(RecordType::MessageEnd));
+    return out.Take();
 }
 
 }  // namespace game

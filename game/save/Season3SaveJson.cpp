@@ -100,7 +100,7 @@ Season3Save Season3FromJson(const Json& json) {
     JsonFieldReader reader(json, "");
     reader.ExpectString("kind", "season3");
     Season3Save save;
-    save.library = reader.NonEmptyString("library");
+    save.library = reader.LibraryName("library");
     for (const Season3Field& field : Season3Fields()) {
         std::visit(
             [&](auto member) {

@@ -6,10 +6,10 @@
 
 #include "engine/serial/BigIntegerNrbf.h"
 #include "engine/serial/NrbfReader.h"
-#include "engine/serial/NrbfWriter.h"
 #include "engine/serial/ObjectView.h"
-#include "engine/serial/StringPool.h"
-#include "game/save/MemberPointee.h"
+#include "game/save/Season3Layout.h"
+#include "game/save/Season3Reader.h"
+#include "game/save/Season3Writer.h"
 
 namespace game {
 
@@ -17,164 +17,14 @@ namespace {
 
 using namespace engine::nrbf;
 
-std::string ListClassName(std::string_view library) {
-    return "System.Collections.Generic.List`1[[" + std::string(kShoppingItemClass) + ", " +
-           std::string(library) + "]]";
-}
-
-// The item's properties are recorded under their compiler-made storage member names.
-const std::vector<std::string>& ItemMemberNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const ShoppingItemField& field : ShoppingItemFields()) {
-            std::string name = "<";
-            name.append(field.name).append(">k__BackingField");
-            out.push_back(std::move(name));
-        }
-        return out;
-    }();
-    return names;
-}
-
-template <class T>
-MemberType TypeOf(std::string_view library) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return MemberType::Primitive(PrimitiveType::Boolean);
-    } else if constexpr (std::is_same_v<T, std::int32_t>) {
-        return MemberType::Primitive(PrimitiveType::Int32);
-    } else if constexpr (std::is_same_v<T, float>) {
-        return MemberType::Primitive(PrimitiveType::Single);
-    } else if constexpr (std::is_same_v<T, engine::BigInteger>) {
-        return BigIntegerMemberType();
-    } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
-        return MemberType::String();
-    } else {
-        static_assert(std::is_same_v<T, std::optional<ShopItemList>>);
-        return MemberType::SystemClass(ListClassName(library));
-    }
-}
-
-// The class metadata for one library name.
-struct Season3Classes {
-    explicit Season3Classes(std::string_view libraryName) : library(libraryName) {
-        ClassInfo rootInfo{std::string(kSeason3Class), library, {}, {}, false};
-        for (const Season3Field& field : Season3Fields()) {
-            rootInfo.memberNames.emplace_back(field.name);
-            rootInfo.memberTypes.push_back(std::visit(
-                [&](auto member) { return TypeOf<MemberPointee<decltype(member)>>(library); },
-                field.member));
-        }
-        root = std::make_shared<const ClassInfo>(std::move(rootInfo));
-
-        ClassInfo itemInfo{std::string(kShoppingItemClass), library, ItemMemberNames(), {}, false};
-        for (const ShoppingItemField& field : ShoppingItemFields()) {
-            itemInfo.memberTypes.push_back(std::visit(
-                [&](auto member) { return TypeOf<MemberPointee<decltype(member)>>(library); },
-                field.member));
-        }
-        item = std::make_shared<const ClassInfo>(std::move(itemInfo));
-        itemType = MemberType::Class(std::string(kShoppingItemClass), library);
-
-        list = std::make_shared<const ClassInfo>(ClassInfo{
-            ListClassName(library),
-            "",
-            {"_items", "_size", "_version"},
-            {MemberType::Class(std::string(kShoppingItemClass) + "[]", library),
-             MemberType::Primitive(PrimitiveType::Int32),
-             MemberType::Primitive(PrimitiveType::Int32)},
-            false,
-        });
-    }
-
-    std::string library;
-    std::shared_ptr<const ClassInfo> root;
-    std::shared_ptr<const ClassInfo> list;
-    std::shared_ptr<const ClassInfo> item;
-    MemberType itemType;
-};
-
-// Saves are written over and over under the same library name: keep its metadata.
-const Season3Classes& ClassesFor(std::string_view library) {
-    thread_local std::unique_ptr<const Season3Classes> cached;
-    if (!cached || cached->library != library) {
-        cached = std::make_unique<const Season3Classes>(library);
-    }
-    return *cached;
-}
-
-class Encoder {
-  public:
-    explicit Encoder(const Season3Save& save)
-        : save_(save), classes_(ClassesFor(save.library)), strings_(save.internStrings) {}
-
-    ObjectPtr Root() {
-        auto root = std::make_shared<Object>();
-        root->classInfo = classes_.root;
-        root->members.reserve(classes_.root->memberTypes.size());
-        for (const Season3Field& field : Season3Fields()) {
-            std::visit([&](auto member) { root->members.push_back(Encode(save_.*member)); },
-                       field.member);
-        }
-        return root;
-    }
-
-  private:
-    Value Encode(bool value) { return value; }
-    Value Encode(std::int32_t value) { return value; }
-    Value Encode(float value) { return value; }
-    Value Encode(const engine::BigInteger& value) { return BigIntegerToNrbf(value); }
-    Value Encode(const std::optional<std::string>& value) { return strings_.Get(value); }
-
-    Value Encode(const std::optional<ShopItemList>& list) {
-        if (!list) {
-            return Null{};
-        }
-        const std::size_t count = list->size();
-        const std::int32_t capacity = save_.capacity.value_or(GrownListCapacity(count));
-        if (capacity < 0 || static_cast<std::size_t>(capacity) < count) {
-            throw std::invalid_argument("capacity " + std::to_string(capacity) +
-                                        " is less than the " + std::to_string(count) + " items");
-        }
-        if (static_cast<std::size_t>(capacity) > kMaxArraySlots) {
-            throw std::invalid_argument("capacity " + std::to_string(capacity) + " is more than " +
-                                        std::to_string(kMaxArraySlots));
-        }
-        auto items = std::make_shared<ObjectArray>();
-        items->elementType = classes_.itemType;
-        items->items.reserve(capacity);
-        for (const auto& item : *list) {
-            items->items.push_back(item ? Value(EncodeItem(*item)) : Value(Null{}));
-        }
-        items->items.resize(capacity, Null{});
-
-        auto object = std::make_shared<Object>();
-        object->classInfo = classes_.list;
-        const auto size = static_cast<std::int32_t>(count);
-        object->members = {ObjectArrayPtr(std::move(items)), size, save_.version.value_or(size)};
-        return ObjectPtr(std::move(object));
-    }
-
-    ObjectPtr EncodeItem(const ShoppingItemSaveData& item) {
-        auto object = std::make_shared<Object>();
-        object->classInfo = classes_.item;
-        object->members.reserve(classes_.item->memberTypes.size());
-        for (const ShoppingItemField& field : ShoppingItemFields()) {
-            std::visit([&](auto member) { object->members.push_back(Encode(item.*member)); },
-                       field.member);
-        }
-        return object;
-    }
-
-    const Season3Save& save_;
-    const Season3Classes& classes_;
-    StringPool strings_;
-};
-
 class Decoder {
   public:
     Season3Save Root(const ObjectPtr& root) {
         const ObjectView view(root, kSeason3Class);
         save_.library = view.object().classInfo->library;
+        if (!IsReadableLibraryName(save_.library)) {
+            throw FormatError("the save record names no library");
+        }
         for (const Season3Field& field : Season3Fields()) {
             std::visit([&](auto member) { Decode(view, field.name, save_.*member); }, field.member);
         }
@@ -274,11 +124,14 @@ Season3Save Season3FromNrbf(const ObjectPtr& root) {
 }
 
 Season3Save ReadSeason3(std::span<const std::byte> bytes) {
+    if (std::optional<Season3Save> save = Season3Reader::Read(bytes)) {
+        return std::move(*save);
+    }
     return Season3FromNrbf(ReadNrbf(bytes));
 }
 
 std::vector<std::byte> WriteSeason3(const Season3Save& save) {
-    return WriteNrbf(Encoder(save).Root());
+    return Season3Writer(save).Write();
 }
 
 }  // namespace game

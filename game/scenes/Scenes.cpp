@@ -11,6 +11,8 @@ void RegisterAll() {
     engine::SceneManager::Register(kHomeLoader, BuildHomeLoader);
     engine::SceneManager::Register("glimbojack", BuildGlimboJack);
     engine::SceneManager::Register("glimboroulette", BuildGlimboRoulette);
+    engine::SceneManager::Register("glimbowheel", BuildGlimboWheel);
+    engine::SceneManager::Register("glimbowhack", BuildGlimboWhack);
 }
 
 }  // namespace game::scenes

@@ -13,6 +13,8 @@ void BuildGameSceneLoader();
 void BuildHomeLoader();
 void BuildGlimboJack();
 void BuildGlimboRoulette();
+void BuildGlimboWheel();
+void BuildGlimboWhack();
 
 // Registers every scene of the game under its name.
 void RegisterAll();

@@ -50,6 +50,17 @@ void BuildMenu() {
         label.text = std::to_string(++probe.taps);
     });
     GameObject::Create("plain", &root);
+
+    // Three targets of one name, the last one down: only the two that are up can be hit.
+    auto& hits = GameObject::Create("hits", &root).AddComponent<Label>();
+    hits.text = "0";
+    for (int i = 0; i < 3; ++i) {
+        GameObject& mole = GameObject::Create("mole", &root);
+        mole.AddComponent<Image>();
+        mole.AddComponent<Button>().onClick.AddListener(
+            [&hits] { hits.text = std::to_string(std::stoi(hits.text) + 1); });
+        mole.SetActive(i < 2);
+    }
 }
 
 GameDefinition TestGame() {
@@ -101,6 +112,12 @@ TEST(PlayScriptTest, ASessionReadsLikeAPlayers) {
               "counter: swiped to 700\nmonth: 12\nelsewhere: true\n");
 }
 
+TEST(PlayScriptTest, TapAllHitsEveryActiveObjectOfAName) {
+    auto result = Session("tapall mole\nprint hits\ntapall mole\nprint hits\ntapall nobody\n");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.output, "mole: 2\nhits: 2\nmole: 2\nhits: 4\nnobody: 0\n");
+}
+
 TEST(PlayScriptTest, ShotWritesAPicture) {
     std::string file = (testing::ScratchFolder("driver-shot") / "shot.png").string();
     auto result = Session("shot " + file + "\n");
@@ -137,6 +154,7 @@ TEST(PlayScriptTest, TheFirstBadLineStopsTheScriptAndIsNamed) {
         {"swipe 100 900 700 1e9\n", "\"1e9\" lies off the 1080 x 1920 canvas"},
         {"scene nowhere\n", "no scene named \"nowhere\""},
         {"tap\n", "usage: tap NAME [COUNT]"},
+        {"tapall a b\n", "usage: tapall NAME"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -141,6 +141,27 @@ TEST(NrbfReaderTest, RejectsMalformedStreamsClearly) {
              .I32(2)
              .End(),
          "more than 1048576 elements"},
+        {"primitive and object arrays past one budget",
+         Stream()
+             .Header()
+             .Library(2)
+             .Byte(7)
+             .I32(2)
+             .Byte(0)
+             .I32(1)
+             .I32(1 << 20)
+             .Byte(4)
+             .Text("C")
+             .I32(2)
+             .Byte(14)
+             .I32(1 << 20)
+             .Byte(15)
+             .I32(3)
+             .I32(1)
+             .Byte(15)
+             .I32(7)
+             .End(),
+         "more than 1048576 elements"},
         {"null run past the array end",
          Stream()
              .Header()

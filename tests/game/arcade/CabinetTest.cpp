@@ -78,6 +78,27 @@ TEST_F(CabinetTest, AVisitThatChangesNothingKeepsTheBalance) {
               "glimbosText: 503\nglimboReader: 503\n");
 }
 
+TEST_F(CabinetTest, TheWheelAndWhackCabinetsOpenTheirGames) {
+    struct Case {
+        const char* item;
+        std::string play;
+    };
+    const Case cases[] = {
+        {"GlimboWheel", "tap LoadGame:glimbowheel\nwait 6\nactive TurnWheel\n"},
+        {"GlimboWhack", "tap LoadGame:glimbowhack\nwait 6\nactive playerScoreLabel\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        SeedSave([&c](Season3Save& save) {
+            save.displayedWelcome = true;
+            testing::Item(save, c.item).Unlocked = true;
+        });
+        Launch();
+        EXPECT_TRUE(Run("wait 0.5\n" + c.play).ends_with(": true\n"));
+        TearDown();
+    }
+}
+
 TEST_F(CabinetTest, ACoolingCabinetLeavesASignCountingDownUntilItIsBack) {
     SeedJack(2, 90.2f);
     Launch();

@@ -9,6 +9,7 @@
 #include "services/Ads.h"
 #include "services/NoAds.h"
 #include "tests/game/LiveSession.h"
+#include "tests/game/WatchedAds.h"
 
 namespace game {
 namespace {
@@ -27,16 +28,7 @@ std::string Printed(const std::string& out, const std::string& name) {
                : out.substr(at + key.size(), out.find('\n', at) - at - key.size());
 }
 
-// A video that is always watched to the end.
-class WatchedAds : public services::Ads {
-  public:
-    void ShowRewardedAd(const std::string& reward,
-                        std::function<void(services::AdResult)> done) override {
-        rewards.push_back(reward);
-        done(services::AdResult::Rewarded);
-    }
-    std::vector<std::string> rewards;
-};
+using testing::WatchedAds;
 
 class GlimboRouletteTest : public testing::LiveSession {
   protected:

@@ -11,6 +11,10 @@ std::filesystem::path FixturePath(const std::string& fileName) {
     return std::filesystem::path(GLIMBO_FIXTURES_DIR) / "nrbf" / fileName;
 }
 
+std::filesystem::path HostileFixturePath(const std::string& fileName) {
+    return std::filesystem::path(GLIMBO_FIXTURES_DIR) / "hostile" / fileName;
+}
+
 std::vector<SaveFixture> LoadManifest() {
     std::ifstream in(FixturePath("MANIFEST.tsv"));
     std::vector<SaveFixture> fixtures;

@@ -15,6 +15,8 @@ struct SaveFixture {
 };
 
 std::filesystem::path FixturePath(const std::string& fileName);
+// A file of tests/fixtures/hostile: inputs that once got past the readers.
+std::filesystem::path HostileFixturePath(const std::string& fileName);
 std::vector<SaveFixture> LoadManifest();
 std::vector<std::byte> ReadBytes(const std::filesystem::path& path);
 std::string ReadText(const std::filesystem::path& path);

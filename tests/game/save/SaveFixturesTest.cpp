@@ -3,6 +3,8 @@
 #include "engine/serial/FormatError.h"
 #include "game/save/AnySave.h"
 #include "game/save/SaveJsonText.h"
+#include "game/save/Season2SaveNrbf.h"
+#include "game/save/Season3Reader.h"
 #include "tests/game/save/SaveFixture.h"
 
 namespace game {
@@ -23,6 +25,15 @@ const char* KindOf(const AnySave& save) {
     return std::holds_alternative<Season3Save>(save) ? "season3" : "season2";
 }
 
+// What the direct reader of the file's record makes of it; nothing when it leaves the file
+// to the general reader.
+std::optional<AnySave> ReadDirectly(const AnySave& kind, std::span<const std::byte> bytes) {
+    if (std::holds_alternative<Season3Save>(kind)) {
+        return Season3Reader::Read(bytes);
+    }
+    return ReadSeason2Directly(bytes);
+}
+
 TEST_P(SaveFixtureTest, BehavesAsTheManifestSays) {
     const SaveFixture& fixture = GetParam();
     const auto bytes = ReadBytes(FixturePath(fixture.name + ".dat"));
@@ -35,6 +46,8 @@ TEST_P(SaveFixtureTest, BehavesAsTheManifestSays) {
     const AnySave loaded = ReadAnySave(bytes);
     EXPECT_EQ(KindOf(loaded), fixture.kind);
     EXPECT_EQ(DumpText(loaded), json) << "dump of " << fixture.name;
+    EXPECT_EQ(ReadDirectly(loaded, bytes), loaded)
+        << "a file the platform wrote is read directly into its record";
 
     const auto expectedBytes =
         fixture.expect == "trailing-ignored" ? ReadBytes(FixturePath("s3-defaults.dat")) : bytes;

@@ -4,12 +4,18 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/serial/BigIntegerNrbf.h"
 #include "engine/serial/FormatError.h"
 #include "engine/serial/NrbfReader.h"
+#include "game/save/AnySave.h"
+#include "game/save/SaveJsonError.h"
 #include "game/save/SaveJsonText.h"
+#include "game/save/Season2SaveJson.h"
 #include "game/save/Season2SaveNrbf.h"
+#include "game/save/Season3Reader.h"
 #include "game/save/Season3SaveJson.h"
 #include "game/save/Season3SaveNrbf.h"
+#include "tests/game/save/SaveFixture.h"
 
 namespace game {
 namespace {
@@ -97,6 +103,16 @@ TEST(SaveRecordsTest, ListCapacityIsCheckedBeforeWriting) {
     EXPECT_THROW(WriteSeason3(save), std::invalid_argument);
     save.capacity = 300;
     EXPECT_EQ(ReadSeason3(WriteSeason3(save)).capacity, 300);
+
+    // The reader counts every array against one budget: the list's slots and the words of
+    // the numbers (2^40 takes two).
+    save.glimbos = engine::BigInteger(1) << 40;
+    save.capacity = static_cast<std::int32_t>(engine::nrbf::kMaxArraySlots) - 2;
+    const auto full = WriteSeason3(save);
+    EXPECT_EQ(ReadSeason3(full), save);
+    EXPECT_EQ(std::get<Season3Save>(ReadAnySave(full)), save) << "the general reader agrees";
+    save.capacity = static_cast<std::int32_t>(engine::nrbf::kMaxArraySlots) - 1;
+    EXPECT_THROW(WriteSeason3(save), std::invalid_argument);
 }
 
 TEST(SaveRecordsTest, GrownCapacityDoublesFromFour) {
@@ -104,6 +120,67 @@ TEST(SaveRecordsTest, GrownCapacityDoublesFromFour) {
                                                            {5, 8}, {9, 16}, {17, 32}};
     for (const auto& [count, capacity] : kCases) {
         EXPECT_EQ(GrownListCapacity(count), capacity) << count;
+    }
+}
+
+TEST(SaveRecordsTest, ARecordWithoutALibraryIsRefusedOnEveryPath) {
+    // The root record is of a system class, so it names no library.
+    const auto bytes = testing::ReadBytes(testing::HostileFixturePath("system-class-root.s2.dat"));
+    for (const auto& read : {+[](std::span<const std::byte> b) { ReadAnySave(b); },
+                             +[](std::span<const std::byte> b) { ReadSeason2(b); }}) {
+        try {
+            read(bytes);
+            ADD_FAILURE() << "read without error";
+        } catch (const engine::nrbf::FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find("names no library"), std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_THROW(WriteSeason3(NewSeason3Save("")), std::invalid_argument);
+    EXPECT_THROW(WriteSeason2(NewSeason2Save("")), std::invalid_argument);
+    auto json = Season2ToJson(NewSeason2Save());
+    json["library"] = "";
+    EXPECT_THROW(Season2FromJson(json), SaveJsonError);
+}
+
+TEST(SaveRecordsTest, AFileLaidOutOtherwiseIsLeftToTheGeneralReader) {
+    Season3Save season3 = NewSeason3Save();
+    season3.glimbos = 1234;
+    Season2Save season2 = NewSeason2Save();
+    season2.glimbos = 1234;
+    auto bytes3 = WriteSeason3(season3);
+    auto bytes2 = WriteSeason2(season2);
+    bytes3[5] = bytes2[5] = std::byte{7};  // the header's own id, which readers ignore
+    EXPECT_EQ(Season3Reader::Read(bytes3), std::nullopt);
+    EXPECT_EQ(ReadSeason2Directly(bytes2), std::nullopt);
+    EXPECT_EQ(ReadSeason3(bytes3), season3);
+    EXPECT_EQ(ReadSeason2(bytes2), season2);
+}
+
+TEST(SaveRecordsTest, AGameLibraryNamedLikeTheNumericsOneIsWrittenOnce) {
+    const Season3Save save = NewSeason3Save(std::string(engine::nrbf::kNumericsLibrary));
+    const auto bytes = WriteSeason3(save);
+    EXPECT_EQ(ReadSeason3(bytes), save);
+    EXPECT_EQ(std::get<Season3Save>(ReadAnySave(bytes)), save) << "the general reader agrees";
+    EXPECT_EQ(Season3Reader::Read(bytes), save) << "and so does the direct one";
+}
+
+TEST(SaveRecordsTest, NumbersAreBoundedAlikeInFilesAndJson) {
+    const engine::BigInteger widest =
+        (engine::BigInteger(1) << engine::nrbf::kMaxBigIntegerBits) - 1;
+    Season3Save save;
+    save.glimbos = widest;
+    save.xp = -widest;
+    EXPECT_EQ(ReadSeason3(WriteSeason3(save)), save);
+    EXPECT_EQ(Season3FromJson(Season3ToJson(save)), save);
+
+    save.glimbos = widest + 1;
+    EXPECT_THROW(WriteSeason3(save), std::invalid_argument);
+    for (const std::string& text :
+         {(widest + 1).str(), "-" + (widest + 1).str(), std::string(1000000, '7')}) {
+        auto json = Season3ToJson(NewSeason3Save());
+        json["glimbos"] = text;
+        EXPECT_THROW(Season3FromJson(json), SaveJsonError) << text.size() << " digits";
     }
 }
 

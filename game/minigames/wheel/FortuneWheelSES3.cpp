@@ -1,0 +1,207 @@
+#include "game/minigames/wheel/FortuneWheelSES3.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/arcade/SceneLoader.h"
+#include "game/audio/AudioInstancer.h"
+#include "game/core/AbbrevationUtility.h"
+#include "game/core/VariableReader.h"
+#include "game/lang/AppLanguage.h"
+#include "game/minigames/shared/LeaveBTN.h"
+#include "game/rewards/NotificationManager.h"
+#include "game/save/SavingSES.h"
+#include "services/Ads.h"
+
+namespace game {
+namespace {
+
+constexpr int kLowestCost = 185;
+constexpr int kCostsAbove = 455;  // drawn below this
+constexpr int kTopPrice = 500;
+constexpr float kOfferDelay = 1.5f;
+
+engine::BigInteger Level() {
+    VariableReader* store = VariableReader::Instance();
+    return store ? store->levelReader : 0;
+}
+
+engine::BigInteger Glimbos() {
+    VariableReader* store = VariableReader::Instance();
+    return store ? store->glimboReader : 0;
+}
+
+void ChangeBalance(const engine::BigInteger& amount, bool deduct) {
+    if (VariableReader* store = VariableReader::Instance()) {
+        store->VARS_Settmp_Glimbos(amount, deduct);
+    }
+    SavingSES::SaveNow();
+}
+
+void Play(const char* clip) {
+    if (AudioInstancer* audio = AudioInstancer::Instance()) {
+        audio->PlayAudioString(clip, false, 1);
+    }
+}
+
+void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (label) {
+        label->text = text;
+    }
+}
+
+void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) {
+        button->gameObject().SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void FortuneWheelSES3::Start() {
+    priceToSpin = engine::BigInteger(engine::Random::Range(kLowestCost, kCostsAbove)) * Level();
+    SetText(stateText, "spin cost:");
+    SetText(winPriceText, AbbrevationUtility::AbbreviateNumber(priceToSpin));
+    SetLabels();
+}
+
+void FortuneWheelSES3::SetLabels() {
+    const std::size_t count = std::min(textLabels.size(), _prices.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        SetText(textLabels[i], _prices[i] == kTopPrice
+                                   ? AppLanguage::GetLanguageKeyString("glimbos")
+                                   : AbbrevationUtility::AbbreviateNumber(PrizeOf(int(i))));
+    }
+}
+
+void FortuneWheelSES3::TurnWheel() {
+    if (_isStarted) {
+        return;
+    }
+    if (Glimbos() < priceToSpin) {
+        Play("error");
+        if (NotificationManager* notifications = NotificationManager::Instance()) {
+            notifications->ShowNotification("msg", AppLanguage::GetLanguageKeyString("not enough"));
+        }
+        return;
+    }
+    _currentLerpRotationTime = 0;
+    for (int i = 0; i < kSectors; ++i) {
+        _sectorsAngles[i] = 30.0f * float(i + 1);
+    }
+    const int drawn = sectorDraw ? sectorDraw() : engine::Random::Range(0, kSectors);
+    const float sector = _sectorsAngles[std::clamp(drawn, 0, kSectors - 1)];
+    ChangeBalance(priceToSpin, true);
+    // Paid: leaving now would throw the spin away.
+    if (LeaveBTN* leave = LeaveBTN::Instance()) {
+        leave->HideButton();
+    }
+    _finalAngle = -(sector + kFullTurns);
+    if (spinButton) {
+        spinButton->interactable = false;
+    }
+    _isStarted = true;
+}
+
+float FortuneWheelSES3::Smootherstep(float u) {
+    const float t = std::clamp(u, 0.0f, 1.0f);
+    return t * t * t * (t * (6 * t - 15) + 10);
+}
+
+void FortuneWheelSES3::Update() {
+    if (!_isStarted) {
+        return;
+    }
+    _currentLerpRotationTime += engine::Time::deltaTime();
+    if (_currentLerpRotationTime > maxLerpRotationTime) {
+        _currentLerpRotationTime = maxLerpRotationTime;
+        _isStarted = false;
+        _startAngle = std::fmod(_finalAngle, 360.0f);
+        engine::Log::Info("finished: " + std::to_string(int(_startAngle)));
+        GiveAwardByAngle();
+    }
+    const float eased = Smootherstep(_currentLerpRotationTime / maxLerpRotationTime);
+    if (Circle) {
+        Circle->rect().rotation = _startAngle + (_finalAngle - _startAngle) * eased;
+    }
+}
+
+int FortuneWheelSES3::PrizeIndex(float angle) const {
+    const auto found = std::find(_angles.begin(), _angles.end(), float(int(angle)));
+    return found == _angles.end() ? 0 : int(found - _angles.begin()) + 1;
+}
+
+engine::BigInteger FortuneWheelSES3::PrizeOf(int index) const {
+    return engine::BigInteger(2 * _prices[index]) * Level();
+}
+
+void FortuneWheelSES3::GiveAwardByAngle() {
+    prize = PrizeOf(PrizeIndex(_startAngle));
+    if (prize == 0) {
+        state = "loser";
+    } else {
+        state = "";
+        engine::Log::Info("Prize won: " + prize.str() + " units");
+        ChangeBalance(prize, false);
+    }
+    ShowWinUI();
+}
+
+void FortuneWheelSES3::ShowWinUI() {
+    SetText(stateText, AppLanguage::GetLanguageKeyString(state == "loser" ? "too bad" : "you win"));
+    SetText(winPriceText, AppLanguage::Exclaimed(AbbrevationUtility::AbbreviateNumber(prize) + " " +
+                                                 AppLanguage::GetCountedString("glimbos", prize)));
+    Play("win");
+    services::Adverts().LoadRewardedAd();
+    StartRoutine(AfterSpin());
+}
+
+engine::Routine FortuneWheelSES3::AfterSpin() {
+    co_await engine::WaitSeconds(kOfferDelay);
+    if (spinnedAgain || !services::Adverts().RewardVideoAvailable()) {
+        FinishTheGame();
+    } else {
+        ShowButton(again, true);
+    }
+}
+
+void FortuneWheelSES3::SpinAgain() {
+    if (spinnedAgain) {
+        return;
+    }
+    spinnedAgain = true;
+    priceToSpin = 0;
+    ShowButton(again, false);
+    engine::Ref<FortuneWheelSES3> self = engine::RefTo(this);
+    services::Adverts().ShowRewardedAd("wheelspin", [self](services::AdResult result) {
+        if (self && result == services::AdResult::Rewarded) {
+            self->TurnWheel();
+        }
+    });
+}
+
+void FortuneWheelSES3::FinishTheGame() {
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
+    StartRoutine(Closing());
+}
+
+// A close while the wheel turns waits for its prize, so a paid spin is never lost.
+engine::Routine FortuneWheelSES3::Closing() {
+    co_await engine::WaitUntil([this] { return !_isStarted; });
+    co_await engine::WaitSeconds(3);
+    co_await engine::WaitSeconds(1);
+    if (SceneLoader* loader = SceneLoader::Instance()) {
+        loader->LoadHome();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
+#include "engine/core/LogCapture.h"
+#include "tests/game/GameSession.h"
+
+namespace game {
+namespace {
+
+class HostileSaveTest : public testing::GameSession {
+  protected:
+    // A first-run save whose glimbos hold `words` 32-bit words. No writer makes such a
+    // number, so the words go in by hand, in place of those of 2^64 (0, 0, 1).
+    static std::vector<std::byte> SaveWithWideGlimbos(std::size_t words) {
+        Season3Save save = FirstRunSave();
+        save.glimbos = engine::BigInteger(1) << 64;
+        std::vector<std::byte> bytes = WriteSeason3(save);
+        const std::uint8_t kThreeWords[] = {3, 0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+        const auto at =
+            std::search(bytes.begin(), bytes.end(), std::begin(kThreeWords), std::end(kThreeWords),
+                        [](std::byte a, std::uint8_t b) { return a == std::byte{b}; });
+        EXPECT_NE(at, bytes.end());
+        const auto length = static_cast<std::uint32_t>(words);
+        std::memcpy(&*at, &length, 4);  // little-endian, as the file is
+        bytes.insert(at + std::size(kThreeWords), (words - 3) * 4, std::byte{0xFF});
+        return bytes;
+    }
+
+    // The files of the data folder other than the save and the settings.
+    // Files set aside beside the save; its backups (".1" to ".3") are not among them.
+    std::vector<std::filesystem::path> OtherFiles() const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir_)) {
+            const std::string name = entry.path().filename().string();
+            const bool backup = name.size() == 19 && name.starts_with("tappolo_SES03.dat.");
+            if (name != "tappolo_SES03.dat" && name != "settings.json" && !backup) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+};
+
+// Text for a megabyte-wide number takes minutes: the game must not even start to make it.
+// A fault here shows as a test that never ends.
+TEST_F(HostileSaveTest, AMegabyteNumberIsRefusedAndTheFileSetAside) {
+    const std::vector<std::byte> hostile = SaveWithWideGlimbos(1 << 18);
+    engine::AtomicFile::Write(SavePath(), hostile);
+    auto result = Play("frames 2\nvar glimboReader\n");
+    EXPECT_EQ(result.output, "glimboReader: 0\n");
+    EXPECT_EQ(ReadSave().glimbos, 0) << "the game goes on from a new save";
+    const auto kept = OtherFiles();
+    ASSERT_EQ(kept.size(), 1u) << "the unreadable file is kept aside";
+    EXPECT_EQ(engine::AtomicFile::Read(kept.front()), hostile);
+}
+
+TEST_F(HostileSaveTest, AnEmptyLibrarySettingIsRefusedAndTheDefaultWritten) {
+    std::ofstream(dataDir_ / "settings.json") << R"({"saveLibraryName": ""})";
+    engine::LogCapture log;
+    Play("frames 2\n");
+    EXPECT_TRUE(log.Contains("saveLibraryName")) << "a clear line in the log";
+    EXPECT_EQ(ReadSave().library, kDefaultSaveLibrary);
+
+    Play("wait 0.5\ntap glimbo 3\nwait 6\n");
+    EXPECT_EQ(ReadSave().glimbos, 3) << "the next launch reads the file it wrote";
+    EXPECT_TRUE(OtherFiles().empty()) << "and sets nothing aside";
+}
+
+}  // namespace
+}  // namespace game
