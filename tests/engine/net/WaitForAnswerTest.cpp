@@ -5,8 +5,8 @@
 #include "engine/net/WaitForAnswer.h"
 #include "engine/net/Web.h"
 #include "tests/engine/EngineTest.h"
-#include "tests/engine/net/LoopbackServer.h"
 #include "tests/engine/RealTimeDeadline.h"
+#include "tests/engine/net/LoopbackServer.h"
 
 namespace engine {
 namespace {

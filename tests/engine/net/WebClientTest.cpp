@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tests/engine/net/LoopbackServer.h"
 #include "tests/engine/RealTimeDeadline.h"
+#include "tests/engine/net/LoopbackServer.h"
 
 namespace engine {
 namespace {
