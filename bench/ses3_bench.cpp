@@ -1,5 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "bench/HeadlessGame.h"
 #include "game/core/GameManager.h"
 #include "game/save/SavingSES.h"
@@ -10,13 +18,40 @@ namespace {
 
 using bench::HeadlessGame;
 
-void BM_StartUpToFirstMainSceneFrame(benchmark::State& state) {
+// A first start as a player has it: a new process, no save, nothing synthesised yet, up to
+// the end of the main scene's first frame (the boot scene's frame, then the main scene's).
+void BM_FirstStartToFirstMainSceneFrame(benchmark::State& state) {
+    const std::filesystem::path game =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "glimbo";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("glimbo-bench-first-start-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path script = folder / "first-frame.txt";
+    std::ofstream(script) << "frames 1\n";
+    const std::string data = (folder / "data").string();
+    const std::string scriptPath = script.string();
+    const char* argv[] = {"glimbo", "--headless", "--data-dir",       data.c_str(), "--seed",
+                          "1",      "--script",   scriptPath.c_str(), nullptr};
     for (auto _ : state) {
-        HeadlessGame game;
-        benchmark::DoNotOptimize(&game);
+        state.PauseTiming();
+        std::filesystem::remove_all(data);
+        state.ResumeTiming();
+        pid_t child = 0;
+        if (posix_spawn(&child, game.c_str(), nullptr, nullptr, const_cast<char**>(argv),
+                        environ) != 0) {
+            state.SkipWithError("cannot start the game");
+            break;
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the game failed");
+            break;
+        }
     }
+    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_StartUpToFirstMainSceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstStartToFirstMainSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A settled main scene: the welcome has come and gone, the save loop runs.
 void BM_Ses3IdleFrame(benchmark::State& state) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/audio/ClipWarmup.h"
+
 namespace engine {
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
@@ -28,16 +30,29 @@ void AudioSource::SetPitch(float pitch) {
 
 void AudioSource::Play() {
     position_ = 0.0;
-    playing_ = clip_ && clip_->FrameCount() > 0;
     gain_.Jump();
+    if (clip_ && clip_->madeInSlices()) {
+        // Playing starts from the beginning once the warm-up has made it, a few frames on.
+        ClipWarmup::Hurry(clip_);
+        playing_ = true;
+        return;
+    }
+    playing_ = clip_ && clip_->FrameCount() > 0;
 }
 
 void AudioSource::Stop() {
+    if (playing_ && clip_ && clip_->madeInSlices()) {
+        // No longer waited for: a track switched away from at once is never made.
+        ClipWarmup::Forget(clip_);
+    }
     playing_ = false;
     position_ = 0.0;
 }
 
 void AudioSource::MixInto(float* bus, float* scratch, int frames) {
+    if (!clip_->ready()) {
+        return;
+    }
     const int written = Resample(scratch, frames);
     gain_.MixInto(scratch, bus, written);
 }

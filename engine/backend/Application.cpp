@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/ClipWarmup.h"
 #include "engine/backend/QuitSignal.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
@@ -45,6 +46,7 @@ void Application::RunFrame() {
     SceneManager::AdvanceLoads(Time::unscaledDeltaTime());
     SceneManager::ApplyPending();
     backend_->PumpAudio();
+    ClipWarmup::PrepareNext();
 }
 
 void Application::Run() {

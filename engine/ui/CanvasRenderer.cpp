@@ -14,14 +14,11 @@
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextureCache.h"
 
 namespace engine {
 namespace {
-
-Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
 
 struct PressedLook {
     const GameObject* button;
@@ -68,14 +65,20 @@ Affine DrawTransform(const GameObject& object, const std::vector<PressedLook>& l
 
 }  // namespace
 
-void CanvasRenderer::Draw(SDL_Renderer* renderer) {
+void CanvasRenderer::Draw(SDL_Renderer* renderer, CanvasView view) {
     if (!renderer) {
         return;
     }
-    SDL_SetRenderDrawColor(renderer, ToByte(background_.r), ToByte(background_.g),
-                           ToByte(background_.b), 255);
-    SDL_RenderClear(renderer);
-    Painter painter(renderer);
+    DrawList list;
+    Record(renderer, view, list);
+    list.Submit(renderer);
+}
+
+void CanvasRenderer::Record(SDL_Renderer* renderer, CanvasView view, DrawList& list) {
+    TextureCache& textures = TextureCache::Get();
+    textures.BeginFrame();
+    Painter painter(renderer, list, view);
+    painter.FillRect({0, 0}, RectTransform::kCanvasSize, Fill::Solid(background_.WithAlpha(1)));
     const std::vector<PressedLook> looks = PressedLooks();
     for (GameObject* object : DrawOrder()) {
         painter.SetTransform(DrawTransform(*object, looks));
@@ -86,6 +89,7 @@ void CanvasRenderer::Draw(SDL_Renderer* renderer) {
             }
         }
     }
+    list.Note(textures.uploads());
 }
 
 bool CanvasRenderer::SavePng(SDL_Renderer* renderer, const std::string& path) {

@@ -64,11 +64,12 @@ void Label::Draw(Painter& painter) {
     const Vec2 box = rect().size();
     const Vec2 size = TextLayout::Size(lines);
     float top = min.y + box.y - (box.y - size.y) * (1 - VerticalFraction(alignment));
+    std::uint64_t place = 0;
     for (const TextLayout::Line& line : lines) {
         float left = min.x + (box.x - line.width) * HorizontalFraction(alignment);
         for (const TextLayout::Piece& piece : line.pieces) {
             Color shade = piece.color ? piece.color->WithAlpha(piece.color->a * color.a) : color;
-            painter.DrawText(piece.text, piece.size, piece.bold, shade,
+            painter.DrawText({this, place++}, piece.text, piece.size, piece.bold, shade,
                              {left + piece.x, top - (line.ascent - piece.ascent)});
         }
         top -= line.height;

@@ -7,7 +7,6 @@
 #include <functional>
 #include <numbers>
 
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Shapes.h"
 
 namespace engine {
@@ -36,14 +35,11 @@ struct Mesh {
         Triangle(a, b, c);
         Triangle(a, c, d);
     }
-    void Render(SDL_Renderer* renderer, SDL_Texture* texture = nullptr) const {
-        if (indices.empty()) {
-            return;
-        }
-        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
-    }
 };
+
+}  // namespace
+
+namespace {
 
 // A loop in target pixels with, per point, its colour and the outward offset (a mitred unit
 // normal) that moves its edges by one pixel.
@@ -129,17 +125,16 @@ Outline MakeOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
+Painter::Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view)
+    : renderer_(renderer), list_(list), view_(view) {}
 
 Vec2 Painter::ToTarget(Vec2 local) const {
-    Vec2 canvas = transform_.Apply(local);
-    return {canvas.x, RectTransform::kCanvasSize.y - canvas.y};
+    return view_.ToTarget(transform_.Apply(local));
 }
 
 float Painter::PixelScale() const {
-    return std::sqrt(std::abs(transform_.a * transform_.d - transform_.b * transform_.c));
+    return view_.scale *
+           std::sqrt(std::abs(transform_.a * transform_.d - transform_.b * transform_.c));
 }
 
 int Painter::CurveSegments(float radius) const {
@@ -180,7 +175,7 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill) {
         mesh.Triangle(center, first + i, first + (i + 1) % n);
     }
     AddBand(mesh, outline, 0, 1, kFringe, 0);
-    mesh.Render(renderer_);
+    list_.Add(nullptr, mesh.vertices, mesh.indices);
 }
 
 void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color color) {
@@ -197,7 +192,7 @@ void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color co
     AddBand(mesh, outline, -core - kFringe, 0, -core, strength);
     AddBand(mesh, outline, -core, strength, core, strength);
     AddBand(mesh, outline, core, strength, core + kFringe, 0);
-    mesh.Render(renderer_);
+    list_.Add(nullptr, mesh.vertices, mesh.indices);
 }
 
 void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 size, Color tint,
@@ -206,19 +201,24 @@ void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 s
         return;
     }
     Mesh mesh;
+    uvMax = uvMax * texture.uvMax;
     int a = mesh.Add(ToTarget({min.x, min.y + size.y}), tint, 1, {0, 0});
     int b = mesh.Add(ToTarget(min + size), tint, 1, {uvMax.x, 0});
     int c = mesh.Add(ToTarget({min.x + size.x, min.y}), tint, 1, uvMax);
     int d = mesh.Add(ToTarget(min), tint, 1, {0, uvMax.y});
     mesh.Quad(a, b, c, d);
-    mesh.Render(renderer_, texture.texture);
+    list_.Add(texture.texture, mesh.vertices, mesh.indices);
 }
 
-Vec2 Painter::DrawText(const std::string& utf8, int pixelSize, bool bold, Color color,
-                       Vec2 topLeft) {
-    TextureCache::Texture texture = TextureCache::Get().Text(renderer_, utf8, pixelSize, bold);
-    DrawTexture(texture, {topLeft.x, topLeft.y - texture.size.y}, texture.size, color);
-    return texture.size;
+void Painter::DrawText(TextureCache::TextPlace place, const std::string& utf8, int pixelSize,
+                       bool bold, Color color, Vec2 topLeft) {
+    // The glyphs are rendered at the size they cover on the target; canvas scales such as a
+    // bounce only stretch them.
+    int shownSize = std::max(1, static_cast<int>(std::lround(pixelSize * view_.scale)));
+    TextureCache::Texture texture =
+        TextureCache::Get().Text(renderer_, place, utf8, shownSize, bold);
+    Vec2 size = texture.size * (1 / view_.scale);
+    DrawTexture(texture, {topLeft.x, topLeft.y - size.y}, size, color);
 }
 
 }  // namespace engine

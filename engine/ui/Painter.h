@@ -5,6 +5,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/ui/CanvasView.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Fill.h"
 #include "engine/ui/TextureCache.h"
 
@@ -12,12 +14,14 @@ struct SDL_Renderer;
 
 namespace engine {
 
-// Draws on a renderer whose target is the canvas. Points are in the current transform's
-// local space, which maps to canvas points (y up, origin at the lower left); the painter
-// flips to the target's y-down rows. Shape edges get a one-pixel alpha fringe outside.
+// Draws the canvas into a draw list for a renderer's target, through a view. Points are in the
+// current transform's local space, which maps to canvas points (y up, origin at the lower
+// left); the view takes them to the target's pixels. Shape edges get a one-pixel alpha fringe
+// outside, and text is rendered at the target's resolution.
 class Painter {
   public:
-    explicit Painter(SDL_Renderer* renderer);
+    // Textures are made for the renderer; what is drawn goes into the list.
+    Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view = {});
 
     SDL_Renderer* renderer() const { return renderer_; }
     void SetTransform(const Affine& localToCanvas) { transform_ = localToCanvas; }
@@ -37,8 +41,10 @@ class Painter {
     // The texture stretched over the box; `uvMax` below 1 shows only part of it.
     void DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 size, Color tint,
                      Vec2 uvMax = {1, 1});
-    // One line of text with its top-left corner at `topLeft`; returns its size.
-    Vec2 DrawText(const std::string& utf8, int pixelSize, bool bold, Color color, Vec2 topLeft);
+    // One line of text with its top-left corner at `topLeft`, shown at `place`; its size in
+    // canvas points is about `pixelSize` high.
+    void DrawText(TextureCache::TextPlace place, const std::string& utf8, int pixelSize, bool bold,
+                  Color color, Vec2 topLeft);
 
     // Enough segments for a curve of this local radius to look round on the target.
     int CurveSegments(float radius) const;
@@ -48,6 +54,8 @@ class Painter {
     float PixelScale() const;
 
     SDL_Renderer* renderer_;
+    DrawList& list_;
+    CanvasView view_;
     Affine transform_;
 };
 

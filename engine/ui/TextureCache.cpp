@@ -4,12 +4,47 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/GeneratedTexture.h"
 
 namespace engine {
+namespace {
+
+// The owner of generated art's entries, told apart from any text place.
+constexpr char kGeneratedArt = 0;
+
+// Room for a counter to grow a few digits before its texture must be made again.
+int WidthWithHeadroom(int width) {
+    return width + width / 4 + 16;
+}
+
+// The text's pixels at the top left of a transparent texture of the texture's size, so
+// linear filtering at the text's edge never picks up what an older text left there.
+void Upload(SDL_Texture* texture, const SDL_Surface& text) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height, 0);
+    const int rows = std::min(height, text.h);
+    const int columns = std::min(width, text.w);
+    for (int row = 0; row < rows; ++row) {
+        std::memcpy(&pixels[static_cast<std::size_t>(row) * width],
+                    static_cast<const Uint8*>(text.pixels) + row * text.pitch,
+                    static_cast<std::size_t>(columns) * 4);
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+}
+
+}  // namespace
+
+std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
+    return std::hash<const void*>()(key.owner) ^ (std::hash<std::uint64_t>()(key.index) << 1);
+}
 
 TextureCache& TextureCache::Get() {
     // Never destroyed: at exit the renderer may be gone, and its textures with it.
@@ -25,65 +60,74 @@ void TextureCache::Bind(SDL_Renderer* renderer) {
 }
 
 void TextureCache::Clear() {
-    for (auto& [key, entry] : entries_) {
+    for (Entry& entry : entries_) {
         SDL_DestroyTexture(entry.texture.texture);
     }
     entries_.clear();
+    index_.clear();
     bytes_ = 0;
     renderer_ = nullptr;
 }
 
-const TextureCache::Texture* TextureCache::Find(const std::string& key) {
-    auto found = entries_.find(key);
-    if (found == entries_.end()) {
-        return nullptr;
+TextureCache::Entry& TextureCache::Use(Key key) {
+    auto found = index_.find(key);
+    if (found != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, found->second);
+    } else {
+        entries_.push_front(Entry{key, {}, 0, 0, {}});
+        index_.emplace(key, entries_.begin());
     }
-    found->second.lastUse = ++clock_;
-    return &found->second.texture;
+    entries_.front().frame = frame_;
+    return entries_.front();
 }
 
-TextureCache::Texture TextureCache::Insert(const std::string& key, SDL_Texture* texture) {
-    if (!texture) {
-        // Remembered as empty, so a text too big for the renderer is reported once, not
-        // every frame.
-        Log::Error(std::string("TextureCache: cannot create a texture: ") + SDL_GetError());
-        entries_[key] = Entry{{}, 0, ++clock_};
-        return {};
-    }
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Entry entry{{texture, {static_cast<float>(width), static_cast<float>(height)}},
-                static_cast<std::size_t>(width) * height * 4,
-                ++clock_};
-    entries_[key] = entry;
-    bytes_ += entry.bytes;
-    EvictOverBudget();
-    return entry.texture;
+void TextureCache::Drop(Entries::iterator entry) {
+    SDL_DestroyTexture(entry->texture.texture);
+    bytes_ -= entry->bytes;
+    index_.erase(entry->key);
+    entries_.erase(entry);
 }
 
 void TextureCache::EvictOverBudget() {
-    while (bytes_ > kByteBudget && entries_.size() > 1) {
-        auto oldest = std::min_element(entries_.begin(), entries_.end(), [](auto& a, auto& b) {
-            return a.second.lastUse < b.second.lastUse;
-        });
-        SDL_DestroyTexture(oldest->second.texture.texture);
-        bytes_ -= oldest->second.bytes;
-        entries_.erase(oldest);
+    while (bytes_ > kByteBudget && !entries_.empty() && entries_.back().frame != frame_) {
+        Drop(std::prev(entries_.end()));
     }
 }
 
-TextureCache::Texture TextureCache::Text(SDL_Renderer* renderer, const std::string& utf8,
-                                         int pixelSize, bool bold) {
-    Bind(renderer);
-    std::string key = "text:" + std::to_string(pixelSize) + (bold ? "b:" : ":") + utf8;
-    if (const Texture* found = Find(key)) {
-        return *found;
+SDL_Texture* TextureCache::Make(Entry& entry, int width, int height, std::uint32_t format) {
+    SDL_DestroyTexture(entry.texture.texture);
+    bytes_ -= entry.bytes;
+    entry.texture = {};
+    entry.bytes = 0;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        // The entry stays, empty, so a text too big for the renderer is reported once, not
+        // every frame.
+        Log::Error(std::string("TextureCache: cannot create a texture: ") + SDL_GetError());
+        return nullptr;
     }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    entry.texture.texture = texture;
+    entry.bytes = static_cast<std::size_t>(width) * height * 4;
+    bytes_ += entry.bytes;
+    ++created_;
+    return texture;
+}
+
+TextureCache::Texture TextureCache::Text(SDL_Renderer* renderer, TextPlace place,
+                                         const std::string& utf8, int pixelSize, bool bold) {
+    Bind(renderer);
+    std::string shown = std::to_string(pixelSize) + (bold ? "b:" : ":") + utf8;
+    Entry& entry = Use({place.owner, place.index});
+    if (entry.text == shown) {
+        return entry.texture.size.x > 0 ? entry.texture : Texture{};
+    }
+    entry.text = std::move(shown);
     TTF_Font* font = Fonts::Get().Font(pixelSize, bold);
     if (!font || utf8.empty()) {
+        entry.texture.size = {};
         return {};
     }
     SDL_Surface* surface =
@@ -92,24 +136,42 @@ TextureCache::Texture TextureCache::Text(SDL_Renderer* renderer, const std::stri
         Log::Error(std::string("TextureCache: cannot render text: ") + TTF_GetError());
         return {};
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    int width = 0;
+    int height = 0;
+    if (entry.texture.texture) {
+        SDL_QueryTexture(entry.texture.texture, nullptr, nullptr, &width, &height);
+    }
+    if (surface->w > width || surface->h > height) {
+        width = WidthWithHeadroom(surface->w);
+        height = surface->h;
+        Make(entry, width, height, SDL_PIXELFORMAT_ARGB8888);
+    }
+    if (entry.texture.texture) {
+        Upload(entry.texture.texture, *surface);
+        ++uploads_;
+        entry.texture.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        entry.texture.uvMax = {entry.texture.size.x / width, entry.texture.size.y / height};
+    }
     SDL_FreeSurface(surface);
-    return Insert(key, texture);
+    EvictOverBudget();
+    return entry.texture;
 }
 
 TextureCache::Texture TextureCache::Generated(SDL_Renderer* renderer, GeneratedTexture& generated) {
     Bind(renderer);
-    std::string key = "generated:" + std::to_string(generated.id());
-    if (const Texture* found = Find(key)) {
-        return *found;
+    Entry& entry = Use({&kGeneratedArt, generated.id()});
+    if (entry.bytes > 0 || !entry.text.empty()) {
+        return entry.texture;
     }
+    entry.text = "generated";
     const PixelBuffer& pixels = generated.pixels();
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
-    if (texture) {
+    if (SDL_Texture* texture = Make(entry, pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32)) {
         SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4);
+        ++uploads_;
+        entry.texture.size = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
     }
-    return Insert(key, texture);
+    EvictOverBudget();
+    return entry.texture;
 }
 
 }  // namespace engine

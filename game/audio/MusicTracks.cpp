@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <vector>
@@ -139,10 +140,41 @@ void AddSleighBells(StepSequencer& song) {
     }
 }
 
-}  // namespace
+// A track's parts (melody, accompaniment, drums), each one slice of the work, mixed at the end.
+using Part = std::function<AudioClip()>;
+
+std::vector<Part> Parts(const StepSequencer& song, float beatsPerMinute, const Progression& chords,
+                        const StepSequencer& drums) {
+    return {[song] { return song.Render(); },
+            [beatsPerMinute, chords] { return Accompaniment(beatsPerMinute, chords); },
+            [drums] { return Tiled(drums.Render()); }};
+}
+
+AudioClip Mixed(const std::vector<AudioClip>& parts) {
+    return ClipShaping::Normalised(engine::Synth::Mix(parts), kPeak);
+}
+
+AudioClip RenderAll(const std::vector<Part>& parts) {
+    std::vector<AudioClip> made;
+    for (const Part& part : parts) {
+        made.push_back(part());
+    }
+    return Mixed(made);
+}
+
+// Synthesised between frames, a part at a time, once the track is first played: a run
+// outside December never makes the festive one.
+std::shared_ptr<const AudioClip> InSlices(std::vector<Part> parts) {
+    auto made = std::make_shared<std::vector<AudioClip>>();
+    std::vector<AudioClip::Slice> slices;
+    for (Part& part : parts) {
+        slices.push_back([made, part = std::move(part)] { made->push_back(part()); });
+    }
+    return AudioClip::InSlices(std::move(slices), [made] { return Mixed(*made).TakeSamples(); });
+}
 
 // C major, a gentle bouncing tune on a plucked lead.
-AudioClip MusicTracks::RenderNormal() {
+std::vector<Part> NormalParts() {
     const Progression chords{{{60, 64, 67},
                               {57, 60, 64},
                               {53, 57, 60},
@@ -170,13 +202,11 @@ AudioClip MusicTracks::RenderNormal() {
     StepSequencer drums = OneBar(kTempo);
     AddBeat(drums, 0.1f);
     AddHats(drums, 0.03f, 2);
-    return ClipShaping::Normalised(
-        engine::Synth::Mix({song.Render(), Accompaniment(kTempo, chords), Tiled(drums.Render())}),
-        kPeak);
+    return Parts(song, kTempo, chords, drums);
 }
 
 // G major, brighter and quicker, on a glockenspiel over sleigh bells.
-AudioClip MusicTracks::RenderDecember() {
+std::vector<Part> DecemberParts() {
     const Progression chords{{{55, 59, 62},
                               {52, 55, 59},
                               {48, 52, 55},
@@ -204,18 +234,26 @@ AudioClip MusicTracks::RenderDecember() {
     StepSequencer drums = OneBar(kTempo);
     AddBeat(drums, 0.06f);
     AddSleighBells(drums);
-    return ClipShaping::Normalised(
-        engine::Synth::Mix({song.Render(), Accompaniment(kTempo, chords), Tiled(drums.Render())}),
-        kPeak);
+    return Parts(song, kTempo, chords, drums);
+}
+
+}  // namespace
+
+AudioClip MusicTracks::RenderNormal() {
+    return RenderAll(NormalParts());
+}
+
+AudioClip MusicTracks::RenderDecember() {
+    return RenderAll(DecemberParts());
 }
 
 std::shared_ptr<const AudioClip> MusicTracks::Normal() {
-    static const auto track = std::make_shared<const AudioClip>(RenderNormal());
+    static const auto track = InSlices(NormalParts());
     return track;
 }
 
 std::shared_ptr<const AudioClip> MusicTracks::December() {
-    static const auto track = std::make_shared<const AudioClip>(RenderDecember());
+    static const auto track = InSlices(DecemberParts());
     return track;
 }
 

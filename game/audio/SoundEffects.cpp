@@ -435,13 +435,26 @@ std::span<const std::string_view> SoundEffects::Names() {
     return kNames;
 }
 
-std::optional<AudioClip> SoundEffects::Make(std::string_view name) {
+namespace {
+
+const Recipe* FindRecipe(std::string_view name) {
     const auto found = std::find_if(kRecipes.begin(), kRecipes.end(),
                                     [name](const Recipe& recipe) { return recipe.name == name; });
-    if (found == kRecipes.end()) {
+    return found == kRecipes.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+bool SoundEffects::Has(std::string_view name) {
+    return FindRecipe(name) != nullptr;
+}
+
+std::optional<AudioClip> SoundEffects::Make(std::string_view name) {
+    const Recipe* recipe = FindRecipe(name);
+    if (!recipe) {
         return std::nullopt;
     }
-    return found->make();
+    return recipe->make();
 }
 
 }  // namespace game

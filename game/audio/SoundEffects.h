@@ -13,6 +13,7 @@ class SoundEffects {
   public:
     // Every name the game requests, and a few clips that scenes give their own sources.
     static std::span<const std::string_view> Names();
+    static bool Has(std::string_view name);
     // Renders the sound; nothing for a name without a recipe.
     static std::optional<engine::AudioClip> Make(std::string_view name);
 };

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/audio/ClipWarmup.h"
 #include "game/audio/SoundEffects.h"
 
 namespace game {
@@ -12,11 +13,13 @@ std::shared_ptr<const engine::AudioClip> SoundLibrary::Clip(std::string_view nam
     if (const auto found = built.find(name); found != built.end()) {
         return found->second;
     }
-    std::optional<engine::AudioClip> made = SoundEffects::Make(name);
-    if (!made) {
+    if (!SoundEffects::Has(name)) {
         return nullptr;
     }
-    auto clip = std::make_shared<const engine::AudioClip>(std::move(*made));
+    auto clip = engine::AudioClip::Deferred([recipe = std::string(name)] {
+        return SoundEffects::Make(recipe).value_or(engine::AudioClip{}).TakeSamples();
+    });
+    engine::ClipWarmup::Queue(clip);
     built.emplace(std::string(name), clip);
     return clip;
 }

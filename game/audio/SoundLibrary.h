@@ -9,7 +9,8 @@
 
 namespace game {
 
-// The game's sounds by name, each rendered on its first request and kept for the run.
+// The game's sounds by name, kept for the run: each is synthesised when first played or,
+// before that, by the warm-up between frames.
 class SoundLibrary {
   public:
     // Null for a name without a sound.

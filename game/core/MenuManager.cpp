@@ -1,6 +1,7 @@
 #include "game/core/MenuManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +39,7 @@ void MenuManager::OpenMenu(const std::string& menu) {
         return;
     }
     isAnimating = true;
+    lastOpened_ = menu;
     panel->SetActive(true);
     engine::Ref<MenuManager> self = engine::RefTo(this);
     engine::Tween::AnchorPos(panel->rect(), {0, 0}, animationDuration, engine::Ease::OutQuad)
@@ -57,6 +59,20 @@ void MenuManager::CloseMenu(const std::string& menu) {
         return;
     }
     SlideOut(*panel, true);
+}
+
+void MenuManager::Update() {
+    if (!engine::Input::GetKeyDown("escape")) {
+        return;
+    }
+    for (const std::string& menu :
+         {lastOpened_, std::string("inventory"), std::string("shop"), std::string("settings")}) {
+        engine::GameObject* panel = menu.empty() ? nullptr : Panel(menu);
+        if (panel && panel->activeSelf()) {
+            CloseMenu(menu);
+            return;
+        }
+    }
 }
 
 void MenuManager::ForceClose() {

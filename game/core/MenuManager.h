@@ -23,8 +23,12 @@ class MenuManager : public engine::Singleton<MenuManager> {
     void OpenMenu(const std::string& menu);
     void CloseMenu(const std::string& menu);
     void ForceClose();
+    // Escape closes the open menu, the one opened last when there are two.
+    void Update() override;
 
   private:
+    std::string lastOpened_;
+
     engine::GameObject* Panel(const std::string& menu) const;
     void SlideOut(engine::GameObject& panel, bool guarded);
 };

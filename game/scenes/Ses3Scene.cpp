@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyTap.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SortingGroup.h"
@@ -129,6 +130,7 @@ GameObject& SeasonHat(GameObject& glimbo) {
 void BigGlimbo(GameManager& manager, TappoloParticles& particles) {
     GameObject& glimbo = GlimboPicture("glimbo", nullptr, {0, -80}, 640);
     glimbo.AddComponent<Bounce2d>();
+    glimbo.AddComponent<engine::KeyTap>().key = "space";
     glimbo.AddComponent<engine::TapArea>().onTap.AddListener([&particles] {
         if (GameManager* game = GameManager::Instance()) {
             game->ClickGlimbo(false);

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
+
+#include "engine/backend/WindowPlace.h"
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Input.h"
@@ -62,11 +67,45 @@ bool VisibleDriver() {
     return true;
 }
 
+double Now() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+double FramePeriod() {
+    return 1.0 / std::max(1, Time::targetFrameRate());
+}
+
+void LogRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    bool known = SDL_GetRendererInfo(renderer, &info) == 0 && info.name;
+    bool granted = known && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    Log::Info(std::string("Renderer ") + (known ? info.name : "unknown") +
+              (granted ? ", vsync granted" : ", no vsync"));
+}
+
 std::string KeyName(SDL_Keycode key) {
     std::string name = SDL_GetKeyName(key);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     return name;
+}
+
+// Where the window was last time, if it is still on a display; centred at its default size
+// otherwise.
+WindowPlace StartingPlace() {
+    std::vector<WindowPlace> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0) {
+            displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+        }
+    }
+    std::optional<WindowPlace> stored = WindowPlace::Load();
+    if (std::optional<WindowPlace> fitted = stored ? stored->FittedTo(displays) : std::nullopt) {
+        return *fitted;
+    }
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(kCanvas.x / 2.5f),
+            int(kCanvas.y / 2.5f)};
 }
 
 }  // namespace
@@ -88,8 +127,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const char* title) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          int(kCanvas.x / 2.5f), int(kCanvas.y / 2.5f),
+    WindowPlace place = StartingPlace();
+    SDL_Window* window = SDL_CreateWindow(title, place.x, place.y, place.width, place.height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer =
         window
@@ -98,49 +137,40 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const char* title) {
     if (window && !renderer) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
-    SDL_Texture* canvas =
-        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                     int(kCanvas.x), int(kCanvas.y))
-                 : nullptr;
-    if (!canvas) {
+    if (!renderer) {
         std::fprintf(stderr,
                      "glimbo: could not open a window (%s); run headless instead: glimbo "
                      "--headless --script FILE\n",
                      SDL_GetError());
-        if (renderer)
-            SDL_DestroyRenderer(renderer);
         if (window)
             SDL_DestroyWindow(window);
         SDL_Quit();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window, WindowPlace::kMinimumWidth, WindowPlace::kMinimumHeight);
     SDL_SetEventFilter(LifecycleFilter, nullptr);
     SDL_StartTextInput();
     Platform::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
-    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, canvas));
+    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer));
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* canvas)
-    : window_(window),
-      renderer_(renderer),
-      canvas_(canvas),
-      lastFrame_(SDL_GetPerformanceCounter()) {}
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer), pacer_(FramePeriod()) {
+    LogRenderer(renderer);
+}
 
 SdlBackend::~SdlBackend() {
     SDL_SetEventFilter(nullptr, nullptr);
     CanvasRenderer::ReleaseTextures();
-    SDL_DestroyTexture(canvas_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
 }
 
-SDL_Rect SdlBackend::Letterbox() const {
+CanvasView SdlBackend::View() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    float scale = std::min(width / kCanvas.x, height / kCanvas.y);
-    int w = int(kCanvas.x * scale), h = int(kCanvas.y * scale);
-    return {(width - w) / 2, (height - h) / 2, w, h};
+    return CanvasView::Fit(width, height);
 }
 
 // Window points to canvas points (y up), through the letterbox.
@@ -148,17 +178,25 @@ Vec2 SdlBackend::ToCanvas(float windowX, float windowY) const {
     int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-    float px = windowX * outputW / windowW, py = windowY * outputH / windowH;
-    SDL_Rect box = Letterbox();
-    float x = (px - box.x) / box.w * kCanvas.x;
-    float y = (py - box.y) / box.h * kCanvas.y;
-    return {x, kCanvas.y - y};
+    return View().ToCanvas({windowX * outputW / windowW, windowY * outputH / windowH});
+}
+
+void SdlBackend::RememberPlace() const {
+    if (SDL_GetWindowFlags(window_) &
+        (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) {
+        return;
+    }
+    WindowPlace place;
+    SDL_GetWindowPosition(window_, &place.x, &place.y);
+    SDL_GetWindowSize(window_, &place.width, &place.height);
+    place.Store();
 }
 
 void SdlBackend::Handle(const SDL_Event& event, bool& running) {
     switch (event.type) {
         case SDL_QUIT:
-            // The run's end saves, as for any way of leaving.
+            // The run's end saves the game, as for any way of leaving; the window keeps its place.
+            RememberPlace();
             running = false;
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -204,6 +242,12 @@ void SdlBackend::Handle(const SDL_Event& event, bool& running) {
                 World::Get().BroadcastPause(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED)
                 World::Get().BroadcastPause(false);
+            // The system may have drawn over the window or resized its buffers.
+            mustRedraw_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            mustRedraw_ = true;
             break;
         default:
             break;
@@ -220,35 +264,54 @@ bool SdlBackend::PollEvents() {
 }
 
 double SdlBackend::FrameSeconds() {
-    // Keep to the target frame rate even where the display does not sync.
-    double target = 1.0 / std::max(1, Time::targetFrameRate());
-    double frequency = double(SDL_GetPerformanceFrequency());
-    double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
-    if (elapsed < target) {
-        SDL_Delay(Uint32((target - elapsed) * 1000));
+    pacer_.SetPeriod(FramePeriod());
+    double start = pacer_.NextStart(Now());
+    double wait = start - Now();
+    if (wait > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
-    Uint64 now = SDL_GetPerformanceCounter();
-    double seconds = double(now - lastFrame_) / frequency;
+    double now = Now();
+    double seconds = lastFrame_ > 0 ? now - lastFrame_ : FramePeriod();
     lastFrame_ = now;
+    gaps_.Add(seconds);
     return seconds;
 }
 
 void SdlBackend::Present() {
-    SDL_SetRenderTarget(renderer_, canvas_);
-    CanvasRenderer::Draw(renderer_);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    CanvasView view = View();
+    frame_.Clear();
+    CanvasRenderer::Record(renderer_, view, frame_);
+    std::uint64_t digest = frame_.Digest();
+    if (digest == shownDigest_ && !mustRedraw_) {
+        // The window still shows this very picture: drawing it again would only cost.
+        return;
+    }
+    shownDigest_ = digest;
+    mustRedraw_ = false;
     SDL_SetRenderDrawColor(renderer_, 12, 10, 24, 255);
     SDL_RenderClear(renderer_);
-    SDL_Rect box = Letterbox();
-    SDL_RenderCopy(renderer_, canvas_, nullptr, &box);
+    Vec2 size = view.size();
+    SDL_Rect box{int(view.offset.x), int(view.offset.y), int(size.x + 0.5f), int(size.y + 0.5f)};
+    SDL_RenderSetClipRect(renderer_, &box);
+    frame_.Submit(renderer_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
 }
 
+// Drawn at the canvas's own size into a texture made for the purpose, whatever the window.
 bool SdlBackend::SaveScreenshot(const std::string& path) {
-    SDL_SetRenderTarget(renderer_, canvas_);
+    SDL_Texture* canvas =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                          int(kCanvas.x), int(kCanvas.y));
+    if (!canvas) {
+        Log::Error(std::string("Screenshot: cannot make a canvas: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderTarget(renderer_, canvas);
     CanvasRenderer::Draw(renderer_);
     bool saved = CanvasRenderer::SavePng(renderer_, path);
     SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(canvas);
     return saved;
 }
 

@@ -7,12 +7,19 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/core/FrameGaps.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Math.h"
+#include "engine/ui/CanvasView.h"
+#include "engine/ui/DrawList.h"
 
 namespace engine {
 
-// A resizable window showing the portrait canvas letterboxed, with mouse, touch, keys
-// and the app's pause and resume.
+// A resizable window showing the portrait canvas letterboxed and drawn at the window's
+// resolution, with mouse, touch, keys and the app's pause and resume. Frames keep a steady
+// target rate, sleeping between frames, with vsync where the display has it; a frame that
+// looks like the one shown is not drawn again. The window keeps a
+// playable minimum size and its size and place between runs.
 class SdlBackend : public Backend {
   public:
     // Null with one clear line on stderr when there is no display.
@@ -28,15 +35,20 @@ class SdlBackend : public Backend {
     void PumpAudio() override;
 
   private:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* canvas);
-    SDL_Rect Letterbox() const;
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer);
+    CanvasView View() const;
     Vec2 ToCanvas(float windowX, float windowY) const;
     void Handle(const SDL_Event& event, bool& running);
+    void RememberPlace() const;
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    SDL_Texture* canvas_;
-    Uint64 lastFrame_ = 0;
+    FramePacer pacer_;
+    FrameGaps gaps_;
+    DrawList frame_;
+    std::uint64_t shownDigest_ = 0;
+    bool mustRedraw_ = true;
+    double lastFrame_ = 0;
     SdlAudioDevice audio_;
 };
 

@@ -1,0 +1,69 @@
+// A frame of each scene, as the frame loop runs it headless and as the painter draws it
+// into a window-sized software target (432 x 768, the window's default size).
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "bench/HeadlessGame.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/CanvasView.h"
+
+namespace {
+
+using bench::HeadlessGame;
+
+constexpr int kWindowWidth = 432;
+constexpr int kWindowHeight = 768;
+
+// The loading scenes move on by themselves after a few seconds; the scene is entered again
+// then, outside the measured time.
+void Stay(benchmark::State& state, HeadlessGame& game, const std::string& scene) {
+    if (engine::SceneManager::ActiveScene() != scene) {
+        state.PauseTiming();
+        game.Enter(scene);
+        state.ResumeTiming();
+    }
+}
+
+void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
+    HeadlessGame game;
+    game.Enter(scene);
+    game.Frames(30);
+    for (auto _ : state) {
+        Stay(state, game, scene);
+        game.app().RunFrame();
+    }
+}
+
+void BM_SceneDrawnFrame(benchmark::State& state, const std::string& scene) {
+    HeadlessGame game;
+    game.Enter(scene);
+    game.Frames(30);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kWindowWidth, kWindowHeight, 32, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+    const engine::CanvasView view = engine::CanvasView::Fit(kWindowWidth, kWindowHeight);
+    for (auto _ : state) {
+        Stay(state, game, scene);
+        game.app().RunFrame();
+        engine::CanvasRenderer::Draw(renderer.get(), view);
+        SDL_RenderFlush(renderer.get());
+    }
+    engine::CanvasRenderer::ReleaseTextures();
+}
+
+#define GLIMBO_SCENE_BENCHMARKS(name)                                                          \
+    BENCHMARK_CAPTURE(BM_SceneFrame, name, std::string(#name))->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM_SceneDrawnFrame, name, std::string(#name))->Unit(benchmark::kMillisecond)
+
+GLIMBO_SCENE_BENCHMARKS(SES3);
+GLIMBO_SCENE_BENCHMARKS(GameSceneLoader);
+GLIMBO_SCENE_BENCHMARKS(HomeLoader);
+GLIMBO_SCENE_BENCHMARKS(glimbojack);
+
+}  // namespace

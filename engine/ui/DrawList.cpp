@@ -1,0 +1,67 @@
+#include "engine/ui/DrawList.h"
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+template <class T>
+std::uint64_t HashOf(const std::vector<T>& items) {
+    return std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)));
+}
+
+}  // namespace
+
+void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                   const std::vector<int>& indices) {
+    if (indices.empty()) {
+        return;
+    }
+    if (used_ == 0 || batches_[used_ - 1].texture != texture) {
+        if (used_ == batches_.size()) {
+            batches_.emplace_back();
+        }
+        Batch& fresh = batches_[used_++];
+        fresh.texture = texture;
+        fresh.vertices.clear();
+        fresh.indices.clear();
+    }
+    Batch& batch = batches_[used_ - 1];
+    const int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    for (int index : indices) {
+        batch.indices.push_back(first + index);
+    }
+}
+
+void DrawList::Submit(SDL_Renderer* renderer) const {
+    // Meshes without a texture blend by the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = 0; i < used_; ++i) {
+        const Batch& batch = batches_[i];
+        SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(),
+                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size()));
+    }
+}
+
+std::uint64_t DrawList::Digest() const {
+    std::uint64_t digest = noted_ ^ used_;
+    for (std::size_t i = 0; i < used_; ++i) {
+        const Batch& batch = batches_[i];
+        for (std::uint64_t part : {reinterpret_cast<std::uintptr_t>(batch.texture),
+                                   HashOf(batch.vertices), HashOf(batch.indices)}) {
+            digest = (digest ^ part) * 1099511628211u;
+        }
+    }
+    return digest;
+}
+
+void DrawList::Clear() {
+    used_ = 0;
+    noted_ = 0;
+}
+
+}  // namespace engine

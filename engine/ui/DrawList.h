@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// What a frame draws: meshes in order, each with its texture (or none), kept so the frame can
+// be compared with the one before and handed to the renderer only when it differs. Shapes in a
+// row that share a texture form one mesh: a software rasteriser pays for every call, and a
+// snowfall is hundreds of little circles.
+class DrawList {
+  public:
+    void Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+             const std::vector<int>& indices);
+    // Something the meshes do not show that changes the picture, such as new pixels in a
+    // texture they use.
+    void Note(std::uint64_t value) { noted_ = noted_ * 1099511628211u + value; }
+    void Submit(SDL_Renderer* renderer) const;
+    // Equal for frames that draw the same; a new picture nearly always differs.
+    std::uint64_t Digest() const;
+    // Empties the list, keeping its memory for the next frame.
+    void Clear();
+
+  private:
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    std::vector<Batch> batches_;
+    std::size_t used_ = 0;
+    std::uint64_t noted_ = 0;
+};
+
+}  // namespace engine
