@@ -13,6 +13,8 @@ void RegisterAll() {
     engine::SceneManager::Register("glimboroulette", BuildGlimboRoulette);
     engine::SceneManager::Register("glimbowheel", BuildGlimboWheel);
     engine::SceneManager::Register("glimbowhack", BuildGlimboWhack);
+    engine::SceneManager::Register("glimboboom", BuildGlimboBoom);
+    engine::SceneManager::Register("glimbokatana", BuildGlimboKatana);
 }
 
 }  // namespace game::scenes

@@ -15,6 +15,8 @@ void BuildGlimboJack();
 void BuildGlimboRoulette();
 void BuildGlimboWheel();
 void BuildGlimboWhack();
+void BuildGlimboBoom();
+void BuildGlimboKatana();
 
 // Registers every scene of the game under its name.
 void RegisterAll();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+// Turns a press dragged further than the threshold into a slice; a tap slices nothing.
+class SwipeDetector : public engine::Component {
+  public:
+    engine::Vec2 startPosition;
+    bool isSwiping = false;
+    float swipeThreshold = 50;  // canvas pixels
+
+    void Update() override;
+};
+
+}  // namespace game
