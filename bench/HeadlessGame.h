@@ -32,7 +32,8 @@ class HeadlessGame {
                                data / "settings.json");
         engine::Random::Seed(1);
         engine::Time::Reset();
-        engine::DeviceClock::ClearOverride();
+        // An ordinary day: no December snow in the figures, whatever the day they are taken.
+        engine::DeviceClock::SetDate({2026, 3, 18});
         game.registerScenes();
         app_ = std::make_unique<engine::Application>(std::make_unique<engine::HeadlessBackend>());
         engine::SceneManager::LoadScene(game.firstScene);

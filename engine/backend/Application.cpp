@@ -1,6 +1,9 @@
 #include "engine/backend/Application.h"
 
+#include <utility>
+
 #include "engine/audio/ClipWarmup.h"
+#include "engine/backend/QuitSignal.h"
 #include "engine/core/Input.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SceneManager.h"
@@ -28,7 +31,7 @@ Application::~Application() {
 void Application::RunFrame() {
     Time::Advance(backend_->FrameSeconds());
     Input::BeginFrame();
-    quit_ = !backend_->PollEvents() || quit_;
+    quit_ = !backend_->PollEvents() || quit_ || QuitSignal::Received() != 0;
     Web().Poll();
     MainThread::RunPosted();
     EventSystem::Dispatch();
@@ -52,6 +55,13 @@ void Application::RunFrame() {
 void Application::Run() {
     while (!quit_) {
         RunFrame();
+    }
+    Leave();
+}
+
+void Application::Leave() {
+    if (!std::exchange(left_, true)) {
+        World::Get().BroadcastPause(true);
     }
 }
 

@@ -14,13 +14,19 @@ class Application {
     ~Application();
 
     void RunFrame();
-    // Until the player quits.
+    // Until the player quits, then Leave().
     void Run();
+    // The player leaves (the window closed, a quit signal, the end of a headless session):
+    // the game gets its pause call, once, and saves.
+    void Leave();
+    // The player closed the game or a quit signal came.
+    bool quitting() const { return quit_; }
     Backend& backend() { return *backend_; }
 
   private:
     std::unique_ptr<Backend> backend_;
     bool quit_ = false;
+    bool left_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/core/DeviceClock.h"
 
+#include <cctype>
+#include <charconv>
+#include <chrono>
 #include <ctime>
 
 #include "engine/core/Time.h"
@@ -27,7 +30,33 @@ LocalDateTime FromTm(const std::tm& tm) {
             static_cast<int>(tm.tm_gmtoff / 60)};
 }
 
+int Digits(std::string_view text) {
+    int value = 0;
+    for (char ch : text) {
+        if (!std::isdigit(static_cast<unsigned char>(ch))) {
+            return -1;
+        }
+    }
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 }  // namespace
+
+std::optional<CalendarDate> ParseDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return std::nullopt;
+    }
+    CalendarDate date{Digits(text.substr(0, 4)), Digits(text.substr(5, 2)),
+                      Digits(text.substr(8, 2))};
+    if (date.year < 1 || date.month < 1 || date.day < 1) {
+        return std::nullopt;
+    }
+    std::chrono::year_month_day day{std::chrono::year(date.year),
+                                    std::chrono::month(unsigned(date.month)),
+                                    std::chrono::day(unsigned(date.day))};
+    return day.ok() ? std::optional(date) : std::nullopt;
+}
 
 LocalDateTime DeviceClock::Now() {
     if (auto& fixed = Overridden()) {
@@ -42,11 +71,11 @@ LocalDateTime DeviceClock::Now() {
     return FromTm(tm);
 }
 
-void DeviceClock::SetDate(int year, int month, int day) {
+void DeviceClock::SetDate(const CalendarDate& date) {
     std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
+    tm.tm_year = date.year - 1900;
+    tm.tm_mon = date.month - 1;
+    tm.tm_mday = date.day;
     tm.tm_hour = 12;
     tm.tm_isdst = -1;
     std::mktime(&tm);

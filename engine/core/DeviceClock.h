@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -10,12 +11,19 @@ struct LocalDateTime {
     int utcOffsetMinutes = 0;
 };
 
+struct CalendarDate {
+    int year = 2000, month = 1, day = 1;
+};
+
+// "YYYY-MM-DD" naming a day that exists, from the year 0001 on; nothing otherwise.
+std::optional<CalendarDate> ParseDate(std::string_view text);
+
 // The device's local date and time. Tests and the play-script set a date; from then on
 // the clock runs from it with the game's real (unscaled) time.
 class DeviceClock {
   public:
     static LocalDateTime Now();
-    static void SetDate(int year, int month, int day);
+    static void SetDate(const CalendarDate& date);
     static void ClearOverride();
 };
 

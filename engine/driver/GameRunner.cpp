@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/backend/Application.h"
+#include "engine/backend/QuitSignal.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/DeviceClock.h"
@@ -45,6 +46,9 @@ std::string Prepare(const LaunchOptions& options, const GameDefinition& game) {
     Random::Seed(options.seed.value_or(std::random_device{}()));
     Time::Reset();
     DeviceClock::ClearOverride();
+    if (options.date) {
+        DeviceClock::SetDate(*options.date);
+    }
     game.registerScenes();
     return {};
 }
@@ -56,7 +60,10 @@ int PlayFrom(std::istream& script, std::ostream& out, std::ostream& err,
     Application app(std::move(owned));
     SceneManager::LoadScene(game.firstScene);
     app.RunFrame();
-    return PlayScript(app, backend, out).Run(script, err);
+    int code = PlayScript(app, backend, out).Run(script, err);
+    // However the script ended, the session's end is the player leaving.
+    app.Leave();
+    return code;
 }
 
 int Headless(const LaunchOptions& options, const GameDefinition& game) {
@@ -88,9 +95,14 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
     std::string error;
     auto options = ParseLaunchOptions(argc, argv, error);
     if (!options) {
-        std::cerr << "glimbo: " << error << "\n";
+        std::cerr << "glimbo: " << error << " (glimbo --help lists the options)\n";
         return 1;
     }
+    if (options->help) {
+        std::cout << kLaunchUsage;
+        return 0;
+    }
+    QuitSignal::Install();
     if (const std::string failure = Prepare(*options, game); !failure.empty()) {
         std::cerr << "glimbo: " << failure << "\n";
         if (!options->headless) {
@@ -98,7 +110,9 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         }
         return 1;
     }
-    return options->headless ? Headless(*options, game) : Windowed(game);
+    int code = options->headless ? Headless(*options, game) : Windowed(game);
+    // Stopped by a signal, after saving: say so the usual way.
+    return QuitSignal::Received() ? 128 + QuitSignal::Received() : code;
 }
 
 ScriptResult RunScript(const std::string& script, const LaunchOptions& options,

@@ -5,43 +5,76 @@
 
 namespace engine {
 
+const char* const kLaunchUsage =
+    "usage: glimbo [OPTION]...\n"
+    "Opens the game in a window, or plays a script headless.\n"
+    "\n"
+    "  --data-dir DIR     keep the saves and settings.json in DIR\n"
+    "  --assets DIR       read the game's assets from DIR\n"
+    "  --headless         no window: play the script given with --script\n"
+    "  --script FILE      the play-script to run headless (- reads standard input)\n"
+    "  --seed N           seed the game's random draws, for a repeatable session\n"
+    "  --date YYYY-MM-DD  the device's local date from the first frame on\n"
+    "  --log              print the game's log lines as they happen\n"
+    "  --help             print these options and stop\n";
+
+namespace {
+
+// Sets the option that takes a value; false with `error` set when the value is bad.
+bool SetValued(LaunchOptions& options, std::string_view name, const std::string& given,
+               std::string& error) {
+    if (name == "--data-dir") {
+        options.dataDir = given;
+    } else if (name == "--assets") {
+        options.assetsDir = given;
+    } else if (name == "--script") {
+        options.script = given;
+    } else if (name == "--date") {
+        options.date = ParseDate(given);
+        if (!options.date) {
+            error = "--date needs a date YYYY-MM-DD, got \"" + given + "\"";
+        }
+        return options.date.has_value();
+    } else {
+        std::uint64_t seed = 0;
+        auto [end, failure] = std::from_chars(given.data(), given.data() + given.size(), seed);
+        if (failure != std::errc{} || end != given.data() + given.size()) {
+            error = "--seed needs a whole number, got \"" + given + "\"";
+            return false;
+        }
+        options.seed = seed;
+    }
+    return true;
+}
+
+bool TakesValue(std::string_view arg) {
+    return arg == "--data-dir" || arg == "--assets" || arg == "--script" || arg == "--seed" ||
+           arg == "--date";
+}
+
+}  // namespace
+
 std::optional<LaunchOptions> ParseLaunchOptions(int argc, const char* const* argv,
                                                 std::string& error) {
     LaunchOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= argc) {
-                error = std::string(arg) + " needs a value";
-                return std::nullopt;
-            }
-            return std::string(argv[++i]);
-        };
+        if (arg == "--help" || arg == "-h") {
+            // Whatever else is given, the player asked what there is.
+            options.help = true;
+            return options;
+        }
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--log") {
             options.log = true;
-        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--script" ||
-                   arg == "--seed") {
-            auto given = value();
-            if (!given) {
+        } else if (TakesValue(arg)) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
                 return std::nullopt;
             }
-            if (arg == "--data-dir") {
-                options.dataDir = *given;
-            } else if (arg == "--assets") {
-                options.assetsDir = *given;
-            } else if (arg == "--script") {
-                options.script = *given;
-            } else {
-                std::uint64_t seed = 0;
-                auto [end, failure] =
-                    std::from_chars(given->data(), given->data() + given->size(), seed);
-                if (failure != std::errc{} || end != given->data() + given->size()) {
-                    error = "--seed needs a whole number, got \"" + *given + "\"";
-                    return std::nullopt;
-                }
-                options.seed = seed;
+            if (!SetValued(options, arg, argv[++i], error)) {
+                return std::nullopt;
             }
         } else {
             error = "unknown argument \"" + std::string(arg) + "\"";

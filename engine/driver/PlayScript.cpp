@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,10 @@ namespace {
 // A scene that takes longer than this to become active counts as failed.
 constexpr long kSceneFrameLimit = 60 * 60;
 constexpr int kSwipeFrames = 6;
+// The longest a line may play: a day of game time, or as many taps.
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+constexpr long kMaxFrames = static_cast<long>(kMaxWaitSeconds / HeadlessBackend::kFrameSeconds);
+constexpr long kMaxTaps = kMaxFrames / 2;
 
 PlayScript::VariableLookup& Lookup() {
     static PlayScript::VariableLookup lookup;
@@ -31,6 +36,9 @@ PlayScript::VariableLookup& Lookup() {
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The game was asked to quit in the middle of a line.
+struct Quitting {};
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
@@ -60,12 +68,35 @@ double Number(const std::string& word) {
     throw ScriptError("\"" + word + "\" is not a number");
 }
 
-long Count(const std::string& word) {
+long Count(const std::string& word, long most) {
     double value = Number(word);
     if (value < 0 || value != std::floor(value)) {
         throw ScriptError("\"" + word + "\" is not a whole count");
     }
+    if (value > double(most)) {
+        throw ScriptError("\"" + word + "\" is more than " + std::to_string(most));
+    }
     return static_cast<long>(value);
+}
+
+long WaitFrames(const std::string& word) {
+    double seconds = Number(word);
+    if (seconds < 0 || seconds > kMaxWaitSeconds) {
+        throw ScriptError("\"" + word + "\" is not a wait of 0 to " +
+                          std::to_string(long(kMaxWaitSeconds)) + " seconds");
+    }
+    return std::lround(seconds / HeadlessBackend::kFrameSeconds);
+}
+
+// A point of the canvas, in canvas pixels.
+float Coordinate(const std::string& word, float size) {
+    double value = Number(word);
+    if (value < 0 || value > size) {
+        throw ScriptError("\"" + word + "\" lies off the " +
+                          std::to_string(int(RectTransform::kCanvasSize.x)) + " x " +
+                          std::to_string(int(RectTransform::kCanvasSize.y)) + " canvas");
+    }
+    return float(value);
 }
 
 GameObject& Require(const std::string& name, bool includeInactive) {
@@ -106,14 +137,11 @@ GameObject* FindIn(const std::vector<GameObject*>& roots, const std::string& nam
 }
 
 void SetDate(const std::string& text) {
-    int year = 0, month = 0, day = 0;
-    char dash1 = 0, dash2 = 0;
-    std::istringstream in(text);
-    if (!(in >> year >> dash1 >> month >> dash2 >> day) || dash1 != '-' || dash2 != '-' ||
-        month < 1 || month > 12 || day < 1 || day > 31 || !in.eof()) {
+    std::optional<CalendarDate> date = ParseDate(text);
+    if (!date) {
         throw ScriptError("\"" + text + "\" is not a date YYYY-MM-DD");
     }
-    DeviceClock::SetDate(year, month, day);
+    DeviceClock::SetDate(*date);
 }
 
 }  // namespace
@@ -133,7 +161,7 @@ GameObject* PlayScript::Find(const std::string& name, bool includeInactive) {
 
 int PlayScript::Run(std::istream& script, std::ostream& err) {
     int number = 0;
-    for (std::string line; std::getline(script, line);) {
+    for (std::string line; !app_.quitting() && std::getline(script, line);) {
         ++number;
         std::vector<std::string> words = Words(line);
         if (words.empty() || words[0].starts_with("#")) {
@@ -143,6 +171,9 @@ int PlayScript::Run(std::istream& script, std::ostream& err) {
             Execute(words);
         } catch (const ScriptError& error) {
             err << "script line " << number << " (" << line << "): " << error.what() << "\n";
+            return 1;
+        } catch (const Quitting&) {
+            err << "script line " << number << " (" << line << "): the game was asked to quit\n";
             return 1;
         }
     }
@@ -157,7 +188,7 @@ void PlayScript::LoadScene(const std::string& name) {
         if (frame > kSceneFrameLimit) {
             throw ScriptError("scene \"" + name + "\" did not become active");
         }
-        app_.RunFrame();
+        Step();
         if (SceneManager::ActiveScene() != before && SceneManager::ActiveScene() != name) {
             before = SceneManager::ActiveScene();
             SceneManager::LoadScene(name);
@@ -165,9 +196,16 @@ void PlayScript::LoadScene(const std::string& name) {
     }
 }
 
+void PlayScript::Step() {
+    app_.RunFrame();
+    if (app_.quitting()) {
+        throw Quitting{};
+    }
+}
+
 void PlayScript::Frames(long count) {
     for (long i = 0; i < count; ++i) {
-        app_.RunFrame();
+        Step();
     }
 }
 
@@ -180,13 +218,13 @@ void PlayScript::Tap(GameObject& object) {
             EventSystem::Press(*target);
         }
     });
-    app_.RunFrame();
+    Step();
     backend_.Queue([target] {
         if (target) {
             EventSystem::Release(*target);
         }
     });
-    app_.RunFrame();
+    Step();
 }
 
 // Each goes down and up in the same frame (only one object can be held at a time), and
@@ -211,14 +249,14 @@ void PlayScript::TapAll(const std::string& name) {
 
 void PlayScript::Swipe(float x1, float y1, float x2, float y2) {
     backend_.Queue([=] { Input::PointerDown({x1, y1}); });
-    app_.RunFrame();
+    Step();
     for (int step = 1; step <= kSwipeFrames; ++step) {
         float t = float(step) / kSwipeFrames;
         backend_.Queue([=] { Input::PointerMove({x1 + (x2 - x1) * t, y1 + (y2 - y1) * t}); });
-        app_.RunFrame();
+        Step();
     }
     backend_.Queue([=] { Input::PointerUp({x2, y2}); });
-    app_.RunFrame();
+    Step();
 }
 
 void PlayScript::Execute(const std::vector<std::string>& words) {
@@ -231,13 +269,13 @@ void PlayScript::Execute(const std::vector<std::string>& words) {
         LoadScene(words[1]);
     } else if (command == "wait") {
         Expect(words, 2, 2, "wait SECONDS");
-        Frames(std::lround(Number(words[1]) / HeadlessBackend::kFrameSeconds));
+        Frames(WaitFrames(words[1]));
     } else if (command == "frames") {
         Expect(words, 2, 2, "frames N");
-        Frames(Count(words[1]));
+        Frames(Count(words[1], kMaxFrames));
     } else if (command == "tap") {
         Expect(words, 2, 3, "tap NAME [COUNT]");
-        long times = words.size() == 3 ? Count(words[2]) : 1;
+        long times = words.size() == 3 ? Count(words[2], kMaxTaps) : 1;
         for (long i = 0; i < times; ++i) {
             Tap(Require(words[1], false));
         }
@@ -246,13 +284,14 @@ void PlayScript::Execute(const std::vector<std::string>& words) {
         TapAll(words[1]);
     } else if (command == "swipe") {
         Expect(words, 5, 5, "swipe X1 Y1 X2 Y2");
-        Swipe(float(Number(words[1])), float(Number(words[2])), float(Number(words[3])),
-              float(Number(words[4])));
+        const Vec2 canvas = RectTransform::kCanvasSize;
+        Swipe(Coordinate(words[1], canvas.x), Coordinate(words[2], canvas.y),
+              Coordinate(words[3], canvas.x), Coordinate(words[4], canvas.y));
     } else if (command == "key") {
         Expect(words, 2, 2, "key K");
         std::string key = words[1];
         backend_.Queue([key] { Input::KeyDown(key); });
-        app_.RunFrame();
+        Step();
     } else if (command == "date") {
         Expect(words, 2, 2, "date YYYY-MM-DD");
         SetDate(words[1]);

@@ -13,7 +13,7 @@ class HeadlessBackend;
 class GameObject;
 
 // Plays a session from a script, one command a line, against the real game. The first
-// bad line stops the script with a message naming it.
+// bad line stops the script with a message naming it; so does a quit request.
 class PlayScript {
   public:
     using VariableLookup = std::function<std::optional<std::string>(const std::string& field)>;
@@ -31,6 +31,8 @@ class PlayScript {
 
   private:
     void Execute(const std::vector<std::string>& words);
+    // One frame; a quit request ends the script there.
+    void Step();
     void Frames(long count);
     void LoadScene(const std::string& name);
     void Tap(GameObject& object);

@@ -17,15 +17,16 @@ ParticleSystem::ParticleSystem() {
 
 void ParticleSystem::Emit(int count) {
     Vec2 area = rect().size() * 0.5f;
+    RandomStream& random = Random::Effects();
     for (int i = 0; i < count && particles_.size() < maxParticles; ++i) {
-        float angle = (directionDegrees + Random::Range(-spreadDegrees / 2, spreadDegrees / 2)) *
+        float angle = (directionDegrees + random.Range(-spreadDegrees / 2, spreadDegrees / 2)) *
                       std::numbers::pi_v<float> / 180;
-        float pace = Random::Range(speed.x, speed.y);
-        Vec2 start{Random::Range(-area.x, area.x), Random::Range(-area.y, area.y)};
+        float pace = random.Range(speed.x, speed.y);
+        Vec2 start{random.Range(-area.x, area.x), random.Range(-area.y, area.y)};
         particles_.push_back({start,
                               {std::cos(angle) * pace, std::sin(angle) * pace},
                               0,
-                              Random::Range(size.x, size.y)});
+                              random.Range(size.x, size.y)});
     }
 }
 

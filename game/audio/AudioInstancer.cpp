@@ -17,9 +17,9 @@ void AudioInstancer::PlayAudioString(std::string_view clip, bool randomPitch, fl
             continue;
         }
         found = true;
-        const float pitch =
-            randomPitch ? engine::Random::Range(row.pitch - kPitchBelow, row.pitch + kPitchAbove)
-                        : row.pitch;
+        const float pitch = randomPitch ? engine::Random::Effects().Range(row.pitch - kPitchBelow,
+                                                                          row.pitch + kPitchAbove)
+                                        : row.pitch;
         TemporarySoundPlayer& player =
             TemporarySoundPlayer::Play(row.clip, audioMixerGroup, pitch, volume);
         // A sound started just before a scene change plays to its end in the next scene.
@@ -33,7 +33,8 @@ void AudioInstancer::PlayAudioString(std::string_view clip, bool randomPitch, fl
 void AudioInstancer::PlayAudio(std::shared_ptr<const engine::AudioClip> clip, float volume,
                                bool randomPitch) {
     const float pitch =
-        randomPitch ? engine::Random::Range(1.0f - kPitchBelow, 1.0f + kPitchAbove) : 1.0f;
+        randomPitch ? engine::Random::Effects().Range(1.0f - kPitchBelow, 1.0f + kPitchAbove)
+                    : 1.0f;
     TemporarySoundPlayer::Play(std::move(clip), engine::MixerGroup::Master, pitch, volume);
 }
 

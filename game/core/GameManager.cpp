@@ -63,6 +63,7 @@ engine::Routine GameManager::StartSequence() {
     co_await engine::WaitEndOfFrame();
     ApplyMixerVolumes();
     CheckVars();
+    countersLoaded_ = true;
     VariableReader& store = Store();
     engine::Log::Info(std::string("FXS__ ") + (store.fxs ? "True" : "False"));
     TogSeasonHat();
@@ -271,6 +272,9 @@ void GameManager::BounceAndShake(engine::GameObject* target, bool shake) {
 }
 
 void GameManager::ClickGlimbo(bool autoClicked) {
+    if (!countersLoaded_) {
+        return;
+    }
     VariableReader& store = Store();
     engine::GameObject* label = glimbosText ? &glimbosText->gameObject() : nullptr;
     BounceAndShake(label, false);
@@ -300,9 +304,9 @@ void GameManager::PlayTapSound(bool autoClicked) {
     if (!glimboTapSource) {
         return;
     }
-    glimboTapSource->SetPitch(engine::Random::Range(0.94f, 1.05f));
-    glimboTapSource->SetVolume(autoClicked ? engine::Random::Range(0.55f, 0.7f)
-                                           : engine::Random::Range(0.92f, 1.0f));
+    engine::RandomStream& random = engine::Random::Effects();
+    glimboTapSource->SetPitch(random.Range(0.94f, 1.05f));
+    glimboTapSource->SetVolume(autoClicked ? random.Range(0.55f, 0.7f) : random.Range(0.92f, 1.0f));
     glimboTapSource->Play();
 }
 

@@ -96,6 +96,10 @@ class GameManager : public engine::Singleton<GameManager> {
     void TellOfSaveTrouble();
     void DressForDecember();
     void Toggled(bool on, const std::string& onKey, const std::string& offKey);
+
+    // Set once the start sequence has taken the counters from the store; until then the
+    // working copy holds nothing of the player's, so a tap would overwrite their progress.
+    bool countersLoaded_ = false;
 };
 
 }  // namespace game

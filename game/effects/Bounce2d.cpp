@@ -58,14 +58,15 @@ void Bounce2d::ShakeImage(float shakeDuration, float shakeMagnitude, int shakeCo
 }
 
 engine::Routine Bounce2d::Shake(float duration, float magnitude, int count) {
+    engine::RandomStream& random = engine::Random::Effects();
     for (int i = 0; i < count; ++i) {
         for (float elapsed = 0; elapsed < duration; elapsed += engine::Time::deltaTime()) {
             if (!imageTransform) {
                 co_return;
             }
             imageTransform->rect().anchoredPosition =
-                originalPosition + engine::Vec2{engine::Random::Range(-magnitude, magnitude),
-                                                engine::Random::Range(-magnitude, magnitude)};
+                originalPosition + engine::Vec2{random.Range(-magnitude, magnitude),
+                                                random.Range(-magnitude, magnitude)};
             co_await engine::NextFrame();
         }
         if (imageTransform) {

@@ -19,8 +19,8 @@ engine::Routine GlimboFacts::Rotate() {
             remainingFacts = facts;
         }
         if (!remainingFacts.empty()) {
-            auto pick =
-                remainingFacts.begin() + engine::Random::Range(0, int(remainingFacts.size()));
+            auto pick = remainingFacts.begin() +
+                        engine::Random::Effects().Range(0, int(remainingFacts.size()));
             std::string text = AppLanguage::GetLanguageKeyString(*pick);
             if (factText) {
                 factText->text = text;

@@ -92,6 +92,16 @@ void SavingSES::Start() {
     StartRoutine(EndOfLaunch());
 }
 
+// Leaving the game or sending it to the background saves at once, from any scene, even in
+// the launch frame whose saves otherwise wait for its end: the app may get no later frame.
+void SavingSES::OnApplicationPause(bool paused) {
+    if (paused) {
+        launching_ = false;
+        saveAfterLaunch_ = false;
+        Save();
+    }
+}
+
 // Saves asked for in the launch frame (the loaded language applied twice, the welcome) are
 // made as one in the next frame, so a first launch writes its file once.
 engine::Routine SavingSES::EndOfLaunch() {

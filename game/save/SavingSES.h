@@ -27,6 +27,7 @@ class SavingSES : public engine::Singleton<SavingSES> {
 
     void Awake() override;
     void Start() override;
+    void OnApplicationPause(bool paused) override;
 
     void Save();
     void LoadSave();

@@ -6,15 +6,18 @@
 
 #include "engine/backend/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/Time.h"
+#include "tests/engine/PinnedDate.h"
 
 namespace engine::testing {
 
-// A headless engine per test, with frames of 1/60 s.
+// A headless engine per test, with frames of 1/60 s, on the pinned date.
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Time::Reset();
+        DeviceClock::SetDate(kPinnedDate);
         app_ = std::make_unique<Application>(std::make_unique<HeadlessBackend>());
     }
     void TearDown() override { app_.reset(); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,8 @@
 #include "engine/driver/GameRunner.h"
 #include "game/GlimboGame.h"
 #include "game/save/Season3SaveNrbf.h"
+#include "tests/engine/PinnedDate.h"
+#include "tests/engine/ScratchFolder.h"
 
 namespace game::testing {
 
@@ -20,12 +21,8 @@ class GameSession : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // One folder per process: other checkouts on the machine may run the same tests.
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("glimbo-tests-" + std::to_string(::getpid())) /
-                   (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
+        dataDir_ = engine::testing::ScratchFolder(std::string(info->test_suite_name()) + "." +
+                                                  info->name());
     }
 
     ~GameSession() override {
@@ -33,12 +30,19 @@ class GameSession : public ::testing::Test {
         std::filesystem::remove_all(dataDir_.parent_path(), ignored);
     }
 
-    engine::ScriptResult Play(const std::string& script, std::uint64_t seed = 1) {
+    // A headless launch in this test's data folder, on the pinned date (a script's own date
+    // line wins).
+    engine::LaunchOptions Options(std::uint64_t seed = 1) const {
         engine::LaunchOptions options;
         options.headless = true;
         options.dataDir = dataDir_;
         options.seed = seed;
-        engine::ScriptResult result = engine::RunScript(script, options, GlimboGame());
+        options.date = engine::testing::kPinnedDate;
+        return options;
+    }
+
+    engine::ScriptResult Play(const std::string& script, std::uint64_t seed = 1) {
+        engine::ScriptResult result = engine::RunScript(script, Options(seed), GlimboGame());
         EXPECT_EQ(result.exitCode, 0) << result.errors;
         return result;
     }

@@ -36,7 +36,7 @@ class LiveSession : public GameSession {
                                dataDir_ / "settings.json");
         engine::Random::Seed(seed);
         engine::Time::Reset();
-        engine::DeviceClock::ClearOverride();
+        engine::DeviceClock::SetDate(engine::testing::kPinnedDate);
         game.registerScenes();
         auto backend = std::make_unique<engine::HeadlessBackend>();
         backend_ = backend.get();

@@ -31,6 +31,7 @@ constexpr Vec2 kCanvas = RectTransform::kCanvasSize;
 int LifecycleFilter(void*, SDL_Event* event) {
     switch (event->type) {
         case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_TERMINATING:
             World::Get().BroadcastPause(true);
             return 0;
         case SDL_APP_DIDENTERFOREGROUND:
@@ -194,8 +195,7 @@ void SdlBackend::RememberPlace() const {
 void SdlBackend::Handle(const SDL_Event& event, bool& running) {
     switch (event.type) {
         case SDL_QUIT:
-            // Closing the window counts as leaving the app, so the game saves.
-            World::Get().BroadcastPause(true);
+            // The run's end saves the game, as for any way of leaving; the window keeps its place.
             RememberPlace();
             running = false;
             break;

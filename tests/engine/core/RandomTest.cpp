@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/core/Random.h"
 
@@ -32,6 +33,25 @@ TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
     int first = Random::Range(0, 1000000);
     Random::Seed(42);
     EXPECT_EQ(Random::Range(0, 1000000), first);
+}
+
+// Snow in December or a shake more must not re-deal the cards.
+TEST(RandomTest, EffectDrawsLeaveTheGameplayDrawsAsTheyWere) {
+    auto gameplayDraws = [](int effectDraws) {
+        Random::Seed(42);
+        std::vector<int> draws;
+        for (int i = 0; i < 20; ++i) {
+            for (int e = 0; e < effectDraws; ++e) {
+                Random::Effects().Range(0.0f, 1.0f);
+            }
+            draws.push_back(Random::Range(0, 1000000));
+        }
+        return draws;
+    };
+    EXPECT_EQ(gameplayDraws(0), gameplayDraws(7));
+    Random::Seed(42);
+    EXPECT_NE(Random::Effects().Range(0, 1000000), Random::Range(0, 1000000))
+        << "the two streams are seeded apart";
 }
 
 }  // namespace

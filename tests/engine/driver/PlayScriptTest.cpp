@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "tests/engine/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -78,11 +79,7 @@ GameDefinition TestGame() {
 ScriptResult Session(const std::string& script) {
     LaunchOptions options;
     options.headless = true;
-    // One folder per test: the shards run this suite's tests side by side.
-    options.dataDir =
-        std::filesystem::temp_directory_path() /
-        ("glimbo-driver-test-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    options.dataDir = testing::ScratchFolder("driver");
     options.seed = 3;
     return RunScript(script, options, TestGame());
 }
@@ -100,6 +97,9 @@ TEST(PlayScriptTest, ASessionReadsLikeAPlayers) {
         "print counter\n"
         "swipe 100 900 700 900\n"
         "print counter\n"
+        "swipe 0 0 1080 1920\n"
+        "wait 0\n"
+        "date 2024-02-29\n"
         "date 2026-12-05\n"
         "var month\n"
         "wait 0.5\n"
@@ -119,8 +119,7 @@ TEST(PlayScriptTest, TapAllHitsEveryActiveObjectOfAName) {
 }
 
 TEST(PlayScriptTest, ShotWritesAPicture) {
-    std::string file = (std::filesystem::temp_directory_path() / "glimbo-driver-shot.png").string();
-    std::filesystem::remove(file);
+    std::string file = (testing::ScratchFolder("driver-shot") / "shot.png").string();
     auto result = Session("shot " + file + "\n");
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
@@ -141,6 +140,18 @@ TEST(PlayScriptTest, TheFirstBadLineStopsTheScriptAndIsNamed) {
         {"frames -2\n", "\"-2\" is not a whole count"},
         {"var nothing\n", "no variable named \"nothing\""},
         {"date 2026-13-01\n", "is not a date YYYY-MM-DD"},
+        {"frames 1\ndate -5-02-31\n", "script line 2 (date -5-02-31): \"-5-02-31\" is not a date"},
+        {"date 2026-02-29\n", "is not a date YYYY-MM-DD"},
+        {"date 0000-01-01\n", "is not a date YYYY-MM-DD"},
+        {"wait -1\n", "script line 1 (wait -1): \"-1\" is not a wait of 0 to 86400 seconds"},
+        {"wait 1e300\n", "\"1e300\" is not a wait of 0 to 86400 seconds"},
+        {"wait nan\n", "\"nan\" is not a number"},
+        {"frames 1e30\n", "\"1e30\" is more than"},
+        {"tap OpenMenu:shop 1e30\n",
+         "script line 1 (tap OpenMenu:shop 1e30): \"1e30\" is more than"},
+        {"swipe -1 900 700 900\n", "\"-1\" lies off the 1080 x 1920 canvas"},
+        {"swipe 100 900 1081 900\n", "\"1081\" lies off the 1080 x 1920 canvas"},
+        {"swipe 100 900 700 1e9\n", "\"1e9\" lies off the 1080 x 1920 canvas"},
         {"scene nowhere\n", "no scene named \"nowhere\""},
         {"tap\n", "usage: tap NAME [COUNT]"},
         {"tapall a b\n", "usage: tapall NAME"},
@@ -166,6 +177,7 @@ TEST(PlayScriptTest, CommandLineIsChecked) {
         {{"glimbo", "--seed", "abc", "--headless", "--script", "-"}, "--seed needs a whole number"},
         {{"glimbo", "--data-dir"}, "--data-dir needs a value"},
         {{"glimbo", "--fast"}, "unknown argument \"--fast\""},
+        {{"glimbo", "--date", "2026-02-30"}, "--date needs a date YYYY-MM-DD"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -173,12 +185,20 @@ TEST(PlayScriptTest, CommandLineIsChecked) {
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     std::string error;
-    std::vector<const char*> good = {"glimbo", "--headless", "--data-dir", "/tmp/x", "--seed",
-                                     "9",      "--script",   "-",          "--log"};
+    std::vector<const char*> good = {"glimbo", "--headless", "--data-dir", "/tmp/x",
+                                     "--seed", "9",          "--script",   "-",
+                                     "--log",  "--date",     "2024-02-29"};
     auto options = ParseLaunchOptions(int(good.size()), good.data(), error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(*options->seed, 9u);
     EXPECT_TRUE(options->log);
+    ASSERT_TRUE(options->date);
+    EXPECT_EQ(options->date->day, 29);
+
+    std::vector<const char*> help = {"glimbo", "--help", "--fast"};
+    options = ParseLaunchOptions(int(help.size()), help.data(), error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->help) << "asking for help looks no further";
 }
 
 }  // namespace

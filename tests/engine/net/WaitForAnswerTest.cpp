@@ -5,6 +5,7 @@
 #include "engine/net/WaitForAnswer.h"
 #include "engine/net/Web.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/engine/RealTimeDeadline.h"
 #include "tests/engine/net/LoopbackServer.h"
 
 namespace engine {
@@ -28,9 +29,8 @@ TEST_F(WaitForAnswerTest, ASequenceResumesWithTheAnswerOnTheMainThread) {
         co_await WaitForAnswer(request);
         body = request->Body();
     }(server.Url("/hello"), body));
-    for (int frame = 0; frame < 600 && body.empty(); ++frame) {
-        Frames(1);
-    }
+    EXPECT_TRUE(
+        test::RealTimeDeadline().StepUntil([&] { return !body.empty(); }, [&] { Frames(1); }));
     EXPECT_EQ(body, "hi there");
 }
 

@@ -10,8 +10,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 
+#include "tests/engine/RealTimeDeadline.h"
 #include "tests/engine/net/LoopbackServer.h"
 
 namespace engine {
@@ -20,14 +20,11 @@ namespace {
 using namespace std::chrono_literals;
 using Result = WebRequest::Result;
 
-// Polls the way the frame loop does; the bound only turns a hang into a failure.
+// Polls the way the frame loop does.
 void PollUntilDone(WebClient& client, const WebRequest& request) {
-    const auto giveUp = std::chrono::steady_clock::now() + 30s;
-    while (!request.IsDone() && std::chrono::steady_clock::now() < giveUp) {
-        client.Poll();
-        std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_TRUE(request.IsDone()) << "no answer for " << request.Url();
+    ASSERT_TRUE(test::RealTimeDeadline().StepUntil([&] { return request.IsDone(); },
+                                                   [&] { client.Poll(); }))
+        << "no answer for " << request.Url();
 }
 
 // A port that was free a moment ago and that nothing listens on.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/engine/PinnedDate.h"
 #include "tests/engine/audio/AudioMeasure.h"
 
 namespace game {
@@ -64,11 +65,11 @@ TEST(MusicTracksTest, DecemberTrackPlaysFromTheFifthOfDecember) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
                      std::to_string(c.day));
-        engine::DeviceClock::SetDate(c.year, c.month, c.day);
+        engine::DeviceClock::SetDate({c.year, c.month, c.day});
         EXPECT_EQ(MusicTracks::ForToday(),
                   c.december ? MusicTracks::December() : MusicTracks::Normal());
     }
-    engine::DeviceClock::ClearOverride();
+    engine::DeviceClock::SetDate(engine::testing::kPinnedDate);
 }
 
 }  // namespace

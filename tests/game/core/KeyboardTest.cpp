@@ -20,6 +20,7 @@ TEST_F(KeyboardTest, SpaceTapsTheGlimboUnlessAMenuCoversIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        SeedSave([](Season3Save&) {});  // each case from a new save: leaving saved the last
         EXPECT_EQ(Play("wait 0.5\n" + c.script + "var glimboReader\n").output,
                   "glimboReader: " + c.glimbos + "\n");
     }

@@ -77,5 +77,35 @@ TEST_F(TapLoopTest, BigBalancesSurviveARestartExactly) {
     EXPECT_EQ(ReadSave().glimbos, big + 1);
 }
 
+// The scene command stops right before the main scene's first frame, where the working copy
+// has not yet been filled from the store.
+TEST_F(TapLoopTest, ATapInTheMainScenesFirstFrameChangesNothing) {
+    struct Case {
+        const char* when;
+        std::string before;
+    };
+    const Case cases[] = {
+        {"at launch", ""},
+        {"back from a mini-game", "wait 0.5\nscene glimbojack\nwait 1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        SeedSave([](Season3Save& save) {
+            save.glimbos = 5000;
+            save.level = 7;
+            save.multiplier = 7;
+            save.xpNeed = 1820;
+        });
+        auto result = Play(c.before +
+                           "scene SES3\ntap glimbo\nwait 0.5\nvar glimboReader\nvar levelReader\n"
+                           "tap glimbo\nvar glimboReader\n");
+        EXPECT_EQ(result.output, "glimboReader: 5000\nlevelReader: 7\nglimboReader: 5007\n")
+            << "the first tap did nothing; the next counts";
+        Season3Save saved = ReadSave();
+        EXPECT_EQ(saved.glimbos, 5007);
+        EXPECT_EQ(saved.level, 7);
+    }
+}
+
 }  // namespace
 }  // namespace game

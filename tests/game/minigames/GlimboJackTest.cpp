@@ -28,9 +28,9 @@ TEST_F(GlimboJackTest, AWholeHandWonLostOrDrawnSettlesTheBalanceOnce) {
         int balance;
     };
     const Case cases[] = {
-        {5, "key h\nwait 2\nkey s\n", "winLooseText: You win!\nwinAmountText: 1K\n", 2002},
-        {2, "key h\nwait 2\nkey s\n", "winLooseText: You lost!\nwinAmountText: -1K\n", 0},
-        {1, "tap BTN_Hit\nwait 2\ntap BTN_Stand\n", "winLooseText: Draw!\nwinAmountText: 0\n",
+        {1, "key h\nwait 2\nkey s\n", "winLooseText: You win!\nwinAmountText: 1K\n", 2002},
+        {5, "key h\nwait 2\nkey s\n", "winLooseText: You lost!\nwinAmountText: -1K\n", 0},
+        {13, "tap BTN_Hit\nwait 2\ntap BTN_Stand\n", "winLooseText: Draw!\nwinAmountText: 0\n",
          1001},
     };
     for (const Case& c : cases) {
@@ -47,7 +47,7 @@ TEST_F(GlimboJackTest, AWholeHandWonLostOrDrawnSettlesTheBalanceOnce) {
     }
 }
 
-// The same won (seed 5) and lost (seed 2) hands, told in the player's language: Spanish
+// The same won (seed 1) and lost (seed 5) hands, told in the player's language: Spanish
 // exclamations open with their own mark, the word under the amount agrees with it.
 TEST_F(GlimboJackTest, TheEndScreenSpeaksThePlayersLanguage) {
     struct Case {
@@ -57,12 +57,12 @@ TEST_F(GlimboJackTest, TheEndScreenSpeaksThePlayersLanguage) {
         std::string endScreen;
     };
     const Case cases[] = {
-        {"EN", 1001, 5, "You win!\nwinAmountText: 1K\nwinCaption: Glimbos\n"},
-        {"SP", 1001, 5, "¡Victoria!\nwinAmountText: 1K\nwinCaption: Glimbos\n"},
-        {"SL", 3, 5, "Zmaga!\nwinAmountText: 3\nwinCaption: Glimbi\n"},
-        {"SL", 2, 2, "Poraz!\nwinAmountText: -2\nwinCaption: Glimba\n"},
-        {"SL", 1001, 2, "Poraz!\nwinAmountText: -1K\nwinCaption: Glimbov\n"},
-        {"PT", 1, 2, "Derrota!\nwinAmountText: -1\nwinCaption: Glimbo\n"},
+        {"EN", 1001, 1, "You win!\nwinAmountText: 1K\nwinCaption: Glimbos\n"},
+        {"SP", 1001, 1, "¡Victoria!\nwinAmountText: 1K\nwinCaption: Glimbos\n"},
+        {"SL", 3, 1, "Zmaga!\nwinAmountText: 3\nwinCaption: Glimbi\n"},
+        {"SL", 2, 5, "Poraz!\nwinAmountText: -2\nwinCaption: Glimba\n"},
+        {"SL", 1001, 5, "Poraz!\nwinAmountText: -1K\nwinCaption: Glimbov\n"},
+        {"PT", 1, 5, "Derrota!\nwinAmountText: -1\nwinCaption: Glimbo\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.glimbos));
@@ -82,7 +82,7 @@ TEST_F(GlimboJackTest, HalfOfAnOddBalanceStakesItRoundedDown) {
     StartWith(1001);
     auto result = Play(kEnter + "tap BTN_PlaceBet:false\n" + kFirstCard +
                            "print stakeText\nkey h\nwait 2\nkey s\nwait 14\n" + kEndScreen,
-                       2);
+                       5);
     EXPECT_EQ(result.output,
               "stakeText: Stake: 500\nwinLooseText: You lost!\nwinAmountText: -500\n"
               "glimboReader: 501\n");
@@ -93,7 +93,7 @@ TEST_F(GlimboJackTest, AnAceCountsElevenOnlyAsTheFirstCard) {
     auto result = Play(kEnter + "tap BTN_PlaceBet:true\n" + kFirstCard +
                            "print cardScore\nprint playerScoreUItext\nkey h\nwait 2\n"
                            "print playerScoreUItext\n",
-                       35);
+                       7);
     EXPECT_EQ(result.output, "cardScore: A\nplayerScoreUItext: 11\nplayerScoreUItext: 12\n")
         << "two aces as the first two cards make 12";
 }
@@ -103,7 +103,7 @@ TEST_F(GlimboJackTest, TwentyOneDoesNotStandAndAHitThenGoesBust) {
     auto result = Play(kEnter + "tap BTN_PlaceBet:true\n" + kFirstCard +
                            "key h\nwait 2\nprint playerScoreUItext\nactive BTN_Hit\nkey h\nwait 2\n"
                            "print playerScoreUItext\n",
-                       25);
+                       3);
     EXPECT_EQ(result.output, "playerScoreUItext: 21\nBTN_Hit: true\nplayerScoreUItext: 29\n");
     EXPECT_TRUE(log.Contains("Player is bust!"));
     EXPECT_TRUE(log.Contains("Player hit"));

@@ -126,8 +126,8 @@ TEST_F(GlimboRouletteTest, BettingClosesThreeRobotTurnsAfterTheFirstPick) {
 TEST_F(GlimboRouletteTest, AWinPaysExactlyThePrizeEvenPastSixtyFourBitsAndSaves) {
     // 10^16 times the draw is past the largest 64-bit integer.
     const engine::BigInteger level("10000000000000000");
-    StartWith(5, level, 3);  // seed 3's ball stops in segment 2
-    Pick(2);
+    StartWith(5, level, 3);  // seed 3's ball stops in segment 5
+    Pick(5);
     Run(kToTheResult);
     EXPECT_FALSE(Active("secondChance")) << "a won game offers no second chance";
     EXPECT_TRUE(Active("endScreen"));
@@ -145,7 +145,7 @@ TEST_F(GlimboRouletteTest, AWinPaysExactlyThePrizeEvenPastSixtyFourBitsAndSaves)
 TEST_F(GlimboRouletteTest, ALossCostsNothingAndADeclinedSecondChanceGoesHome) {
     Configure(R"({"adsAvailable": false})");
     engine::LogCapture log;
-    StartWith(777, 3, 1);  // seed 1's ball stops in segment 10
+    StartWith(777, 3, 4);  // seed 4's ball stops in segment 10
     const std::vector<int> board = Numbers("betBoardLabels");
     Pick(0);
     Run(kToTheResult);

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +12,7 @@
 #include "engine/driver/PlayScript.h"
 #include "engine/net/Web.h"
 #include "game/news/NewsFetcher.h"
+#include "tests/engine/RealTimeDeadline.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/game/LiveSession.h"
 #include "tools/glimbo-services/ServicesServer.h"
@@ -51,12 +51,9 @@ class NewsFetcherTest : public testing::LiveSession {
 
     // Lets the web answers in, on a real-time deadline, without moving game time on.
     static void AwaitWeb(const std::shared_ptr<engine::WebRequest>& probe = nullptr) {
-        const auto giveUp = std::chrono::steady_clock::now() + 20s;
-        while ((engine::Web().RunningCount() > 0 || (probe && !probe->IsDone())) &&
-               std::chrono::steady_clock::now() < giveUp) {
-            engine::Web().Poll();
-            std::this_thread::sleep_for(1ms);
-        }
+        engine::test::RealTimeDeadline().StepUntil(
+            [&] { return engine::Web().RunningCount() == 0 && (!probe || probe->IsDone()); },
+            [] { engine::Web().Poll(); });
         ASSERT_EQ(engine::Web().RunningCount(), 0u) << "the services did not answer";
     }
 
@@ -160,7 +157,10 @@ TEST_P(NewsBadAnswerTest, GrantsNothingAndIsLogged) {
     });
     silentServer_ = &bad;
     UseNewsHost(bad.Url(""));
-    NewsFetcher::answerTimeout = 300ms;
+    if (!GetParam().answer) {
+        // Only the silent server races the clock; a loaded machine may answer late.
+        NewsFetcher::answerTimeout = 300ms;
+    }
     engine::LogCapture log;
     Start();
     PressNews();

@@ -1,0 +1,30 @@
+#include "engine/backend/QuitSignal.h"
+
+#include <csignal>
+
+namespace engine {
+namespace {
+
+volatile std::sig_atomic_t received = 0;
+
+void Remember(int signal) {
+    received = signal;
+}
+
+}  // namespace
+
+void QuitSignal::Install() {
+    struct sigaction action {};
+    action.sa_handler = Remember;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART
+    for (int signal : {SIGTERM, SIGINT}) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+int QuitSignal::Received() {
+    return received;
+}
+
+}  // namespace engine
