@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -31,7 +32,11 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-    float dt = Time::deltaTime();
+    pending_ += Time::deltaTime();
+    if (stepsPerSecond > 0 && pending_ * stepsPerSecond < 1) {
+        return;
+    }
+    const float dt = std::exchange(pending_, 0.0f);
     for (Particle& particle : particles_) {
         particle.age += dt;
         particle.velocity = particle.velocity + gravity * dt;

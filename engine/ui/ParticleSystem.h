@@ -23,6 +23,9 @@ class ParticleSystem : public Graphic {
     Vec2 size{18, 42};            // start diameter range; particles shrink to nothing
     Color endColor = Color::White().WithAlpha(0);
     std::size_t maxParticles = 400;
+    // How often the particles move; 0 is every frame. A calm background effect that moves
+    // less often leaves frames unchanged between its steps, so they need not be drawn again.
+    float stepsPerSecond = 0;
 
     void Update() override;
     void Draw(Painter& painter) override;
@@ -40,7 +43,8 @@ class ParticleSystem : public Graphic {
     };
 
     std::vector<Particle> particles_;
-    float owed_ = 0;  // fraction of a particle carried to the next frame
+    float owed_ = 0;     // fraction of a particle carried to the next frame
+    float pending_ = 0;  // time not yet simulated, with a step rate
 };
 
 }  // namespace engine

@@ -61,6 +61,7 @@ void Background(GameManager& manager) {
     flakes.size = {10, 26};
     flakes.color = Color::White().WithAlpha(0.9f);
     flakes.endColor = Color::White().WithAlpha(0.5f);
+    flakes.stepsPerSecond = 20;  // slow flakes; an idle December screen is drawn a third as often
     snow.SetActive(false);
     manager.snow = engine::RefTo(&snow);
 }
