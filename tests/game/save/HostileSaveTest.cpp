@@ -34,7 +34,8 @@ class HostileSaveTest : public testing::GameSession {
         std::vector<std::filesystem::path> found;
         for (const auto& entry : std::filesystem::directory_iterator(dataDir_)) {
             const std::string name = entry.path().filename().string();
-            const bool backup = name.size() == 19 && name.starts_with("tappolo_SES03.dat.");
+            const std::string stem = "tappolo_SES03.dat.";  // backups add one digit to it
+            const bool backup = name.size() == stem.size() + 1 && name.starts_with(stem);
             const bool services = name.starts_with("gameservices.json");
             if (name != "tappolo_SES03.dat" && name != "settings.json" && !backup && !services) {
                 found.push_back(entry.path());
