@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/backend/WindowPlace.h"
+#include "engine/backend/sdl/WindowRenderer.h"
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Input.h"
@@ -127,23 +128,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const char* title) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    WindowPlace place = StartingPlace();
-    SDL_Window* window = SDL_CreateWindow(title, place.x, place.y, place.width, place.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        window
-            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-            : nullptr;
-    if (window && !renderer) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    auto [window, renderer] = WindowRenderer::Open(title, StartingPlace());
     if (!renderer) {
         std::fprintf(stderr,
                      "glimbo: could not open a window (%s); run headless instead: glimbo "
                      "--headless --script FILE\n",
                      SDL_GetError());
-        if (window)
-            SDL_DestroyWindow(window);
         SDL_Quit();
         return nullptr;
     }

@@ -1,0 +1,89 @@
+#include "engine/backend/sdl/WindowRenderer.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// The same value in GL and GL ES.
+constexpr unsigned kGlRendererName = 0x1F01;
+
+// Checked before any GL driver is loaded: once loaded, a software rasteriser keeps most of
+// its memory even after its renderer is gone.
+bool HasGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    namespace fs = std::filesystem;
+    std::error_code error;
+    constexpr std::array kDevices{"/dev/dri", "/dev/nvidia0", "/dev/dxg"};
+    for (const char* device : kDevices) {
+        if (fs::exists(device, error))
+            return true;
+    }
+    Log::Info("No GPU device here, so the window is drawn by SDL's own renderer");
+    return false;
+#else
+    return true;
+#endif
+}
+
+// The GL implementation's own name for itself, or "" where the renderer is not GL.
+std::string GlRendererName() {
+    if (!SDL_GL_GetCurrentContext())
+        return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRendererName) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// A GPU that GL does not drive, as on a virtual display.
+bool DrawsInSoftware() {
+    std::string glName = GlRendererName();
+    constexpr std::array kRasterisers{"llvmpipe", "softpipe", "Software Rasterizer", "SWR"};
+    for (const char* rasteriser : kRasterisers) {
+        if (glName.find(rasteriser) != std::string::npos) {
+            Log::Info("GL draws in software here (" + glName + "), so SDL's own renderer is used");
+            return true;
+        }
+    }
+    return false;
+}
+
+SDL_Renderer* AcceleratedRenderer(SDL_Window* window, bool namedByPlayer) {
+    if (!namedByPlayer && !HasGpuDevice())
+        return nullptr;
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && !namedByPlayer && DrawsInSoftware()) {
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
+    }
+    return renderer;
+}
+
+// The window's pixels go straight to the display rather than through GL.
+SDL_Renderer* SoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+WindowRenderer WindowRenderer::Open(const char* title, const WindowPlace& place) {
+    WindowRenderer opened;
+    opened.window = SDL_CreateWindow(title, place.x, place.y, place.width, place.height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!opened.window)
+        return opened;
+    bool namedByPlayer = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    opened.renderer = AcceleratedRenderer(opened.window, namedByPlayer);
+    if (!opened.renderer)
+        opened.renderer = SoftwareRenderer(opened.window);
+    return opened;
+}
+
+}  // namespace engine

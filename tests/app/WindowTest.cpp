@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "tests/app/ChildProcess.h"
+#include "tests/game/GameSession.h"
+
+namespace game {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr const char* kVirtualDisplay = "/usr/bin/Xvfb";
+
+// The built game in a real window, on a virtual display of its own.
+class WindowTest : public testing::GameSession {
+  protected:
+    // The display's name (":N"), or "" when the virtual display did not start.
+    std::string StartDisplay() {
+        if (!std::filesystem::exists(kVirtualDisplay))
+            return "";
+        std::string printed = display_.WaitForOutput("\n");
+        return display_.Started() && !printed.empty() && printed.back() == '\n'
+                   ? ":" + printed.substr(0, printed.size() - 1)
+                   : "";
+    }
+
+    // Xvfb prints the number of the display it found free on its standard output.
+    testing::ChildProcess display_{
+        {kVirtualDisplay, "-displayfd", "1", "-screen", "0", "640x960x24", "-nolisten", "tcp"}};
+};
+
+// A virtual display has no GPU behind it, so the window must not draw through a GL
+// rasteriser that only emulates one.
+TEST_F(WindowTest, AWindowOnAVirtualDisplayDrawsInSoftwareAndSavesWhenClosed) {
+    std::string display = StartDisplay();
+    if (display.empty())
+        GTEST_SKIP() << "no virtual display (" << kVirtualDisplay << ") on this machine";
+    const std::string game = (std::filesystem::path(GLIMBO_BINARY_DIR) / "glimbo").string();
+    // The desktop libraries a window loads keep a little memory to the end of the process.
+    testing::ChildProcess window(
+        {game, "--data-dir", dataDir_.string(), "--log"},
+        {"DISPLAY=" + display, "SDL_RENDER_DRIVER=", "ASAN_OPTIONS=detect_leaks=0"});
+    ASSERT_TRUE(window.Started());
+    EXPECT_THAT(window.WaitForOutput("game saved"), HasSubstr("Renderer software"));
+    window.Signal(SIGTERM);
+    EXPECT_EQ(window.WaitForExit(), 128 + SIGTERM);
+    EXPECT_EQ(ReadSave().glimbos, 0);
+}
+
+}  // namespace
+}  // namespace game
