@@ -17,11 +17,14 @@
 
 namespace bench {
 
-// The game as the headless driver starts it, in a fresh data folder, up to its first frame
-// of the main scene.
+// An ordinary day: no December snow in the figures, whatever the day they are taken.
+inline constexpr engine::CalendarDate kOrdinaryDay{2026, 3, 18};
+
+// The game as the headless driver starts it, in a fresh data folder on `date`, up to its
+// first frame of the main scene.
 class HeadlessGame {
   public:
-    HeadlessGame() {
+    explicit HeadlessGame(engine::CalendarDate date = kOrdinaryDay) {
         std::filesystem::path data = std::filesystem::temp_directory_path() / "glimbo-bench";
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
@@ -32,8 +35,7 @@ class HeadlessGame {
                                data / "settings.json");
         engine::Random::Seed(1);
         engine::Time::Reset();
-        // An ordinary day: no December snow in the figures, whatever the day they are taken.
-        engine::DeviceClock::SetDate({2026, 3, 18});
+        engine::DeviceClock::SetDate(date);
         game.registerScenes();
         app_ = std::make_unique<engine::Application>(std::make_unique<engine::HeadlessBackend>());
         engine::SceneManager::LoadScene(game.firstScene);

@@ -38,10 +38,7 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
     }
 }
 
-void BM_SceneDrawnFrame(benchmark::State& state, const std::string& scene) {
-    HeadlessGame game;
-    game.Enter(scene);
-    game.Frames(30);
+void DrawFrames(benchmark::State& state, HeadlessGame& game, const std::string& scene) {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, kWindowWidth, kWindowHeight, 32, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
@@ -56,6 +53,21 @@ void BM_SceneDrawnFrame(benchmark::State& state, const std::string& scene) {
     }
     engine::CanvasRenderer::ReleaseTextures();
 }
+
+void BM_SceneDrawnFrame(benchmark::State& state, const std::string& scene) {
+    HeadlessGame game;
+    game.Enter(scene);
+    game.Frames(30);
+    DrawFrames(state, game, scene);
+}
+
+// The main scene on a December day, once the snowfall is at its full (ten seconds in).
+void BM_SnowyDrawnFrame(benchmark::State& state) {
+    HeadlessGame game(engine::CalendarDate{2026, 12, 24});
+    game.Frames(600);
+    DrawFrames(state, game, "SES3");
+}
+BENCHMARK(BM_SnowyDrawnFrame)->Unit(benchmark::kMillisecond);
 
 #define GLIMBO_SCENE_BENCHMARKS(name)                                                          \
     BENCHMARK_CAPTURE(BM_SceneFrame, name, std::string(#name))->Unit(benchmark::kMicrosecond); \

@@ -8,9 +8,32 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/ui/GeneratedTexture.h"
 #include "engine/ui/Painter.h"
 
 namespace engine {
+namespace {
+
+constexpr int kDotPixels = 32;
+
+// Every particle is this white disc, tinted and scaled: a quad each costs a software
+// renderer a small part of what a many-sided circle with its soft rim does.
+GeneratedTexture& Dot() {
+    static const auto dot =
+        GeneratedTexture::FromFunction(kDotPixels, kDotPixels, [](PixelBuffer& pixels) {
+            const float radius = kDotPixels * 0.5f;
+            for (int y = 0; y < kDotPixels; ++y) {
+                for (int x = 0; x < kDotPixels; ++x) {
+                    float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
+                    float coverage = std::clamp(radius - 0.5f - distance, 0.0f, 1.0f);
+                    pixels.Set(x, y, Color::White().WithAlpha(coverage));
+                }
+            }
+        });
+    return *dot;
+}
+
+}  // namespace
 
 ParticleSystem::ParticleSystem() {
     raycastTarget = false;
@@ -51,12 +74,17 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Draw(Painter& painter) {
+    if (particles_.empty()) {
+        return;
+    }
+    const TextureCache::Texture dot = TextureCache::Get().Generated(painter.renderer(), Dot());
     for (const Particle& particle : particles_) {
         float t = std::clamp(particle.age / lifetime, 0.0f, 1.0f);
         Color shade{Lerp(color.r, endColor.r, t), Lerp(color.g, endColor.g, t),
                     Lerp(color.b, endColor.b, t), Lerp(color.a, endColor.a, t)};
-        painter.FillCircle(particle.position, particle.diameter * 0.5f * (1 - t * 0.7f),
-                           Fill::Solid(shade));
+        float radius = particle.diameter * 0.5f * (1 - t * 0.7f);
+        painter.DrawTexture(dot, particle.position - Vec2{radius, radius}, {radius * 2, radius * 2},
+                            shade);
     }
 }
 
