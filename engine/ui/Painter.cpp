@@ -137,9 +137,16 @@ float Painter::PixelScale() const {
            std::sqrt(std::abs(transform_.a * transform_.d - transform_.b * transform_.c));
 }
 
+// As few as keep every chord within a fifth of a pixel of the curve: a software renderer
+// pays for each triangle, and the soft rim hides the rest.
 int Painter::CurveSegments(float radius) const {
-    float circumference = 2 * std::numbers::pi_v<float> * radius * PixelScale();
-    return std::clamp(static_cast<int>(circumference / 4), 16, 256);
+    constexpr float kTolerancePixels = 0.2f;
+    float pixels = radius * PixelScale();
+    if (pixels <= kTolerancePixels) {
+        return 16;
+    }
+    float segments = std::numbers::pi_v<float> / std::acos(1 - kTolerancePixels / pixels);
+    return std::clamp(static_cast<int>(std::ceil(segments)), 16, 256);
 }
 
 void Painter::FillRect(Vec2 min, Vec2 size, const Fill& fill) {
