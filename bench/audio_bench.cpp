@@ -34,7 +34,7 @@ void BM_MixOneSecondOf32Sources(benchmark::State& state) {
         tone.seconds = 0.3f + 0.05f * static_cast<float>(i);
         tone.volume = 0.05f;
         auto source = mixer.CreateSource(groups[i % 3]);
-        source->SetClip(std::make_shared<AudioClip>(Synth::MakeTone(tone)));
+        source->SetClip(std::make_shared<AudioClip>(Synth::MakeTone(tone).Samples()));
         source->SetPitch(0.8f + 0.03f * static_cast<float>(i));
         source->SetVolume(0.7f);
         source->SetLoop(true);
@@ -51,5 +51,33 @@ void BM_MixOneSecondOf32Sources(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * AudioClip::kSampleRate);
 }
 BENCHMARK(BM_MixOneSecondOf32Sources)->Unit(benchmark::kMillisecond);
+
+// One 60 fps frame of what a scene plays: the music at its own pitch and two taps at the
+// slightly random pitches the game gives them.
+void BM_MixAFrameOfMusicAndTaps(benchmark::State& state) {
+    AudioMixer mixer;
+    std::vector<std::shared_ptr<AudioSource>> sources;
+    const auto play = [&](MixerGroup group, const Tone& tone, float pitch, float volume) {
+        auto source = mixer.CreateSource(group);
+        source->SetClip(std::make_shared<AudioClip>(Synth::MakeTone(tone).Samples()));
+        source->SetPitch(pitch);
+        source->SetVolume(volume);
+        source->SetLoop(true);
+        source->Play();
+        sources.push_back(std::move(source));
+    };
+    play(MixerGroup::Music, {.waveform = Waveform::Triangle, .seconds = 16.0f}, 1.0f, 0.55f);
+    play(MixerGroup::Effects, {.startHz = 900.0f, .endHz = 300.0f, .seconds = 0.15f}, 0.97f, 1.0f);
+    play(MixerGroup::Effects, {.startHz = 600.0f, .endHz = 200.0f, .seconds = 0.2f}, 1.04f, 1.0f);
+
+    constexpr int kFrameSamples = AudioClip::kSampleRate / 60;
+    std::vector<float> frame(kFrameSamples);
+    for (auto _ : state) {
+        mixer.Render(frame.data(), kFrameSamples);
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MixAFrameOfMusicAndTaps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

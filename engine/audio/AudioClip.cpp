@@ -1,6 +1,31 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
+
+namespace {
+
+std::int16_t Encoded(float sample) {
+    if (std::isnan(sample)) {
+        return 0;
+    }
+    const float scaled = std::clamp(sample, -1.0f, 1.0f) * AudioClip::kFullScale;
+    // Rounds half away from zero, the same both sides, so a loud sound is not lopsided.
+    return static_cast<std::int16_t>(scaled + std::copysign(0.5f, scaled));
+}
+
+std::vector<std::int16_t> Encoded(std::span<const float> samples) {
+    std::vector<std::int16_t> encoded(samples.size());
+    std::transform(samples.begin(), samples.end(), encoded.begin(),
+                   [](float sample) { return Encoded(sample); });
+    return encoded;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::span<const float> samples) : samples_(Encoded(samples)) {}
 
 std::shared_ptr<const AudioClip> AudioClip::Deferred(Render render) {
     auto clip = std::make_shared<AudioClip>();
@@ -27,7 +52,7 @@ bool AudioClip::PrepareSlice() const {
     Render render = std::move(render_);
     render_ = nullptr;
     slices_.clear();
-    samples_ = render();
+    samples_ = Encoded(render());
     return true;
 }
 

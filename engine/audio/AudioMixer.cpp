@@ -125,20 +125,31 @@ void AudioMixer::Advance(float seconds) {
 }
 
 void AudioMixer::RenderBlock(float* out, int frames) {
-    for (Bus& bus : buses_) {
-        std::fill_n(bus.samples.begin(), frames, 0.0f);
-    }
     MixSources(frames);
 
+    // Most of the time only the music plays: a group with nothing in it adds nothing, and
+    // is neither mixed nor cleared.
     float* master = buses_[BusIndex(MixerGroup::Master)].samples.data();
     for (const auto& [name, group] : kExposedVolumes) {
         Bus& bus = buses_[BusIndex(group)];
-        bus.gain.MixInto(bus.samples.data(), master, frames);
+        if (bus.sounding) {
+            bus.gain.MixInto(bus.samples.data(), master, frames);
+        } else {
+            bus.gain.Advance(frames);
+        }
     }
     FilterUnlessNeutral(highPass_, kMinCutoffHz, master, frames);
     FilterUnlessNeutral(lowPass_, kMaxCutoffHz, master, frames);
     std::transform(master, master + frames, out,
                    [](float sample) { return std::clamp(sample, -1.0f, 1.0f); });
+
+    for (Bus& bus : buses_) {
+        if (std::exchange(bus.sounding, false)) {
+            std::fill_n(bus.samples.begin(), frames, 0.0f);
+        }
+    }
+    // The filters work in place: the master bus holds their tail even when nothing sounded.
+    std::fill_n(master, frames, 0.0f);
 }
 
 void AudioMixer::MixSources(int frames) {
@@ -147,8 +158,9 @@ void AudioMixer::MixSources(int frames) {
     for (const auto& weak : sources_) {
         const std::shared_ptr<AudioSource> source = weak.lock();
         if (source->IsPlaying()) {
-            source->MixInto(buses_[BusIndex(source->Group())].samples.data(), scratch_.data(),
-                            frames);
+            Bus& bus = buses_[BusIndex(source->Group())];
+            source->MixInto(bus.samples.data(), scratch_.data(), frames);
+            bus.sounding = true;
         }
     }
 }

@@ -43,6 +43,7 @@ class AudioMixer {
         float volumeDecibels = 0.0f;
         GainRamp gain;
         std::array<float, kBlockFrames> samples{};
+        bool sounding = false;  // a source added to samples in this block
     };
 
     Bus* ExposedBus(std::string_view name);

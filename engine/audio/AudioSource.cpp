@@ -8,6 +8,38 @@
 
 namespace engine {
 
+namespace {
+
+constexpr double kOne = 4294967296.0;  // a whole frame in 32.32 fixed point
+constexpr std::uint64_t kUnitStep = std::uint64_t{1} << 32;
+// Neighbours are weighed in 15-bit steps of a frame: the products fit 32-bit integers, and
+// the rounding is at most two of the clip's own 16-bit steps, 84 dB below full scale.
+constexpr int kFractionBits = 15;
+constexpr std::int32_t kFractionSteps = 1 << kFractionBits;
+
+std::int32_t FractionSteps(std::uint64_t position) {
+    return static_cast<std::int32_t>((position >> (32 - kFractionBits)) & (kFractionSteps - 1));
+}
+
+// In integers, so a frame takes one conversion to float rather than three.
+float Between(std::int32_t here, std::int32_t next, std::int32_t fractionSteps) {
+    return static_cast<float>(here * kFractionSteps + (next - here) * fractionSteps) /
+           kFractionSteps;
+}
+
+// At the clip's own pitch, the usual case for music, every frame lies the same fraction past
+// its sample: one pair of weights for the whole run, in a loop the compiler makes vector code
+// of.
+void PlayAtOwnPitch(const std::int16_t* samples, float frac, float* out, int frames) {
+    const float hereWeight = 1.0f - frac;
+    for (int i = 0; i < frames; ++i) {
+        out[i] =
+            static_cast<float>(samples[i]) * hereWeight + static_cast<float>(samples[i + 1]) * frac;
+    }
+}
+
+}  // namespace
+
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     Stop();
     clip_ = std::move(clip);
@@ -54,11 +86,11 @@ void AudioSource::MixInto(float* bus, float* scratch, int frames) {
         return;
     }
     const int written = Resample(scratch, frames);
-    gain_.MixInto(scratch, bus, written);
+    gain_.MixInto(scratch, bus, written, 1.0f / AudioClip::kFullScale);
 }
 
 int AudioSource::Resample(float* out, int frames) {
-    const std::span<const float> samples = clip_->Samples();
+    const std::span<const std::int16_t> samples = clip_->Samples();
     const double end = static_cast<double>(samples.size());
     int written = 0;
     while (written < frames) {
@@ -84,30 +116,32 @@ int AudioSource::Resample(float* out, int frames) {
     return written;
 }
 
-void AudioSource::InterpolateInside(const float* samples, float* out, int frames) {
+void AudioSource::InterpolateInside(const std::int16_t* samples, float* out, int frames) {
     // Fixed point, 32 bits of fraction: integer steps and shifts are much cheaper here than
     // turning doubles into indices, and still exact to a billionth of a frame.
-    constexpr double kOne = 4294967296.0;
     std::uint64_t position = static_cast<std::uint64_t>(position_ * kOne);
     const auto step = static_cast<std::uint64_t>(static_cast<double>(pitch_) * kOne);
-    for (int i = 0; i < frames; ++i) {
-        const auto index = static_cast<std::size_t>(position >> 32);
-        const auto frac =
-            static_cast<float>(static_cast<std::int32_t>((position >> 8) & 0xFFFFFF)) *
-            (1.0f / 16777216.0f);
-        out[i] = samples[index] + frac * (samples[index + 1] - samples[index]);
-        position += step;
+    if (step == kUnitStep) {
+        const auto frac = static_cast<float>(static_cast<double>(position & 0xFFFFFFFF) / kOne);
+        PlayAtOwnPitch(samples + (position >> 32), frac, out, frames);
+        position += static_cast<std::uint64_t>(frames) << 32;
+    } else {
+        for (int i = 0; i < frames; ++i) {
+            const auto index = static_cast<std::size_t>(position >> 32);
+            out[i] = Between(samples[index], samples[index + 1], FractionSteps(position));
+            position += step;
+        }
     }
     position_ = static_cast<double>(position) / kOne;
 }
 
-float AudioSource::InterpolateAtEdge(std::span<const float> samples) const {
+float AudioSource::InterpolateAtEdge(std::span<const std::int16_t> samples) const {
     const auto index = static_cast<std::size_t>(position_);
-    const auto frac = static_cast<float>(position_ - static_cast<double>(index));
-    const float here = samples[index];
-    const float wrapSample = loop_ ? samples[0] : 0.0f;
-    const float next = index + 1 < samples.size() ? samples[index + 1] : wrapSample;
-    return here + frac * (next - here);
+    const auto fractionSteps =
+        static_cast<std::int32_t>((position_ - static_cast<double>(index)) * kFractionSteps);
+    const std::int16_t wrapSample = loop_ ? samples[0] : 0;
+    const std::int16_t next = index + 1 < samples.size() ? samples[index + 1] : wrapSample;
+    return Between(samples[index], next, fractionSteps);
 }
 
 }  // namespace engine

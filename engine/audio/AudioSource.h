@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/GainRamp.h"
@@ -48,11 +50,12 @@ class AudioSource {
     // Adds the next frames of the clip, at this source's volume, to bus. scratch holds at
     // least frames floats.
     void MixInto(float* bus, float* scratch, int frames);
-    // Writes the clip resampled at the pitch; returns how many frames it wrote before the
-    // clip ended (all of them while it keeps playing).
+    // Writes the clip resampled at the pitch, in the clip's own 16-bit steps (scaled to -1..1
+    // with the volume, in one multiply); returns how many frames it wrote before the clip
+    // ended (all of them while it keeps playing).
     int Resample(float* out, int frames);
-    void InterpolateInside(const float* samples, float* out, int frames);
-    float InterpolateAtEdge(std::span<const float> samples) const;
+    void InterpolateInside(const std::int16_t* samples, float* out, int frames);
+    float InterpolateAtEdge(std::span<const std::int16_t> samples) const;
 
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1.0f;

@@ -18,20 +18,29 @@ void GainRamp::Jump() {
     framesLeft_ = 0;
 }
 
-void GainRamp::MixInto(const float* in, float* out, int frames) {
+void GainRamp::MixInto(const float* in, float* out, int frames, float scale) {
     const int ramped = std::min(frames, framesLeft_);
     for (int i = 0; i < ramped; ++i) {
         current_ += step_;
-        out[i] += in[i] * current_;
+        out[i] += in[i] * (current_ * scale);
     }
     framesLeft_ -= ramped;
     if (framesLeft_ > 0) {
         return;
     }
     current_ = target_;
-    const float gain = target_;
+    const float gain = target_ * scale;
     for (int i = ramped; i < frames; ++i) {
         out[i] += in[i] * gain;
+    }
+}
+
+void GainRamp::Advance(int frames) {
+    const int ramped = std::min(frames, framesLeft_);
+    current_ += step_ * static_cast<float>(ramped);
+    framesLeft_ -= ramped;
+    if (framesLeft_ == 0) {
+        current_ = target_;
     }
 }
 

@@ -44,12 +44,12 @@ Tone StepSequencer::NoteTone(const Tone& instrument, const Note& note) const {
     return tone;
 }
 
-AudioClip StepSequencer::Render() const {
+Wave StepSequencer::Render() const {
     const int loopFrames = std::max(StepFrame(stepCount_), 1);
     std::vector<float> loop(static_cast<std::size_t>(loopFrames), 0.0f);
     for (const Track& track : tracks_) {
         for (const Note& note : track.notes) {
-            const AudioClip sound = Synth::MakeTone(NoteTone(track.instrument, note));
+            const Wave sound = Synth::MakeTone(NoteTone(track.instrument, note));
             const int start = StepFrame(note.step);
             const std::span<const float> samples = sound.Samples();
             for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -57,7 +57,7 @@ AudioClip StepSequencer::Render() const {
             }
         }
     }
-    return AudioClip(std::move(loop));
+    return Wave(std::move(loop));
 }
 
 }  // namespace engine

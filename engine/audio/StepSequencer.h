@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/Tone.h"
+#include "engine/audio/Wave.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ class StepSequencer {
     float StepSeconds() const;
     float LoopSeconds() const { return StepSeconds() * static_cast<float>(stepCount_); }
 
-    AudioClip Render() const;
+    Wave Render() const;
 
   private:
     struct Note {

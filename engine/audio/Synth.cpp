@@ -32,7 +32,7 @@ float SweepHz(float startHz, float endHz, float fraction) {
 
 }  // namespace
 
-AudioClip Synth::MakeTone(const Tone& tone) {
+Wave Synth::MakeTone(const Tone& tone) {
     const int frames = FramesFor(tone.seconds);
     const float startHz = NyquistClamped(tone.startHz);
     const float endHz = NyquistClamped(tone.endHz);
@@ -43,32 +43,32 @@ AudioClip Synth::MakeTone(const Tone& tone) {
         const float hz = SweepHz(startHz, endHz, static_cast<float>(i) / frames);
         samples[i] = tone.volume * tone.envelope.LevelAt(t, tone.seconds) * oscillator.Next(hz);
     }
-    return AudioClip(std::move(samples));
+    return Wave(std::move(samples));
 }
 
-AudioClip Synth::Silence(float seconds) {
-    return AudioClip(std::vector<float>(static_cast<std::size_t>(FramesFor(seconds)), 0.0f));
+Wave Synth::Silence(float seconds) {
+    return Wave(std::vector<float>(static_cast<std::size_t>(FramesFor(seconds)), 0.0f));
 }
 
-AudioClip Synth::Mix(const std::vector<AudioClip>& clips) {
+Wave Synth::Mix(const std::vector<Wave>& waves) {
     std::size_t longest = 0;
-    for (const AudioClip& clip : clips) {
-        longest = std::max(longest, clip.Samples().size());
+    for (const Wave& wave : waves) {
+        longest = std::max(longest, wave.Samples().size());
     }
     std::vector<float> samples(longest, 0.0f);
-    for (const AudioClip& clip : clips) {
-        std::transform(clip.Samples().begin(), clip.Samples().end(), samples.begin(),
+    for (const Wave& wave : waves) {
+        std::transform(wave.Samples().begin(), wave.Samples().end(), samples.begin(),
                        samples.begin(), std::plus<>());
     }
-    return AudioClip(std::move(samples));
+    return Wave(std::move(samples));
 }
 
-AudioClip Synth::Concat(const std::vector<AudioClip>& clips) {
+Wave Synth::Concat(const std::vector<Wave>& waves) {
     std::vector<float> samples;
-    for (const AudioClip& clip : clips) {
-        samples.insert(samples.end(), clip.Samples().begin(), clip.Samples().end());
+    for (const Wave& wave : waves) {
+        samples.insert(samples.end(), wave.Samples().begin(), wave.Samples().end());
     }
-    return AudioClip(std::move(samples));
+    return Wave(std::move(samples));
 }
 
 float Synth::NoteHz(int midiNote) {

@@ -10,6 +10,7 @@
 namespace game {
 
 using engine::AudioClip;
+using engine::Wave;
 
 namespace {
 
@@ -17,8 +18,8 @@ constexpr int kFilterBlockFrames = 64;
 constexpr float kEdgeFadeSeconds = 0.003f;
 constexpr float kRingReleaseSeconds = 0.02f;
 
-std::vector<float> Copy(const AudioClip& clip) {
-    return {clip.Samples().begin(), clip.Samples().end()};
+std::vector<float> Copy(const Wave& wave) {
+    return {wave.Samples().begin(), wave.Samples().end()};
 }
 
 void ScaleToPeak(std::vector<float>& samples, float peak) {
@@ -34,7 +35,7 @@ void ScaleToPeak(std::vector<float>& samples, float peak) {
 
 }  // namespace
 
-AudioClip ClipShaping::Ringing(float hz, float seconds, float volume, float halfLife) {
+Wave ClipShaping::Ringing(float hz, float seconds, float volume, float halfLife) {
     const auto frames = static_cast<std::size_t>(std::max(seconds, 0.0f) * AudioClip::kSampleRate);
     std::vector<float> samples(frames);
     const double omega = 2.0 * std::numbers::pi * hz / AudioClip::kSampleRate;
@@ -55,15 +56,15 @@ AudioClip ClipShaping::Ringing(float hz, float seconds, float volume, float half
     for (std::size_t i = 0; i < release; ++i) {
         samples[frames - 1 - i] *= static_cast<float>(i) / static_cast<float>(release);
     }
-    return AudioClip(std::move(samples));
+    return Wave(std::move(samples));
 }
 
-AudioClip ClipShaping::Delayed(const AudioClip& clip, float seconds) {
-    return engine::Synth::Concat({engine::Synth::Silence(seconds), clip});
+Wave ClipShaping::Delayed(const Wave& wave, float seconds) {
+    return engine::Synth::Concat({engine::Synth::Silence(seconds), wave});
 }
 
-AudioClip ClipShaping::Decaying(const AudioClip& clip, float halfLife) {
-    std::vector<float> samples = Copy(clip);
+Wave ClipShaping::Decaying(const Wave& wave, float halfLife) {
+    std::vector<float> samples = Copy(wave);
     // One multiply a sample instead of an exp() a sample.
     const float factor = std::exp2(-1.0f / (std::max(halfLife, 1e-4f) * AudioClip::kSampleRate));
     float level = 1.0f;
@@ -71,12 +72,12 @@ AudioClip ClipShaping::Decaying(const AudioClip& clip, float halfLife) {
         sample *= level;
         level *= factor;
     }
-    return AudioClip(std::move(samples));
+    return Wave(std::move(samples));
 }
 
-AudioClip ClipShaping::Filtered(const AudioClip& clip, engine::BiquadFilter::Kind kind,
-                                float fromHz, float toHz) {
-    std::vector<float> samples = Copy(clip);
+Wave ClipShaping::Filtered(const Wave& wave, engine::BiquadFilter::Kind kind, float fromHz,
+                           float toHz) {
+    std::vector<float> samples = Copy(wave);
     engine::BiquadFilter filter(kind, fromHz, AudioClip::kSampleRate);
     const auto frames = static_cast<int>(samples.size());
     for (int start = 0; start < frames; start += kFilterBlockFrames) {
@@ -84,17 +85,17 @@ AudioClip ClipShaping::Filtered(const AudioClip& clip, engine::BiquadFilter::Kin
         filter.SetCutoff(fromHz * std::pow(toHz / fromHz, fraction));
         filter.Process(samples.data() + start, std::min(kFilterBlockFrames, frames - start));
     }
-    return AudioClip(std::move(samples));
+    return Wave(std::move(samples));
 }
 
-AudioClip ClipShaping::Normalised(const AudioClip& clip, float peak) {
-    std::vector<float> samples = Copy(clip);
+Wave ClipShaping::Normalised(const Wave& wave, float peak) {
+    std::vector<float> samples = Copy(wave);
     ScaleToPeak(samples, peak);
-    return AudioClip(std::move(samples));
+    return Wave(std::move(samples));
 }
 
-AudioClip ClipShaping::Finished(const AudioClip& clip, float peak) {
-    std::vector<float> samples = Copy(clip);
+Wave ClipShaping::Finished(const Wave& wave, float peak) {
+    std::vector<float> samples = Copy(wave);
     ScaleToPeak(samples, peak);
     const int edge = std::min(static_cast<int>(kEdgeFadeSeconds * AudioClip::kSampleRate),
                               static_cast<int>(samples.size()) / 2);
@@ -103,7 +104,7 @@ AudioClip ClipShaping::Finished(const AudioClip& clip, float peak) {
         samples[i] *= ramp;
         samples[samples.size() - 1 - i] *= ramp;
     }
-    return AudioClip(std::move(samples));
+    return Wave(std::move(samples));
 }
 
 }  // namespace game

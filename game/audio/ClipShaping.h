@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/BiquadFilter.h"
+#include "engine/audio/Wave.h"
 
 namespace game {
 
@@ -12,18 +12,18 @@ class ClipShaping {
     // A struck resonance: a sine that starts at zero and halves its level every halfLife
     // seconds, with a short release at the end. Computed by recurrence, without a sine
     // a sample, so bells and plucks made of many partials stay cheap.
-    static engine::AudioClip Ringing(float hz, float seconds, float volume, float halfLife);
-    static engine::AudioClip Delayed(const engine::AudioClip& clip, float seconds);
+    static engine::Wave Ringing(float hz, float seconds, float volume, float halfLife);
+    static engine::Wave Delayed(const engine::Wave& wave, float seconds);
     // Fades like a struck or plucked thing: halves its level every halfLife seconds.
-    static engine::AudioClip Decaying(const engine::AudioClip& clip, float halfLife);
-    // A filter whose cut-off glides from fromHz to toHz (evenly in pitch) over the clip.
-    static engine::AudioClip Filtered(const engine::AudioClip& clip,
-                                      engine::BiquadFilter::Kind kind, float fromHz, float toHz);
+    static engine::Wave Decaying(const engine::Wave& wave, float halfLife);
+    // A filter whose cut-off glides from fromHz to toHz (evenly in pitch) over the wave.
+    static engine::Wave Filtered(const engine::Wave& wave, engine::BiquadFilter::Kind kind,
+                                 float fromHz, float toHz);
     // Scales to the given peak, and nothing else: a loop stays a seamless loop.
-    static engine::AudioClip Normalised(const engine::AudioClip& clip, float peak);
+    static engine::Wave Normalised(const engine::Wave& wave, float peak);
     // Scales to the given peak and fades the first and last milliseconds, so a filter's
     // tail or a wave caught mid-swing never clicks.
-    static engine::AudioClip Finished(const engine::AudioClip& clip, float peak);
+    static engine::Wave Finished(const engine::Wave& wave, float peak);
 };
 
 }  // namespace game

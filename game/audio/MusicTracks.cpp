@@ -16,6 +16,7 @@ namespace game {
 using engine::AudioClip;
 using engine::StepSequencer;
 using engine::Tone;
+using engine::Wave;
 using engine::Waveform;
 
 namespace {
@@ -86,13 +87,13 @@ StepSequencer OneBar(float beatsPerMinute) {
     return StepSequencer(beatsPerMinute, kStepsPerBeat, kStepsPerBar);
 }
 
-AudioClip Tiled(const AudioClip& bar) {
-    return engine::Synth::Concat(std::vector<AudioClip>(kBars, bar));
+Wave Tiled(const Wave& bar) {
+    return engine::Synth::Concat(std::vector<Wave>(kBars, bar));
 }
 
-AudioClip Accompaniment(float beatsPerMinute, const Progression& chords) {
-    std::map<Chord, AudioClip> rendered;
-    std::vector<AudioClip> bars;
+Wave Accompaniment(float beatsPerMinute, const Progression& chords) {
+    std::map<Chord, Wave> rendered;
+    std::vector<Wave> bars;
     for (const Chord& chord : chords) {
         auto found = rendered.find(chord);
         if (found == rendered.end()) {
@@ -141,7 +142,7 @@ void AddSleighBells(StepSequencer& song) {
 }
 
 // A track's parts (melody, accompaniment, drums), each one slice of the work, mixed at the end.
-using Part = std::function<AudioClip()>;
+using Part = std::function<Wave()>;
 
 std::vector<Part> Parts(const StepSequencer& song, float beatsPerMinute, const Progression& chords,
                         const StepSequencer& drums) {
@@ -150,12 +151,12 @@ std::vector<Part> Parts(const StepSequencer& song, float beatsPerMinute, const P
             [drums] { return Tiled(drums.Render()); }};
 }
 
-AudioClip Mixed(const std::vector<AudioClip>& parts) {
+Wave Mixed(const std::vector<Wave>& parts) {
     return ClipShaping::Normalised(engine::Synth::Mix(parts), kPeak);
 }
 
-AudioClip RenderAll(const std::vector<Part>& parts) {
-    std::vector<AudioClip> made;
+Wave RenderAll(const std::vector<Part>& parts) {
+    std::vector<Wave> made;
     for (const Part& part : parts) {
         made.push_back(part());
     }
@@ -165,7 +166,7 @@ AudioClip RenderAll(const std::vector<Part>& parts) {
 // Synthesised between frames, a part at a time, once the track is first played: a run
 // outside December never makes the festive one.
 std::shared_ptr<const AudioClip> InSlices(std::vector<Part> parts) {
-    auto made = std::make_shared<std::vector<AudioClip>>();
+    auto made = std::make_shared<std::vector<Wave>>();
     std::vector<AudioClip::Slice> slices;
     for (Part& part : parts) {
         slices.push_back([made, part = std::move(part)] { made->push_back(part()); });
@@ -239,11 +240,11 @@ std::vector<Part> DecemberParts() {
 
 }  // namespace
 
-AudioClip MusicTracks::RenderNormal() {
+Wave MusicTracks::RenderNormal() {
     return RenderAll(NormalParts());
 }
 
-AudioClip MusicTracks::RenderDecember() {
+Wave MusicTracks::RenderDecember() {
     return RenderAll(DecemberParts());
 }
 

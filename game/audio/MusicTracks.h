@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Wave.h"
 #include "engine/core/DeviceClock.h"
 
 namespace game {
@@ -14,8 +15,8 @@ class MusicTracks {
     // Festive, with sleigh bells.
     static std::shared_ptr<const engine::AudioClip> December();
     // The same tracks rendered afresh, uncached.
-    static engine::AudioClip RenderNormal();
-    static engine::AudioClip RenderDecember();
+    static engine::Wave RenderNormal();
+    static engine::Wave RenderDecember();
 
     // December 5 to December 31.
     static bool IsDecemberPeriod(const engine::LocalDateTime& date);

@@ -11,16 +11,16 @@
 
 namespace game {
 
-using engine::AudioClip;
 using engine::Envelope;
 using engine::Synth;
+using engine::Wave;
 using engine::Waveform;
 using Kind = engine::BiquadFilter::Kind;
 
 namespace {
 
-AudioClip Sweep(Waveform waveform, float fromHz, float toHz, float seconds, float volume,
-                Envelope envelope = {}) {
+Wave Sweep(Waveform waveform, float fromHz, float toHz, float seconds, float volume,
+           Envelope envelope = {}) {
     return Synth::MakeTone({.waveform = waveform,
                             .startHz = fromHz,
                             .endHz = toHz,
@@ -29,38 +29,38 @@ AudioClip Sweep(Waveform waveform, float fromHz, float toHz, float seconds, floa
                             .envelope = envelope});
 }
 
-AudioClip Steady(Waveform waveform, float hz, float seconds, float volume, Envelope envelope = {}) {
+Wave Steady(Waveform waveform, float hz, float seconds, float volume, Envelope envelope = {}) {
     return Sweep(waveform, hz, hz, seconds, volume, envelope);
 }
 
-AudioClip Noise(float seconds, float volume, Envelope envelope = {}) {
+Wave Noise(float seconds, float volume, Envelope envelope = {}) {
     return Steady(Waveform::Noise, 0.0f, seconds, volume, envelope);
 }
 
-AudioClip Struck(const AudioClip& clip, float halfLife) {
-    return ClipShaping::Decaying(clip, halfLife);
+Wave Struck(const Wave& wave, float halfLife) {
+    return ClipShaping::Decaying(wave, halfLife);
 }
 
-AudioClip At(float seconds, const AudioClip& clip) {
-    return ClipShaping::Delayed(clip, seconds);
+Wave At(float seconds, const Wave& wave) {
+    return ClipShaping::Delayed(wave, seconds);
 }
 
-AudioClip Band(const AudioClip& clip, float lowHz, float highHz) {
-    return ClipShaping::Filtered(ClipShaping::Filtered(clip, Kind::HighPass, lowHz, lowHz),
+Wave Band(const Wave& wave, float lowHz, float highHz) {
+    return ClipShaping::Filtered(ClipShaping::Filtered(wave, Kind::HighPass, lowHz, lowHz),
                                  Kind::LowPass, highHz, highHz);
 }
 
-AudioClip Softened(const AudioClip& clip, float cutoffHz) {
-    return ClipShaping::Filtered(clip, Kind::LowPass, cutoffHz, cutoffHz);
+Wave Softened(const Wave& wave, float cutoffHz) {
+    return ClipShaping::Filtered(wave, Kind::LowPass, cutoffHz, cutoffHz);
 }
 
 struct Partial {
     float ratio, level, life;  // life: a share of the sound's half-life
 };
 
-AudioClip Partials(float hz, float seconds, float volume, float halfLife,
-                   std::span<const Partial> partials) {
-    std::vector<AudioClip> layers;
+Wave Partials(float hz, float seconds, float volume, float halfLife,
+              std::span<const Partial> partials) {
+    std::vector<Wave> layers;
     for (const Partial& partial : partials) {
         layers.push_back(ClipShaping::Ringing(hz * partial.ratio, seconds, volume * partial.level,
                                               halfLife * partial.life));
@@ -69,7 +69,7 @@ AudioClip Partials(float hz, float seconds, float volume, float halfLife,
 }
 
 // The odd harmonics of a triangle wave, the higher ones dying sooner: a soft mallet.
-AudioClip Pluck(int midiNote, float seconds, float volume, float halfLife) {
+Wave Pluck(int midiNote, float seconds, float volume, float halfLife) {
     constexpr std::array<Partial, 3> kPartials{
         {{1.0f, 1.0f, 1.0f}, {3.0f, 0.11f, 0.5f}, {5.0f, 0.04f, 0.3f}}};
     return Partials(Synth::NoteHz(midiNote), seconds, volume, halfLife, kPartials);
@@ -77,24 +77,24 @@ AudioClip Pluck(int midiNote, float seconds, float volume, float halfLife) {
 
 // Partials above the fundamental that are not whole multiples, each fading faster than the
 // one below: what makes a ding sound like metal.
-AudioClip Bell(int midiNote, float seconds, float volume, float halfLife) {
+Wave Bell(int midiNote, float seconds, float volume, float halfLife) {
     constexpr std::array<Partial, 4> kPartials{
         {{1.0f, 1.0f, 1.0f}, {2.0f, 0.35f, 0.6f}, {2.76f, 0.22f, 0.4f}, {5.4f, 0.08f, 0.25f}}};
     return Partials(Synth::NoteHz(midiNote), seconds, volume, halfLife, kPartials);
 }
 
 // A square-wave bleep, for the robots.
-AudioClip Bleep(int midiNote, float seconds, float volume, float halfLife) {
+Wave Bleep(int midiNote, float seconds, float volume, float halfLife) {
     return Struck(Steady(Waveform::Square, Synth::NoteHz(midiNote), seconds, volume,
                          {.attack = 0.003f, .release = 0.02f}),
                   halfLife);
 }
 
-using NoteMaker = AudioClip (*)(int midiNote, float seconds, float volume, float halfLife);
+using NoteMaker = Wave (*)(int midiNote, float seconds, float volume, float halfLife);
 
-AudioClip Arpeggio(NoteMaker make, std::initializer_list<int> notes, float spacing,
-                   float noteSeconds, float volume, float halfLife) {
-    std::vector<AudioClip> layers;
+Wave Arpeggio(NoteMaker make, std::initializer_list<int> notes, float spacing, float noteSeconds,
+              float volume, float halfLife) {
+    std::vector<Wave> layers;
     float start = 0.0f;
     for (int note : notes) {
         layers.push_back(At(start, make(note, noteSeconds, volume, halfLife)));
@@ -103,11 +103,11 @@ AudioClip Arpeggio(NoteMaker make, std::initializer_list<int> notes, float spaci
     return Synth::Mix(layers);
 }
 
-AudioClip Done(const AudioClip& clip, float peak) {
-    return ClipShaping::Finished(clip, peak);
+Wave Done(const Wave& wave, float peak) {
+    return ClipShaping::Finished(wave, peak);
 }
 
-AudioClip Click() {
+Wave Click() {
     return Done(Synth::Mix({Struck(Sweep(Waveform::Sine, 2400.0f, 1300.0f, 0.035f, 1.0f,
                                          {.attack = 0.0005f, .release = 0.004f}),
                                    0.006f),
@@ -118,7 +118,7 @@ AudioClip Click() {
 }
 
 // The big Glimbo: a round, juicy bloop with a little snap on top.
-AudioClip Tap() {
+Wave Tap() {
     return Done(Synth::Mix({Struck(Sweep(Waveform::Sine, 620.0f, 280.0f, 0.14f, 1.0f,
                                          {.attack = 0.002f, .release = 0.02f}),
                                    0.045f),
@@ -131,7 +131,7 @@ AudioClip Tap() {
                 0.75f);
 }
 
-AudioClip Bounce() {
+Wave Bounce() {
     const Envelope soft{.attack = 0.008f, .release = 0.04f};
     return Done(
         Synth::Mix({Struck(Sweep(Waveform::Sine, 200.0f, 420.0f, 0.2f, 1.0f, soft), 0.08f),
@@ -139,26 +139,26 @@ AudioClip Bounce() {
         0.55f);
 }
 
-AudioClip Buy() {
-    const AudioClip drawer = Struck(Sweep(Waveform::Sine, 180.0f, 90.0f, 0.08f, 0.6f), 0.03f);
-    const AudioClip ka = Struck(
+Wave Buy() {
+    const Wave drawer = Struck(Sweep(Waveform::Sine, 180.0f, 90.0f, 0.08f, 0.6f), 0.03f);
+    const Wave ka = Struck(
         Band(Noise(0.05f, 1.0f, {.attack = 0.001f, .release = 0.02f}), 2500.0f, 8000.0f), 0.01f);
     return Done(Synth::Mix({drawer, ka, At(0.04f, Bell(96, 0.6f, 0.8f, 0.12f)),
                             At(0.09f, Bell(100, 0.6f, 0.6f, 0.12f))}),
                 0.7f);
 }
 
-AudioClip EquipHat() {
-    const AudioClip swoosh = ClipShaping::Filtered(
-        Noise(0.25f, 0.3f, {.attack = 0.1f, .release = 0.1f}), Kind::LowPass, 500.0f, 4000.0f);
+Wave EquipHat() {
+    const Wave swoosh = ClipShaping::Filtered(Noise(0.25f, 0.3f, {.attack = 0.1f, .release = 0.1f}),
+                                              Kind::LowPass, 500.0f, 4000.0f);
     return Done(
         Synth::Mix({swoosh, At(0.12f, Arpeggio(Pluck, {79, 84, 88}, 0.06f, 0.25f, 0.6f, 0.07f))}),
         0.65f);
 }
 
 // Coins dropping onto a pile, each a little higher.
-AudioClip GlimbosAdded() {
-    std::vector<AudioClip> coins;
+Wave GlimbosAdded() {
+    std::vector<Wave> coins;
     float start = 0.0f;
     for (int note : {88, 91, 95, 96, 100}) {
         coins.push_back(
@@ -170,7 +170,7 @@ AudioClip GlimbosAdded() {
     return Done(Synth::Mix(coins), 0.65f);
 }
 
-AudioClip Card() {
+Wave Card() {
     return Done(Synth::Mix({Struck(Band(Noise(0.07f, 1.0f, {.attack = 0.001f, .release = 0.03f}),
                                         1200.0f, 6000.0f),
                                    0.015f),
@@ -178,16 +178,16 @@ AudioClip Card() {
                 0.5f);
 }
 
-AudioClip Win() {
+Wave Win() {
     return Done(Synth::Mix({Arpeggio(Pluck, {72, 76, 79, 84}, 0.09f, 0.4f, 1.0f, 0.12f),
                             At(0.27f, Bell(96, 0.4f, 0.25f, 0.1f))}),
                 0.7f);
 }
 
 // A sad little trombone: three steps down and a long sagging note.
-AudioClip Loose() {
+Wave Loose() {
     const Envelope held{.attack = 0.02f, .release = 0.05f};
-    std::vector<AudioClip> notes;
+    std::vector<Wave> notes;
     float start = 0.0f;
     for (int note : {67, 66, 65}) {
         const float hz = Synth::NoteHz(note);
@@ -201,54 +201,53 @@ AudioClip Loose() {
     return Done(Softened(Synth::Mix(notes), 3000.0f), 0.6f);
 }
 
-AudioClip Draw() {
+Wave Draw() {
     return Done(Arpeggio(Pluck, {76, 76}, 0.16f, 0.25f, 1.0f, 0.08f), 0.55f);
 }
 
-AudioClip RobotWin() {
+Wave RobotWin() {
     return Done(Softened(Arpeggio(Bleep, {72, 79, 84}, 0.08f, 0.09f, 1.0f, 0.2f), 2500.0f), 0.45f);
 }
 
-AudioClip RobotLoose() {
-    const AudioClip sag =
-        Sweep(Waveform::Square, Synth::NoteHz(60), Synth::NoteHz(48), 0.3f, 1.0f,
-              {.attack = 0.005f, .decay = 0.3f, .sustain = 0.0f, .release = 0.05f});
+Wave RobotLoose() {
+    const Wave sag = Sweep(Waveform::Square, Synth::NoteHz(60), Synth::NoteHz(48), 0.3f, 1.0f,
+                           {.attack = 0.005f, .decay = 0.3f, .sustain = 0.0f, .release = 0.05f});
     return Done(Softened(Synth::Mix({Arpeggio(Bleep, {84, 79, 72}, 0.09f, 0.1f, 1.0f, 0.2f),
                                      At(0.27f, sag)}),
                          2000.0f),
                 0.45f);
 }
 
-AudioClip Clack() {
+Wave Clack() {
     return Synth::Mix(
         {Struck(Band(Noise(0.02f, 1.0f, {.attack = 0.0005f, .release = 0.01f}), 1800.0f, 5000.0f),
                 0.004f),
          Struck(Steady(Waveform::Sine, 1100.0f, 0.03f, 0.4f), 0.006f)});
 }
 
-AudioClip MoveChip() {
+Wave MoveChip() {
     return Done(Synth::Mix({Clack(), At(0.035f, Clack())}), 0.55f);
 }
 
-AudioClip Error() {
+Wave Error() {
     const Envelope blunt{.attack = 0.004f, .release = 0.02f};
-    const AudioClip buzz = Synth::Mix(
+    const Wave buzz = Synth::Mix(
         {Softened(Steady(Waveform::Square, Synth::NoteHz(55), 0.11f, 1.0f, blunt), 1500.0f),
          Steady(Waveform::Sine, Synth::NoteHz(43), 0.11f, 0.6f, blunt)});
     return Done(Synth::Mix({buzz, At(0.14f, buzz)}), 0.5f);
 }
 
-AudioClip Victory() {
-    const AudioClip chord = Synth::Mix({Pluck(84, 0.9f, 1.0f, 0.3f), Pluck(88, 0.9f, 0.5f, 0.3f),
-                                        Pluck(79, 0.9f, 0.5f, 0.3f), Bell(96, 0.6f, 0.3f, 0.15f)});
+Wave Victory() {
+    const Wave chord = Synth::Mix({Pluck(84, 0.9f, 1.0f, 0.3f), Pluck(88, 0.9f, 0.5f, 0.3f),
+                                   Pluck(79, 0.9f, 0.5f, 0.3f), Bell(96, 0.6f, 0.3f, 0.15f)});
     return Done(
         Synth::Mix({Arpeggio(Pluck, {72, 76, 79}, 0.1f, 0.18f, 1.0f, 0.1f), At(0.3f, chord)}),
         0.75f);
 }
 
-AudioClip Defeat() {
+Wave Defeat() {
     const Envelope held{.attack = 0.01f, .decay = 0.4f, .sustain = 0.4f, .release = 0.3f};
-    const AudioClip low = Synth::Mix(
+    const Wave low = Synth::Mix(
         {Sweep(Waveform::Triangle, Synth::NoteHz(55), Synth::NoteHz(53), 0.7f, 1.0f, held),
          Sweep(Waveform::Sine, Synth::NoteHz(43), Synth::NoteHz(41), 0.7f, 0.5f, held)});
     return Done(
@@ -256,8 +255,8 @@ AudioClip Defeat() {
         0.65f);
 }
 
-AudioClip Firework() {
-    std::vector<AudioClip> layers{
+Wave Firework() {
+    std::vector<Wave> layers{
         Sweep(Waveform::Sine, 900.0f, 2600.0f, 0.4f, 0.25f, {.attack = 0.05f, .release = 0.05f}),
         At(0.4f,
            Struck(ClipShaping::Filtered(Noise(0.9f, 1.0f, {.attack = 0.002f, .release = 0.2f}),
@@ -273,7 +272,7 @@ AudioClip Firework() {
     return Done(Synth::Mix(layers), 0.75f);
 }
 
-AudioClip Whack() {
+Wave Whack() {
     return Done(
         Synth::Mix(
             {Struck(Sweep(Waveform::Sine, 180.0f, 55.0f, 0.15f, 1.0f,
@@ -284,10 +283,9 @@ AudioClip Whack() {
         0.75f);
 }
 
-AudioClip VictoryRobot() {
-    const AudioClip rise =
-        Sweep(Waveform::Square, Synth::NoteHz(84), Synth::NoteHz(96), 0.25f, 0.8f,
-              {.attack = 0.005f, .decay = 0.2f, .sustain = 0.3f, .release = 0.05f});
+Wave VictoryRobot() {
+    const Wave rise = Sweep(Waveform::Square, Synth::NoteHz(84), Synth::NoteHz(96), 0.25f, 0.8f,
+                            {.attack = 0.005f, .decay = 0.2f, .sustain = 0.3f, .release = 0.05f});
     return Done(Softened(Synth::Mix({Arpeggio(Bleep, {72, 76, 79, 84}, 0.07f, 0.08f, 1.0f, 0.2f),
                                      At(0.28f, rise)}),
                          3000.0f),
@@ -295,7 +293,7 @@ AudioClip VictoryRobot() {
 }
 
 // Powering down: a buzz that sinks and dulls.
-AudioClip DefeatRobot() {
+Wave DefeatRobot() {
     const Envelope fading{.attack = 0.005f, .decay = 0.8f, .sustain = 0.0f, .release = 0.1f};
     return Done(
         Synth::Mix({ClipShaping::Filtered(Sweep(Waveform::Saw, 520.0f, 60.0f, 0.8f, 1.0f, fading),
@@ -304,25 +302,25 @@ AudioClip DefeatRobot() {
         0.5f);
 }
 
-AudioClip Sliced() {
-    const AudioClip swish = ClipShaping::Filtered(
+Wave Sliced() {
+    const Wave swish = ClipShaping::Filtered(
         ClipShaping::Filtered(
             Noise(0.2f, 1.0f, {.attack = 0.03f, .decay = 0.17f, .sustain = 0.0f, .release = 0.02f}),
             Kind::HighPass, 800.0f, 4000.0f),
         Kind::LowPass, 3000.0f, 12000.0f);
-    const AudioClip ring =
+    const Wave ring =
         Struck(Steady(Waveform::Sine, 3300.0f, 0.25f, 0.25f, {.attack = 0.01f}), 0.05f);
     return Done(Synth::Mix({swish, At(0.05f, ring)}), 0.6f);
 }
 
-AudioClip Countdown() {
+Wave Countdown() {
     const Envelope beep{.attack = 0.003f, .decay = 0.1f, .sustain = 0.6f, .release = 0.04f};
     return Done(Synth::Mix({Steady(Waveform::Sine, Synth::NoteHz(81), 0.16f, 1.0f, beep),
                             Steady(Waveform::Triangle, Synth::NoteHz(93), 0.16f, 0.15f, beep)}),
                 0.6f);
 }
 
-AudioClip CountdownEnd() {
+Wave CountdownEnd() {
     const Envelope go{.attack = 0.003f, .decay = 0.2f, .sustain = 0.5f, .release = 0.2f};
     return Done(Synth::Mix({Steady(Waveform::Sine, Synth::NoteHz(93), 0.5f, 1.0f, go),
                             Steady(Waveform::Triangle, Synth::NoteHz(88), 0.5f, 0.4f, go),
@@ -331,7 +329,7 @@ AudioClip CountdownEnd() {
 }
 
 // "Ooh ooh aah aah".
-AudioClip Monkey() {
+Wave Monkey() {
     struct Call {
         float at, fromHz, toHz, seconds;
     };
@@ -340,7 +338,7 @@ AudioClip Monkey() {
                                           {0.36f, 760.0f, 540.0f, 0.2f},
                                           {0.6f, 780.0f, 520.0f, 0.22f}}};
     const Envelope voiced{.attack = 0.02f, .release = 0.05f};
-    std::vector<AudioClip> calls;
+    std::vector<Wave> calls;
     for (const Call& call : kCalls) {
         calls.push_back(
             At(call.at, Synth::Mix({Sweep(Waveform::Triangle, call.fromHz, call.toHz, call.seconds,
@@ -351,8 +349,8 @@ AudioClip Monkey() {
     return Done(Softened(Synth::Mix(calls), 2500.0f), 0.6f);
 }
 
-AudioClip Special() {
-    const AudioClip shimmer =
+Wave Special() {
+    const Wave shimmer =
         Band(Noise(0.6f, 0.08f, {.attack = 0.2f, .release = 0.3f}), 6000.0f, 12000.0f);
     return Done(
         Synth::Mix({Arpeggio(Bell, {84, 86, 88, 91, 93, 96, 98, 100}, 0.045f, 0.3f, 1.0f, 0.08f),
@@ -360,8 +358,8 @@ AudioClip Special() {
         0.6f);
 }
 
-AudioClip SpecialIap() {
-    std::vector<AudioClip> layers{
+Wave SpecialIap() {
+    std::vector<Wave> layers{
         Sweep(Waveform::Sine, 300.0f, 1200.0f, 0.3f, 0.4f, {.attack = 0.1f, .release = 0.1f})};
     float start = 0.25f;
     for (int note : {84, 88, 91, 95}) {
@@ -371,14 +369,14 @@ AudioClip SpecialIap() {
     return Done(Synth::Mix(layers), 0.65f);
 }
 
-AudioClip Notification() {
+Wave Notification() {
     return Done(Synth::Mix({Bell(88, 0.5f, 1.0f, 0.12f), At(0.16f, Bell(84, 0.6f, 1.0f, 0.15f))}),
                 0.6f);
 }
 
 // A cabinet arriving in the hall.
-AudioClip Jingle() {
-    const AudioClip ending = Synth::Mix(
+Wave Jingle() {
+    const Wave ending = Synth::Mix(
         {Pluck(91, 0.5f, 1.0f, 0.2f), Pluck(84, 0.5f, 0.5f, 0.2f), Pluck(60, 0.5f, 0.6f, 0.25f)});
     return Done(Synth::Mix({Arpeggio(Pluck, {72, 76, 79, 76, 84, 88}, 0.11f, 0.2f, 1.0f, 0.1f),
                             At(0.66f, ending)}),
@@ -387,7 +385,7 @@ AudioClip Jingle() {
 
 struct Recipe {
     std::string_view name;
-    AudioClip (*make)();
+    Wave (*make)();
 };
 
 constexpr std::array<Recipe, 28> kRecipes{{
@@ -449,7 +447,7 @@ bool SoundEffects::Has(std::string_view name) {
     return FindRecipe(name) != nullptr;
 }
 
-std::optional<AudioClip> SoundEffects::Make(std::string_view name) {
+std::optional<Wave> SoundEffects::Make(std::string_view name) {
     const Recipe* recipe = FindRecipe(name);
     if (!recipe) {
         return std::nullopt;

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/Wave.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ class SoundEffects {
     static std::span<const std::string_view> Names();
     static bool Has(std::string_view name);
     // Renders the sound; nothing for a name without a recipe.
-    static std::optional<engine::AudioClip> Make(std::string_view name);
+    static std::optional<engine::Wave> Make(std::string_view name);
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ std::shared_ptr<const engine::AudioClip> SoundLibrary::Clip(std::string_view nam
         return nullptr;
     }
     auto clip = engine::AudioClip::Deferred([recipe = std::string(name)] {
-        return SoundEffects::Make(recipe).value_or(engine::AudioClip{}).TakeSamples();
+        return SoundEffects::Make(recipe).value_or(engine::Wave{}).TakeSamples();
     });
     engine::ClipWarmup::Queue(clip);
     built.emplace(std::string(name), clip);

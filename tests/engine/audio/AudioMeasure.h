@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
 // What a listener would notice in a rendered buffer.
 namespace audio_measure {
+
+// A finished clip's samples as floats in -1..1, as the mixer reads them.
+inline std::vector<float> Decoded(const engine::AudioClip& clip) {
+    std::vector<float> samples;
+    for (std::int16_t sample : clip.Samples()) {
+        samples.push_back(static_cast<float>(sample) / engine::AudioClip::kFullScale);
+    }
+    return samples;
+}
 
 inline float Rms(std::span<const float> samples) {
     double sum = 0.0;

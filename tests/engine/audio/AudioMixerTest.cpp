@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -29,7 +30,7 @@ std::shared_ptr<const AudioClip> SteadyTone(float hz, float seconds) {
     tone.seconds = seconds;
     tone.volume = kAmplitude;
     tone.envelope = Envelope{0.0f, 0.0f, 1.0f, 0.0f};
-    return std::make_shared<AudioClip>(Synth::MakeTone(tone));
+    return std::make_shared<AudioClip>(Synth::MakeTone(tone).Samples());
 }
 
 class AudioMixerTest : public testing::Test {
@@ -114,6 +115,40 @@ TEST_F(AudioMixerTest, PitchChangesLengthAndTone) {
         EXPECT_NEAR(MeasuredHz(std::span(heard).first(audible)), c.expectedHz,
                     0.01f * c.expectedHz);
         EXPECT_FALSE(source->IsPlaying());
+    }
+}
+
+// The mixer reads 16-bit samples: what it plays must be the synthesised wave, interpolated
+// between samples at the pitch, whether the pitch is the clip's own or not, and whether the
+// play position sits on a sample or between two.
+TEST_F(AudioMixerTest, PlaysTheWaveItWasMadeFrom) {
+    Tone tone;
+    tone.startHz = tone.endHz = 1234.5f;
+    tone.volume = 0.9f;
+    const Wave wave = Synth::MakeTone(tone);
+    const std::span<const float> made = wave.Samples();
+    struct Case {
+        float firstPitch;  // for one frame, which may leave the position between samples
+        float pitch;
+    };
+    const Case cases[] = {{1.0f, 1.0f}, {1.5f, 1.0f}, {1.0f, 0.73f}, {0.37f, 1.9f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("pitch " + std::to_string(c.firstPitch) + " then " + std::to_string(c.pitch));
+        auto source =
+            Play(MixerGroup::Effects, std::make_shared<AudioClip>(made), false, c.firstPitch);
+        Render(1.0f / AudioClip::kSampleRate);
+        source->SetPitch(c.pitch);
+        const std::vector<float> heard = Render(0.05f);
+        double position = c.firstPitch;
+        float largestError = 0.0f;
+        for (float sample : heard) {
+            const auto index = static_cast<std::size_t>(position);
+            const auto frac = static_cast<float>(position - static_cast<double>(index));
+            const float expected = made[index] + frac * (made[index + 1] - made[index]);
+            largestError = std::max(largestError, std::abs(sample - expected));
+            position += c.pitch;
+        }
+        EXPECT_LT(largestError, 1e-4f);
     }
 }
 

@@ -27,7 +27,7 @@ class StepSequencerTest : public testing::Test {
         track = sequencer.AddTrack(lead);
     }
 
-    std::span<const float> StepOf(const AudioClip& clip, int step) {
+    std::span<const float> StepOf(const Wave& clip, int step) {
         return clip.Samples().subspan(Frames(0.125f * step), Frames(0.125f));
     }
 
@@ -44,7 +44,7 @@ TEST_F(StepSequencerTest, LoopIsExactlyTheGrid) {
 TEST_F(StepSequencerTest, NotesSoundOnTheirStepsAtTheirPitch) {
     ASSERT_TRUE(sequencer.AddNote(track, 2, kA4));
     ASSERT_TRUE(sequencer.AddNote(track, 5, kA4 + 12, 2));
-    const AudioClip clip = sequencer.Render();
+    const Wave clip = sequencer.Render();
     for (int step = 0; step < 8; ++step) {
         const bool sounding = step == 2 || step == 5 || step == 6;
         EXPECT_EQ(Peak(StepOf(clip, step)) > 0.4f, sounding) << "step " << step;
@@ -55,7 +55,7 @@ TEST_F(StepSequencerTest, NotesSoundOnTheirStepsAtTheirPitch) {
 
 TEST_F(StepSequencerTest, NoteOverTheEndContinuesAtTheStartWithoutAClick) {
     ASSERT_TRUE(sequencer.AddNote(track, 7, kA4, 2));
-    const AudioClip clip = sequencer.Render();
+    const Wave clip = sequencer.Render();
     EXPECT_GT(Peak(StepOf(clip, 0)), 0.4f);
     EXPECT_EQ(Peak(StepOf(clip, 3)), 0.0f);
 

@@ -40,7 +40,7 @@ TEST(SynthTest, TonesHaveTheirLengthAndFrequency) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.hz) + " Hz");
-        const AudioClip clip = Synth::MakeTone(MakeSpec(c.waveform, c.hz, c.hz, c.seconds));
+        const Wave clip = Synth::MakeTone(MakeSpec(c.waveform, c.hz, c.hz, c.seconds));
         EXPECT_EQ(clip.FrameCount(), Frames(c.seconds));
         EXPECT_FLOAT_EQ(clip.Length(), c.seconds);
         EXPECT_NEAR(MeasuredHz(clip.Samples()), c.hz, 0.01f * c.hz + 2.0f / c.seconds);
@@ -52,7 +52,7 @@ TEST(SynthTest, EnvelopeStartsAndEndsAtSilence) {
     for (Waveform waveform : {Waveform::Square, Waveform::Saw, Waveform::Noise}) {
         Tone tone = MakeSpec(waveform, 800.0f, 800.0f, 0.2f);
         tone.envelope = Envelope{0.01f, 0.05f, 0.5f, 0.05f};
-        const AudioClip clip = Synth::MakeTone(tone);
+        const Wave clip = Synth::MakeTone(tone);
         const std::span<const float> samples = clip.Samples();
         EXPECT_LT(std::abs(samples.front()), 0.01f);
         EXPECT_LT(std::abs(samples.back()), 0.01f);
@@ -64,7 +64,7 @@ TEST(SynthTest, EnvelopeStartsAndEndsAtSilence) {
 }
 
 TEST(SynthTest, SweepMovesFromStartToEndFrequency) {
-    const AudioClip clip = Synth::MakeTone(MakeSpec(Waveform::Sine, 200.0f, 800.0f, 1.0f));
+    const Wave clip = Synth::MakeTone(MakeSpec(Waveform::Sine, 200.0f, 800.0f, 1.0f));
     const auto window = Frames(0.1f);
     // Even steps in pitch: the frequency at the middle of the first and last tenth.
     const float expectedFirst = 200.0f * std::pow(4.0f, 0.05f);
@@ -75,8 +75,8 @@ TEST(SynthTest, SweepMovesFromStartToEndFrequency) {
 
 TEST(SynthTest, NoiseIsCentredAndTheSameEveryTime) {
     const Tone noise = MakeSpec(Waveform::Noise, 0.0f, 0.0f, 0.5f);
-    const AudioClip first = Synth::MakeTone(noise);
-    const AudioClip second = Synth::MakeTone(noise);
+    const Wave first = Synth::MakeTone(noise);
+    const Wave second = Synth::MakeTone(noise);
     EXPECT_TRUE(std::ranges::equal(first.Samples(), second.Samples()));
     const std::span<const float> samples = first.Samples();
     const float mean = std::accumulate(samples.begin(), samples.end(), 0.0f) / samples.size();
@@ -85,10 +85,10 @@ TEST(SynthTest, NoiseIsCentredAndTheSameEveryTime) {
 }
 
 TEST(SynthTest, MixOverlaysAndConcatAppends) {
-    const AudioClip low = Synth::MakeTone(MakeSpec(Waveform::Sine, 220.0f, 220.0f, 0.3f));
-    const AudioClip high = Synth::MakeTone(MakeSpec(Waveform::Square, 880.0f, 880.0f, 0.1f));
+    const Wave low = Synth::MakeTone(MakeSpec(Waveform::Sine, 220.0f, 220.0f, 0.3f));
+    const Wave high = Synth::MakeTone(MakeSpec(Waveform::Square, 880.0f, 880.0f, 0.1f));
 
-    const AudioClip mixed = Synth::Mix({low, high});
+    const Wave mixed = Synth::Mix({low, high});
     EXPECT_EQ(mixed.FrameCount(), low.FrameCount());
     for (int i : {0, 100, high.FrameCount() - 1, high.FrameCount(), low.FrameCount() - 1}) {
         const float expected =
@@ -96,7 +96,7 @@ TEST(SynthTest, MixOverlaysAndConcatAppends) {
         EXPECT_FLOAT_EQ(mixed.Samples()[i], expected) << "frame " << i;
     }
 
-    const AudioClip joined = Synth::Concat({high, Synth::Silence(0.05f), low});
+    const Wave joined = Synth::Concat({high, Synth::Silence(0.05f), low});
     EXPECT_EQ(joined.FrameCount(), high.FrameCount() + Frames(0.05f) + low.FrameCount());
     EXPECT_TRUE(std::ranges::equal(joined.Samples().last(low.FrameCount()), low.Samples()));
     EXPECT_EQ(Peak(joined.Samples().subspan(high.FrameCount(), Frames(0.05f))), 0.0f);

@@ -52,8 +52,10 @@ class AudioInstancerTest : public engine::testing::EngineTest {
     }
     static std::shared_ptr<engine::AudioSource> LoopingMusic(float volume) {
         auto music = Mixer().CreateSource(engine::MixerGroup::Music);
-        music->SetClip(std::make_shared<const engine::AudioClip>(engine::Synth::MakeTone(
-            {.startHz = 440.0f, .endHz = 440.0f, .seconds = 1.0f, .envelope = {}})));
+        music->SetClip(std::make_shared<const engine::AudioClip>(
+            engine::Synth::MakeTone(
+                {.startHz = 440.0f, .endHz = 440.0f, .seconds = 1.0f, .envelope = {}})
+                .Samples()));
         music->SetLoop(true);
         music->SetVolume(volume);
         music->Play();

@@ -64,7 +64,8 @@ TEST_F(DynamicMusicChangerTest, MakeNoisesPlaysWhenTouched) {
     auto& noises = bumper.AddComponent<makeNoises>();
     noises.OnTriggerEnter2D(bumper);  // no source yet: nothing happens
     noises.aaudio = engine::Mixer().CreateSource(engine::MixerGroup::Effects);
-    noises.aaudio->SetClip(std::make_shared<const engine::AudioClip>(engine::Synth::MakeTone({})));
+    noises.aaudio->SetClip(
+        std::make_shared<const engine::AudioClip>(engine::Synth::MakeTone({}).Samples()));
     EXPECT_FALSE(noises.aaudio->IsPlaying());
     noises.OnTriggerEnter2D(engine::GameObject::Create("ball"));
     EXPECT_TRUE(noises.aaudio->IsPlaying());

@@ -26,14 +26,15 @@ TEST_P(BothTracks, AreLoopsOfPleasantLevel) {
     ASSERT_NE(clip, nullptr);
     EXPECT_GE(clip->Length(), 8.0f);
     EXPECT_LE(clip->Length(), 30.0f);
-    EXPECT_LE(Peak(clip->Samples()), 0.95f) << "leaves room for the sound effects";
-    EXPECT_GE(Rms(clip->Samples()), 0.05f);
-    EXPECT_LE(Rms(clip->Samples()), 0.3f);
+    const std::vector<float> samples = audio_measure::Decoded(*clip);
+    EXPECT_LE(Peak(samples), 0.95f) << "leaves room for the sound effects";
+    EXPECT_GE(Rms(samples), 0.05f);
+    EXPECT_LE(Rms(samples), 0.3f);
 }
 
 // The last sample runs into the first as smoothly as any two neighbours inside the track.
 TEST_P(BothTracks, LoopsWithoutAClick) {
-    const std::span<const float> samples = GetParam().clip()->Samples();
+    const std::vector<float> samples = audio_measure::Decoded(*GetParam().clip());
     float largestStep = 0.0f;
     for (std::size_t i = 1; i < samples.size(); ++i) {
         largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));

@@ -37,14 +37,15 @@ void WriteWav(const std::filesystem::path& path, const engine::AudioClip& clip) 
     Put<std::uint16_t>(out, 16);
     out.write("data", 4);
     Put<std::uint32_t>(out, bytes);
-    for (float sample : clip.Samples()) {
-        Put<std::int16_t>(out, static_cast<std::int16_t>(std::lround(sample * 32767.0f)));
+    for (std::int16_t sample : clip.Samples()) {
+        Put(out, sample);
     }
 }
 
 // Length, peak, loudness, and the main pitch of each quarter: the shape of the sound.
 void Describe(std::ofstream& table, std::string_view name, const engine::AudioClip& clip) {
-    const std::span<const float> samples = clip.Samples();
+    const std::vector<float> decoded = audio_measure::Decoded(clip);
+    const std::span<const float> samples = decoded;
     table << std::left << std::setw(15) << name << std::right << std::fixed << std::setprecision(3)
           << std::setw(8) << clip.Length() << std::setw(7) << audio_measure::Peak(samples)
           << std::setw(7) << audio_measure::Rms(samples);

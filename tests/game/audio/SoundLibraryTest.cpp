@@ -32,7 +32,8 @@ class EverySound : public ::testing::TestWithParam<std::string> {};
 TEST_P(EverySound, IsShortCleanAndAudible) {
     const auto clip = SoundLibrary::Clip(GetParam());
     ASSERT_NE(clip, nullptr);
-    const std::span<const float> samples = clip->Samples();
+    const std::vector<float> decoded = audio_measure::Decoded(*clip);
+    const std::span<const float> samples = decoded;
     EXPECT_GE(clip->Length(), 0.02f);
     EXPECT_LE(clip->Length(), 2.0f);
     EXPECT_LE(Peak(samples), 1.0f);
@@ -88,14 +89,18 @@ TEST(SoundLibraryTest, TunesMoveTheWayTheirNamesSay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::span<const float> samples = SoundLibrary::Clip(c.name)->Samples();
+        const std::vector<float> decoded = audio_measure::Decoded(*SoundLibrary::Clip(c.name));
+        const std::span<const float> samples = decoded;
         const std::size_t audible = audio_measure::AudibleFrames(samples, 0.05f);
         const float opening = MeasuredHz(samples.first(audible / 4));
         const float ending = MeasuredHz(samples.subspan(audible / 2, audible / 2));
+        // "loose" falls three semitones, a ratio of 1.19, and less once the silence between
+        // its notes is counted in.
+        constexpr float kClearMove = 1.1f;
         if (c.rises) {
-            EXPECT_GT(ending, opening * 1.2f);
+            EXPECT_GT(ending, opening * kClearMove);
         } else {
-            EXPECT_LT(ending, opening / 1.2f);
+            EXPECT_LT(ending, opening / kClearMove);
         }
     }
 }

@@ -37,7 +37,7 @@ std::shared_ptr<AudioSource> PlayBlip(AudioMixer& mixer, float seconds) {
     Tone tone;
     tone.seconds = seconds;
     auto source = mixer.CreateSource(MixerGroup::Effects);
-    source->SetClip(std::make_shared<AudioClip>(Synth::MakeTone(tone)));
+    source->SetClip(std::make_shared<AudioClip>(Synth::MakeTone(tone).Samples()));
     source->Play();
     return source;
 }
