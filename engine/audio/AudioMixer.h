@@ -36,7 +36,7 @@ class AudioMixer {
     void Advance(float seconds);
 
   private:
-    static constexpr int kBlockFrames = 256;
+    static constexpr int kBlockFrames = 1024;
     static constexpr int kGroupCount = 4;
 
     struct Bus {

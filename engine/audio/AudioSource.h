@@ -50,12 +50,13 @@ class AudioSource {
     // Adds the next frames of the clip, at this source's volume, to bus. scratch holds at
     // least frames floats.
     void MixInto(float* bus, float* scratch, int frames);
-    // Writes the clip resampled at the pitch, in the clip's own 16-bit steps (scaled to -1..1
-    // with the volume, in one multiply); returns how many frames it wrote before the clip
-    // ended (all of them while it keeps playing).
-    int Resample(float* out, int frames);
-    void InterpolateInside(const std::int16_t* samples, float* out, int frames);
-    float InterpolateAtEdge(std::span<const std::int16_t> samples) const;
+    // Adds the clip resampled at the pitch, times gain, to out; returns how many frames it
+    // added before the clip ended (all of them while it keeps playing).
+    int Resample(float* out, int frames, float gain);
+    void AddInside(const std::int16_t* samples, float gain, float* out, int frames);
+    // The sample at the play position, in the clip's own 16-bit steps, for a position whose
+    // next sample may lie past the end.
+    float AtEdge(std::span<const std::int16_t> samples) const;
 
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1.0f;

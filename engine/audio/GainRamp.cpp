@@ -18,18 +18,18 @@ void GainRamp::Jump() {
     framesLeft_ = 0;
 }
 
-void GainRamp::MixInto(const float* in, float* out, int frames, float scale) {
+void GainRamp::MixInto(const float* in, float* out, int frames) {
     const int ramped = std::min(frames, framesLeft_);
     for (int i = 0; i < ramped; ++i) {
         current_ += step_;
-        out[i] += in[i] * (current_ * scale);
+        out[i] += in[i] * current_;
     }
     framesLeft_ -= ramped;
     if (framesLeft_ > 0) {
         return;
     }
     current_ = target_;
-    const float gain = target_ * scale;
+    const float gain = target_;
     for (int i = ramped; i < frames; ++i) {
         out[i] += in[i] * gain;
     }

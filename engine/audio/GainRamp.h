@@ -15,8 +15,11 @@ class GainRamp {
     void Jump();
     float Target() const { return target_; }
 
-    // out[i] += in[i] * gain * scale, the gain moving along the ramp.
-    void MixInto(const float* in, float* out, int frames, float scale = 1.0f);
+    // Still gliding to the target.
+    bool Ramping() const { return framesLeft_ > 0; }
+
+    // out[i] += in[i] * gain, the gain moving along the ramp.
+    void MixInto(const float* in, float* out, int frames);
     // Moves along the ramp as MixInto would, for frames that are silent anyway.
     void Advance(int frames);
 
