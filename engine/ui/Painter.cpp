@@ -7,6 +7,7 @@
 #include <functional>
 #include <numbers>
 
+#include "engine/ui/GradientStrip.h"
 #include "engine/ui/Shapes.h"
 
 namespace engine {
@@ -150,6 +151,12 @@ int Painter::CurveSegments(float radius) const {
 }
 
 void Painter::FillRect(Vec2 min, Vec2 size, const Fill& fill) {
+    bool upright = transform_.b == 0 && transform_.c == 0;
+    if (fill.to && upright && fill.min == min && fill.max == min + size) {
+        GeneratedTexture& strip = GradientStrip::For(fill.color, *fill.to, fill.direction);
+        DrawTexture(TextureCache::Get().Generated(renderer_, strip), min, size, Color::White());
+        return;
+    }
     FillPolygon(Shapes::Rect(min, size), fill);
 }
 
