@@ -37,6 +37,11 @@ void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices
 }
 
 void DrawList::Submit(SDL_Renderer* renderer) const {
+    if (ground_) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, ground_->color.r, ground_->color.g, ground_->color.b, 255);
+        SDL_RenderFillRect(renderer, &ground_->box);
+    }
     // Meshes without a texture blend by the renderer's draw mode.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (std::size_t i = 0; i < used_; ++i) {
@@ -49,6 +54,12 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
 
 std::uint64_t DrawList::Digest() const {
     std::uint64_t digest = noted_ ^ used_;
+    if (ground_) {
+        const auto& [color, box] = *ground_;
+        for (int part : {int(color.r), int(color.g), int(color.b), box.x, box.y, box.w, box.h}) {
+            digest = (digest ^ std::uint64_t(part)) * 1099511628211u;
+        }
+    }
     for (std::size_t i = 0; i < used_; ++i) {
         const Batch& batch = batches_[i];
         for (std::uint64_t part : {reinterpret_cast<std::uintptr_t>(batch.texture),
@@ -60,6 +71,7 @@ std::uint64_t DrawList::Digest() const {
 }
 
 void DrawList::Clear() {
+    ground_.reset();
     used_ = 0;
     noted_ = 0;
 }

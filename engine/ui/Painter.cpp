@@ -23,11 +23,9 @@ struct Mesh {
     std::vector<int> indices;
 
     int Add(Vec2 at, Color color, float alpha, Vec2 uv = {}) {
-        auto byte = [](float channel) {
-            return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-        };
         vertices.push_back({{at.x, at.y},
-                            {byte(color.r), byte(color.g), byte(color.b), byte(color.a * alpha)},
+                            {Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b),
+                             Color::Byte(color.a * alpha)},
                             {uv.x, uv.y}});
         return static_cast<int>(vertices.size()) - 1;
     }
