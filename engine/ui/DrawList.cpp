@@ -1,5 +1,6 @@
 #include "engine/ui/DrawList.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -19,12 +20,17 @@ void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices
     if (indices.empty()) {
         return;
     }
-    if (used_ == 0 || batches_[used_ - 1].texture != texture) {
+    const bool opaque =
+        !texture && std::all_of(vertices.begin(), vertices.end(),
+                                [](const SDL_Vertex& v) { return v.color.a == 255; });
+    if (used_ == 0 || batches_[used_ - 1].texture != texture ||
+        batches_[used_ - 1].opaque != opaque) {
         if (used_ == batches_.size()) {
             batches_.emplace_back();
         }
         Batch& fresh = batches_[used_++];
         fresh.texture = texture;
+        fresh.opaque = opaque;
         fresh.vertices.clear();
         fresh.indices.clear();
     }
@@ -42,10 +48,12 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
         SDL_SetRenderDrawColor(renderer, ground_->color.r, ground_->color.g, ground_->color.b, 255);
         SDL_RenderFillRect(renderer, &ground_->box);
     }
-    // Meshes without a texture blend by the renderer's draw mode.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (std::size_t i = 0; i < used_; ++i) {
         const Batch& batch = batches_[i];
+        // Meshes without a texture blend by the renderer's draw mode; a software renderer
+        // fills opaque ones straight into the target, without blending through a copy.
+        SDL_SetRenderDrawBlendMode(renderer,
+                                   batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(),
                            static_cast<int>(batch.vertices.size()), batch.indices.data(),
                            static_cast<int>(batch.indices.size()));

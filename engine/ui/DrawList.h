@@ -31,6 +31,7 @@ class DrawList {
   private:
     struct Batch {
         SDL_Texture* texture = nullptr;
+        bool opaque = false;  // untextured, every vertex fully opaque
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };

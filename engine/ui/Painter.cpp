@@ -186,8 +186,11 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill) {
     for (int i = 0; i < n; ++i) {
         mesh.Triangle(center, first + i, first + (i + 1) % n);
     }
-    AddBand(mesh, outline, 0, 1, kFringe, 0);
     list_.Add(nullptr, mesh.vertices, mesh.indices);
+    // Apart from the inside, which may be opaque and then needs no blending.
+    Mesh fringe;
+    AddBand(fringe, outline, 0, 1, kFringe, 0);
+    list_.Add(nullptr, fringe.vertices, fringe.indices);
 }
 
 void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color color) {
