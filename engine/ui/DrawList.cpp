@@ -13,6 +13,10 @@ std::uint64_t HashOf(const std::vector<T>& items) {
         std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)));
 }
 
+std::uint64_t Mixed(std::uint64_t digest, std::uint64_t part) {
+    return (digest ^ part) * 1099511628211u;
+}
+
 }  // namespace
 
 void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -65,14 +69,14 @@ std::uint64_t DrawList::Digest() const {
     if (ground_) {
         const auto& [color, box] = *ground_;
         for (int part : {int(color.r), int(color.g), int(color.b), box.x, box.y, box.w, box.h}) {
-            digest = (digest ^ std::uint64_t(part)) * 1099511628211u;
+            digest = Mixed(digest, std::uint64_t(part));
         }
     }
     for (std::size_t i = 0; i < used_; ++i) {
         const Batch& batch = batches_[i];
         for (std::uint64_t part : {reinterpret_cast<std::uintptr_t>(batch.texture),
                                    HashOf(batch.vertices), HashOf(batch.indices)}) {
-            digest = (digest ^ part) * 1099511628211u;
+            digest = Mixed(digest, part);
         }
     }
     return digest;
