@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,6 +15,10 @@ struct Color {
                 alpha};
     }
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    // A channel as the nearest of 0 to 255, clamped.
+    static std::uint8_t Byte(float channel) {
+        return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+    }
     friend bool operator==(const Color&, const Color&) = default;
 
     // "#rrggbb", "#rrggbbaa" or a common name ("green", "red", ...).

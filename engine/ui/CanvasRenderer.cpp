@@ -63,6 +63,15 @@ Affine DrawTransform(const GameObject& object, const std::vector<PressedLook>& l
     return transform;
 }
 
+SDL_Color Ground(Color color) {
+    return {Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b), 255};
+}
+
+SDL_Rect GroundBox(const CanvasView& view) {
+    Vec2 size = view.size();
+    return {int(view.offset.x), int(view.offset.y), int(size.x + 0.5f), int(size.y + 0.5f)};
+}
+
 }  // namespace
 
 void CanvasRenderer::Draw(SDL_Renderer* renderer, CanvasView view) {
@@ -78,7 +87,7 @@ void CanvasRenderer::Record(SDL_Renderer* renderer, CanvasView view, DrawList& l
     TextureCache& textures = TextureCache::Get();
     textures.BeginFrame();
     Painter painter(renderer, list, view);
-    painter.FillRect({0, 0}, RectTransform::kCanvasSize, Fill::Solid(background_.WithAlpha(1)));
+    list.SetGround(Ground(background_), GroundBox(view));
     const std::vector<PressedLook> looks = PressedLooks();
     for (GameObject* object : DrawOrder()) {
         painter.SetTransform(DrawTransform(*object, looks));

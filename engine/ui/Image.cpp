@@ -47,11 +47,15 @@ void Image::Draw(Painter& painter) {
     Fill paint = gradient ? Fill::Gradient(Shade(color), Shade(gradient->to), gradient->direction,
                                            min, min + size)
                           : Fill::Solid(Shade(color));
-    std::vector<Vec2> loop = Loop(painter, min, size, cornerRadius);
-    if (fill < 1) {
-        loop = Shapes::ClipRight(loop, min.x + size.x * fill);
+    if (shape == ImageShape::Rectangle && fill == 1) {
+        painter.FillRect(min, size, paint);
+    } else {
+        std::vector<Vec2> loop = Loop(painter, min, size, cornerRadius);
+        if (fill < 1) {
+            loop = Shapes::ClipRight(loop, min.x + size.x * fill);
+        }
+        painter.FillPolygon(loop, paint);
     }
-    painter.FillPolygon(loop, paint);
     if (outline && outline->width > 0) {
         // Drawn just inside the edge, so the shape keeps its size.
         float inset = std::min(outline->width * 0.5f, std::min(size.x, size.y) * 0.5f);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <numbers>
 
+#include "engine/ui/GradientStrip.h"
 #include "engine/ui/Shapes.h"
 
 namespace engine {
@@ -22,11 +23,9 @@ struct Mesh {
     std::vector<int> indices;
 
     int Add(Vec2 at, Color color, float alpha, Vec2 uv = {}) {
-        auto byte = [](float channel) {
-            return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-        };
         vertices.push_back({{at.x, at.y},
-                            {byte(color.r), byte(color.g), byte(color.b), byte(color.a * alpha)},
+                            {Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b),
+                             Color::Byte(color.a * alpha)},
                             {uv.x, uv.y}});
         return static_cast<int>(vertices.size()) - 1;
     }
@@ -150,6 +149,12 @@ int Painter::CurveSegments(float radius) const {
 }
 
 void Painter::FillRect(Vec2 min, Vec2 size, const Fill& fill) {
+    bool upright = transform_.b == 0 && transform_.c == 0;
+    if (fill.to && upright && fill.min == min && fill.max == min + size) {
+        GeneratedTexture& strip = GradientStrip::For(fill.color, *fill.to, fill.direction);
+        DrawTexture(TextureCache::Get().Generated(renderer_, strip), min, size, Color::White());
+        return;
+    }
     FillPolygon(Shapes::Rect(min, size), fill);
 }
 
@@ -181,8 +186,11 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill) {
     for (int i = 0; i < n; ++i) {
         mesh.Triangle(center, first + i, first + (i + 1) % n);
     }
-    AddBand(mesh, outline, 0, 1, kFringe, 0);
     list_.Add(nullptr, mesh.vertices, mesh.indices);
+    // Apart from the inside, which may be opaque and then needs no blending.
+    Mesh fringe;
+    AddBand(fringe, outline, 0, 1, kFringe, 0);
+    list_.Add(nullptr, fringe.vertices, fringe.indices);
 }
 
 void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color color) {

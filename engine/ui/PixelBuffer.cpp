@@ -3,23 +3,16 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-}  // namespace
 
 void PixelBuffer::Set(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width || y >= height) {
         return;
     }
     std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-    pixel[0] = ToByte(color.r);
-    pixel[1] = ToByte(color.g);
-    pixel[2] = ToByte(color.b);
-    pixel[3] = ToByte(color.a);
+    pixel[0] = Color::Byte(color.r);
+    pixel[1] = Color::Byte(color.g);
+    pixel[2] = Color::Byte(color.b);
+    pixel[3] = Color::Byte(color.a);
 }
 
 Color PixelBuffer::Get(int x, int y) const {

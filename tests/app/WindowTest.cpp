@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/app/ChildProcess.h"
@@ -34,7 +36,7 @@ class WindowTest : public testing::GameSession {
 
 // A virtual display has no GPU behind it, so the window must not draw through a GL
 // rasteriser that only emulates one.
-TEST_F(WindowTest, AWindowOnAVirtualDisplayDrawsInSoftwareAndSavesWhenClosed) {
+TEST_F(WindowTest, AWindowOnAVirtualDisplayDrawsInSoftwareAndKeepsGameAndPlaceWhenStopped) {
     std::string display = StartDisplay();
     if (display.empty())
         GTEST_SKIP() << "no virtual display (" << kVirtualDisplay << ") on this machine";
@@ -48,6 +50,9 @@ TEST_F(WindowTest, AWindowOnAVirtualDisplayDrawsInSoftwareAndSavesWhenClosed) {
     window.Signal(SIGTERM);
     EXPECT_EQ(window.WaitForExit(), 128 + SIGTERM);
     EXPECT_EQ(ReadSave().glimbos, 0);
+    std::ifstream prefs(dataDir_ / "prefs.json");
+    std::string kept((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(kept, HasSubstr("\"window.width\""));
 }
 
 }  // namespace

@@ -149,7 +149,9 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
     LogRenderer(renderer);
 }
 
+// However the run ends (the window closed, a signal), the window keeps its place.
 SdlBackend::~SdlBackend() {
+    RememberPlace();
     SDL_SetEventFilter(nullptr, nullptr);
     CanvasRenderer::ReleaseTextures();
     SDL_DestroyRenderer(renderer_);
@@ -185,8 +187,7 @@ void SdlBackend::RememberPlace() const {
 void SdlBackend::Handle(const SDL_Event& event, bool& running) {
     switch (event.type) {
         case SDL_QUIT:
-            // The run's end saves the game, as for any way of leaving; the window keeps its place.
-            RememberPlace();
+            // The run's end saves the game, as for any way of leaving.
             running = false;
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/WindowRenderer.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -16,15 +17,14 @@ constexpr unsigned kGlRendererName = 0x1F01;
 // its memory even after its renderer is gone.
 bool HasGpuDevice() {
 #if defined(__linux__) && !defined(__ANDROID__)
-    namespace fs = std::filesystem;
-    std::error_code error;
     constexpr std::array kDevices{"/dev/dri", "/dev/nvidia0", "/dev/dxg"};
-    for (const char* device : kDevices) {
-        if (fs::exists(device, error))
-            return true;
-    }
-    Log::Info("No GPU device here, so the window is drawn by SDL's own renderer");
-    return false;
+    bool found = std::any_of(kDevices.begin(), kDevices.end(), [](const char* device) {
+        std::error_code error;
+        return std::filesystem::exists(device, error);
+    });
+    if (!found)
+        Log::Info("No GPU device here, so the window is drawn by SDL's own renderer");
+    return found;
 #else
     return true;
 #endif
@@ -44,13 +44,12 @@ std::string GlRendererName() {
 bool DrawsInSoftware() {
     std::string glName = GlRendererName();
     constexpr std::array kRasterisers{"llvmpipe", "softpipe", "Software Rasterizer", "SWR"};
-    for (const char* rasteriser : kRasterisers) {
-        if (glName.find(rasteriser) != std::string::npos) {
-            Log::Info("GL draws in software here (" + glName + "), so SDL's own renderer is used");
-            return true;
-        }
-    }
-    return false;
+    bool software = std::any_of(kRasterisers.begin(), kRasterisers.end(), [&](const char* name) {
+        return glName.find(name) != std::string::npos;
+    });
+    if (software)
+        Log::Info("GL draws in software here (" + glName + "), so SDL's own renderer is used");
+    return software;
 }
 
 SDL_Renderer* AcceleratedRenderer(SDL_Window* window, bool namedByPlayer) {

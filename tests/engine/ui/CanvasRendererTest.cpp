@@ -106,6 +106,15 @@ TEST_F(CanvasRendererTest, VerticalGradientRunsFromTopToBottom) {
     EXPECT_NEAR(PixelAt(540, 960).r, 128, 8);
 }
 
+TEST_F(CanvasRendererTest, HorizontalGradientRunsFromLeftToRight) {
+    Image& image = *Box("bar", {540, 960}, {400, 400}, Color::Rgb(0xff0000)).GetComponent<Image>();
+    image.gradient = Image::Gradient{Color::Rgb(0x0000ff), GradientDirection::Horizontal};
+    Render();
+    EXPECT_GT(PixelAt(350, 960).r, 230);
+    EXPECT_GT(PixelAt(730, 960).b, 230);
+    EXPECT_NEAR(PixelAt(540, 960).r, 128, 8);
+}
+
 TEST_F(CanvasRendererTest, FillAmountShowsTheLeftPart) {
     Box("bar", {540, 960}, {400, 50}, Color::White()).GetComponent<Image>()->fillAmount = 0.25f;
     Render();
