@@ -55,12 +55,11 @@ Wave Synth::Mix(const std::vector<Wave>& waves) {
     for (const Wave& wave : waves) {
         longest = std::max(longest, wave.Samples().size());
     }
-    std::vector<float> samples(longest, 0.0f);
+    Wave mixed(std::vector<float>(longest, 0.0f));
     for (const Wave& wave : waves) {
-        std::transform(wave.Samples().begin(), wave.Samples().end(), samples.begin(),
-                       samples.begin(), std::plus<>());
+        mixed.Add(wave);
     }
-    return Wave(std::move(samples));
+    return mixed;
 }
 
 Wave Synth::Concat(const std::vector<Wave>& waves) {

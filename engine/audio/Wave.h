@@ -20,6 +20,9 @@ class Wave {
 
     std::vector<float> TakeSamples() && { return std::move(samples_); }
 
+    // Plays another wave at once, from the start: this one grows to the longer of the two.
+    void Add(const Wave& other);
+
   private:
     std::vector<float> samples_;
 };

@@ -88,8 +88,8 @@ Wave ClipShaping::Filtered(const Wave& wave, engine::BiquadFilter::Kind kind, fl
     return Wave(std::move(samples));
 }
 
-Wave ClipShaping::Normalised(const Wave& wave, float peak) {
-    std::vector<float> samples = Copy(wave);
+Wave ClipShaping::Normalised(Wave wave, float peak) {
+    std::vector<float> samples = std::move(wave).TakeSamples();
     ScaleToPeak(samples, peak);
     return Wave(std::move(samples));
 }

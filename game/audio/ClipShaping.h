@@ -20,7 +20,7 @@ class ClipShaping {
     static engine::Wave Filtered(const engine::Wave& wave, engine::BiquadFilter::Kind kind,
                                  float fromHz, float toHz);
     // Scales to the given peak, and nothing else: a loop stays a seamless loop.
-    static engine::Wave Normalised(const engine::Wave& wave, float peak);
+    static engine::Wave Normalised(engine::Wave wave, float peak);
     // Scales to the given peak and fades the first and last milliseconds, so a filter's
     // tail or a wave caught mid-swing never clicks.
     static engine::Wave Finished(const engine::Wave& wave, float peak);

@@ -151,27 +151,26 @@ std::vector<Part> Parts(const StepSequencer& song, float beatsPerMinute, const P
             [drums] { return Tiled(drums.Render()); }};
 }
 
-Wave Mixed(const std::vector<Wave>& parts) {
-    return ClipShaping::Normalised(engine::Synth::Mix(parts), kPeak);
-}
-
 Wave RenderAll(const std::vector<Part>& parts) {
-    std::vector<Wave> made;
+    Wave mix;
     for (const Part& part : parts) {
-        made.push_back(part());
+        mix.Add(part());
     }
-    return Mixed(made);
+    return ClipShaping::Normalised(std::move(mix), kPeak);
 }
 
 // Synthesised between frames, a part at a time, once the track is first played: a run
-// outside December never makes the festive one.
+// outside December never makes the festive one. Each part joins the mix as soon as it is
+// made, so the mix and one part are the most held at once.
 std::shared_ptr<const AudioClip> InSlices(std::vector<Part> parts) {
-    auto made = std::make_shared<std::vector<Wave>>();
+    auto mix = std::make_shared<Wave>();
     std::vector<AudioClip::Slice> slices;
     for (Part& part : parts) {
-        slices.push_back([made, part = std::move(part)] { made->push_back(part()); });
+        slices.push_back([mix, part = std::move(part)] { mix->Add(part()); });
     }
-    return AudioClip::InSlices(std::move(slices), [made] { return Mixed(*made).TakeSamples(); });
+    return AudioClip::InSlices(std::move(slices), [mix] {
+        return ClipShaping::Normalised(std::move(*mix), kPeak).TakeSamples();
+    });
 }
 
 // C major, a gentle bouncing tune on a plucked lead.

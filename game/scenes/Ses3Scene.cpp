@@ -160,7 +160,8 @@ void FreeGlimbosButton(NotificationManager& notifications) {
 }
 
 void Sounds(GameManager& manager) {
-    AudioInstancer& audio = SceneAudio(MusicTracks::Normal());
+    // Starts on the day's track, so in December the everyday one is not made for nothing.
+    AudioInstancer& audio = SceneAudio(MusicTracks::ForToday());
     manager.bgmusicSource = audio.bgMusicSource;
     manager.bgmusics = {MusicTracks::Normal(), MusicTracks::December()};
     manager.glimboTapSource = engine::Mixer().CreateSource(engine::MixerGroup::Effects);
