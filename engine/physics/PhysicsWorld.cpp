@@ -72,7 +72,9 @@ void PhysicsWorld::Advance(float deltaTime) {
     for (const auto& body : bodies_) {
         body->PushObjectPose();
     }
-    int steps = std::max(1, static_cast<int>(std::ceil(deltaTime / kLongestStep)));
+    // A scene without bodies has nothing to simulate, and each step reads the clock.
+    int steps =
+        bodies_.empty() ? 0 : std::max(1, static_cast<int>(std::ceil(deltaTime / kLongestStep)));
     for (int i = 0; i < steps; ++i) {
         world_->Step(deltaTime / steps, kVelocityIterations, kPositionIterations);
     }
