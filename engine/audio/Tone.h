@@ -13,7 +13,7 @@ struct Tone {
     float endHz = 440.0f;
     float seconds = 0.2f;
     float volume = 0.5f;
-    Envelope envelope;
+    Envelope envelope{};
 };
 
 }  // namespace engine
