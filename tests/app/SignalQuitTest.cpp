@@ -18,8 +18,9 @@ class SignalQuitTest : public testing::GameSession {};
 // The game waits for its next script line, as a windowed game waits for the player.
 TEST_F(SignalQuitTest, ATerminatedGameSavesBeforeItEnds) {
     const std::string game = (std::filesystem::path(GLIMBO_BINARY_DIR) / "glimbo").string();
-    testing::ChildProcess process(
-        {game, "--headless", "--data-dir", dataDir_.string(), "--seed", "1", "--script", "-"});
+    testing::ChildProcess process({game, "--headless", "--data-dir", dataDir_.string(), "--seed",
+                                   "1", "--date", engine::testing::kPinnedDateOption, "--script",
+                                   "-"});
     ASSERT_TRUE(process.Started());
     process.Send("wait 0.5\ntap glimbo 50\nvar glimboReader\n");
     EXPECT_THAT(process.WaitForOutput("glimboReader: 50\n"), HasSubstr("glimboReader: 50\n"));

@@ -43,7 +43,8 @@ TEST_F(WindowTest, AWindowOnAVirtualDisplayDrawsInSoftwareAndKeepsGameAndPlaceWh
     const std::string game = (std::filesystem::path(GLIMBO_BINARY_DIR) / "glimbo").string();
     // The desktop libraries a window loads keep a little memory to the end of the process.
     testing::ChildProcess window(
-        {game, "--data-dir", dataDir_.string(), "--log"},
+        {game, "--data-dir", dataDir_.string(), "--date", engine::testing::kPinnedDateOption,
+         "--log"},
         {"DISPLAY=" + display, "SDL_RENDER_DRIVER=", "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_TRUE(window.Started());
     EXPECT_THAT(window.WaitForOutput("game saved"), HasSubstr("Renderer software"));
