@@ -136,6 +136,12 @@ GameObject* FindIn(const std::vector<GameObject*>& roots, const std::string& nam
     return found;
 }
 
+// Whole canvas pixels, lower-left corner first, as `swipe` takes them.
+void PrintRect(std::ostream& out, const std::string& name, const RectTransform::Bounds& bounds) {
+    out << name << ": " << std::lround(bounds.min.x) << " " << std::lround(bounds.min.y) << " "
+        << std::lround(bounds.size.x) << " " << std::lround(bounds.size.y) << "\n";
+}
+
 void SetDate(const std::string& text) {
     std::optional<CalendarDate> date = ParseDate(text);
     if (!date) {
@@ -304,6 +310,9 @@ void PlayScript::Execute(const std::vector<std::string>& words) {
             throw ScriptError("object \"" + words[1] + "\" has no label");
         }
         out_ << words[1] << ": " << label->text << "\n";
+    } else if (command == "where") {
+        Expect(words, 2, 2, "where NAME");
+        PrintRect(out_, words[1], Require(words[1], true).rect().WorldBounds());
     } else if (command == "active") {
         Expect(words, 2, 2, "active NAME");
         out_ << words[1] << ": " << (Require(words[1], true).activeInHierarchy() ? "true" : "false")

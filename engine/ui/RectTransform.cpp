@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -66,6 +68,21 @@ bool RectTransform::Contains(Vec2 worldPoint) const {
 
 Vec2 RectTransform::WorldCenter() const {
     return localToWorld().Apply(rectMin() + size() * 0.5f);
+}
+
+RectTransform::Bounds RectTransform::WorldBounds() const {
+    Affine toWorld = localToWorld();
+    Vec2 low = rectMin();
+    Vec2 high = low + size();
+    Vec2 first = toWorld.Apply(low);
+    Vec2 least = first;
+    Vec2 most = first;
+    for (Vec2 corner : {Vec2{high.x, low.y}, high, Vec2{low.x, high.y}}) {
+        Vec2 at = toWorld.Apply(corner);
+        least = {std::min(least.x, at.x), std::min(least.y, at.y)};
+        most = {std::max(most.x, at.x), std::max(most.y, at.y)};
+    }
+    return {least, most - least};
 }
 
 }  // namespace engine

@@ -40,6 +40,12 @@ class RectTransform {
     Vec2 lossyScale() const;
     bool Contains(Vec2 worldPoint) const;
     Vec2 WorldCenter() const;
+    // The upright canvas rectangle that holds this one, however it is turned or scaled.
+    struct Bounds {
+        Vec2 min;
+        Vec2 size;
+    };
+    Bounds WorldBounds() const;
 
   private:
     struct ParentRect {

@@ -118,6 +118,13 @@ TEST(PlayScriptTest, TapAllHitsEveryActiveObjectOfAName) {
     EXPECT_EQ(result.output, "mole: 2\nhits: 2\nmole: 2\nhits: 4\nnobody: 0\n");
 }
 
+// A test taps where a player would: at the middle of the rectangle `where` reports.
+TEST(PlayScriptTest, WhereGivesTheCanvasRectangleAndAOnePointSwipeTapsThere) {
+    auto result = Session("where mole\nswipe 540 960 540 960\nprint hits\n");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.output, "mole: 490 910 100 100\nhits: 1\n");
+}
+
 TEST(PlayScriptTest, ShotWritesAPicture) {
     std::string file = (testing::ScratchFolder("driver-shot") / "shot.png").string();
     auto result = Session("shot " + file + "\n");
