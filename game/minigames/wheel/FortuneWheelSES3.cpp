@@ -81,7 +81,8 @@ void FortuneWheelSES3::SetLabels() {
 }
 
 void FortuneWheelSES3::TurnWheel() {
-    if (_isStarted) {
+    // The scene goes home within seconds of a close: a spin now would be paid and never won.
+    if (_isStarted || closing_) {
         return;
     }
     if (Glimbos() < priceToSpin) {
@@ -167,6 +168,9 @@ void FortuneWheelSES3::ShowWinUI() {
 engine::Routine FortuneWheelSES3::AfterSpin() {
     co_await engine::WaitSeconds(kOfferDelay);
     AdsManager* ads = AdsManager::Instance();
+    if (closing_) {
+        co_return;  // already on its way home: a video now would be cut short by it
+    }
     if (spinnedAgain || !ads || !ads->RewardVideoAvailable()) {
         FinishTheGame();
     } else {
@@ -175,7 +179,7 @@ engine::Routine FortuneWheelSES3::AfterSpin() {
 }
 
 void FortuneWheelSES3::SpinAgain() {
-    if (spinnedAgain) {
+    if (spinnedAgain || closing_) {
         return;
     }
     spinnedAgain = true;
@@ -192,6 +196,10 @@ void FortuneWheelSES3::FinishTheGame() {
         return;
     }
     closing_ = true;
+    if (spinButton) {
+        spinButton->interactable = false;
+    }
+    ShowButton(again, false);
     StartRoutine(Closing());
 }
 

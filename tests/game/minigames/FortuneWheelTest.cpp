@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/LogCapture.h"
+#include "engine/ui/Button.h"
 #include "game/minigames/wheel/FortuneWheelSES3.h"
 #include "tests/game/GameSession.h"
 #include "tests/game/LiveSession.h"
@@ -195,6 +196,29 @@ TEST_F(FortuneWheelSpinTest, AWatchedVideoGivesAFreeSecondSpinFromWhereTheFirstS
     EXPECT_EQ(Run("wait 1.6\nactive SpinAgain\nwait 10\nactive glimbo\n"),
               "SpinAgain: false\nglimbo: true\n");
     EXPECT_LT(Number(paid, "glimboReader"), Number(balance, "glimboReader"));
+}
+
+// The lower Leave closes the scene in four seconds: from then on no spin is paid for.
+TEST_F(FortuneWheelSpinTest, OnceClosingHasBegunSpinIsOffAndTakesNothing) {
+    EnterPinned({30}, 1);
+    Run("tap FinishTheGame\nwait 1\ntap TurnWheel\nwait 1\n");
+    EXPECT_FALSE(FortuneWheelSES3::Instance()->spinButton->interactable) << "shown off";
+    EXPECT_EQ(Run("print stateText\nvar glimboReader\n"),
+              "stateText: spin cost:\nglimboReader: 100000\n");
+    EXPECT_EQ(ReadSave().glimbos, 100000);
+    EXPECT_EQ(Run("wait 8\nactive glimbo\nvar glimboReader\n"),
+              "glimbo: true\nglimboReader: 100000\n");
+}
+
+TEST_F(FortuneWheelSpinTest, ALeaveDuringTheSpinOffersNoVideoAndTheScenePaysBeforeGoingHome) {
+    EnterPinned({30}, 1);
+    const int before = Number(Run("var glimboReader\n"), "glimboReader");
+    const int cost = Number(Run("print winPriceText\n"), "winPriceText");
+    Run("tap TurnWheel\nwait 2\ntap FinishTheGame\n");
+    EXPECT_EQ(Run("wait 8.2\nprint winPriceText\nwait 1.6\nactive SpinAgain\nactive loadHome\n"),
+              "winPriceText: 1K Glimbos!\nSpinAgain: false\nloadHome: false\n");
+    EXPECT_EQ(Run("wait 10\nactive glimbo\nvar glimboReader\n"),
+              "glimbo: true\nglimboReader: " + std::to_string(before - cost + 1000) + "\n");
 }
 
 TEST_F(FortuneWheelSpinTest, ASkippedVideoGivesNoSpin) {
