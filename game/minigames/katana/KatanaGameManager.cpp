@@ -87,6 +87,9 @@ engine::Routine KatanaGameManager::Slicing() {
     PlayClip("victory");
     ShowText(AppLanguage::Exclaimed(Say("stop")));
     SliceGlimbos();
+    // The score is final now. Paid at once, it is in whatever a quit or a trip to the
+    // background saves while the result is still on show.
+    PayOut(score);
     co_await engine::WaitSeconds(3);
 }
 
@@ -101,7 +104,6 @@ engine::Routine KatanaGameManager::ShowResult() {
     for (const char* clip : {"firework", "special", "monkey"}) {
         PlayClip(clip);
     }
-    PayOut(score);
     co_await engine::WaitSeconds(3.3);
 }
 

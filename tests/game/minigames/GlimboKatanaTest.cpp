@@ -142,6 +142,25 @@ TEST_F(GlimboKatanaTest, LeavingWorksUntilTheSlicingStartsAndThenTheVisitPaysOut
               "glimboReader: " + std::to_string(kGlimbos + 4 * 3 * 2) + "\n");
 }
 
+// The result shows for five seconds before the trip home: a quit then keeps the payout.
+TEST_F(GlimboKatanaTest, AQuitWhileTheResultIsShownKeepsThePayout) {
+    struct Case {
+        double after;
+        const char* shown;
+    };
+    const Case cases[] = {{1, "countDown: Stop!\n"}, {4, "countDown: You win...\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Enter(5);
+        UntilFirstGlimbo();
+        Run(kSlice);
+        UntilTheEnd();
+        EXPECT_EQ(Run("wait " + std::to_string(c.after) + "\nprint countDown\n"), c.shown);
+        app_->Leave();
+        EXPECT_EQ(ReadSave().glimbos, kGlimbos + 4 * 5 * 2);
+    }
+}
+
 TEST_F(GlimboKatanaTest, TheBladeLeavesAStreakAlongASwipeThatFadesWithinAQuarterSecond) {
     Enter(1);
     const BladeTrail& trail =
