@@ -80,15 +80,18 @@ void Meadow() {
 }
 
 // A hole of the field: the dark opening behind, the hole the targets rise from, and the
-// grass lip in front that hides a target before it rises.
+// grass lip in front that hides a target before it rises. The grass takes the taps that
+// land on it, so only what shows of a target can be hit.
 GameObject& Hole(GameObject& panel, Vec2 at) {
     Shape(Node("holeOpening", &panel, {0.5f, 0.5f}, at, {260, 96}), ImageShape::Ellipse, kSoil)
         .outline = engine::Image::Outline{Color::Rgb(0x24160c), 6};
     GameObject& hole = Node("hole", &panel, {0.5f, 0.5f}, at, {260, 96});
     Shape(Node("holeLip", &panel, {0.5f, 0.5f}, at + Vec2{0, -118}, {300, 210}),
-          ImageShape::Rectangle, kGrass);
+          ImageShape::Rectangle, kGrass)
+        .raycastTarget = true;
     Shape(Node("holeRim", &panel, {0.5f, 0.5f}, at + Vec2{0, -14}, {280, 44}), ImageShape::Ellipse,
-          kGrassDark);
+          kGrassDark)
+        .raycastTarget = true;
     return hole;
 }
 

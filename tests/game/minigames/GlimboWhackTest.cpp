@@ -1,8 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/minigames/whack/GlimboWhackAC.h"
+#include "game/minigames/whack/Whackable.h"
 #include "tests/game/LiveSession.h"
 
 namespace game {
@@ -39,6 +41,22 @@ class GlimboWhackTest : public testing::LiveSession {
 
     bool Active(const std::string& name) {
         return Run("active " + name + "\n") == name + ": true\n";
+    }
+
+    // Every hole taken, so the spawner raises nothing of its own.
+    GlimboWhackAC& Quiet() {
+        Run("frames 1\n");
+        GlimboWhackAC& game = *GlimboWhackAC::Instance();
+        for (whackhole& hole : game.whackholes) {
+            hole.inUse = true;
+        }
+        return game;
+    }
+
+    // A tap on the canvas, where a player's finger would go down.
+    void TapAt(float x, float y) {
+        Run("swipe " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +
+            std::to_string(y) + "\n");
     }
 
     double start_ = 0;
@@ -157,6 +175,35 @@ TEST_F(GlimboWhackTest, EachDelayedReleaseFreesItsHoleAfterItsOwnWait) {
     EXPECT_EQ(after("0.12"), "#.##");
     EXPECT_EQ(after("0.1"), "#..#");
     EXPECT_EQ(after("0.1"), "...#");
+}
+
+// Below its rim a target is behind the grass: a tap there is a tap on the grass.
+TEST_F(GlimboWhackTest, OnlyTheVisiblePartOfATargetIsHit) {
+    Enter(0);
+    GlimboWhackAC& game = Quiet();
+    engine::GameObject& robot = engine::Instantiate(game.robotTemplate, game.holes[4].get());
+    Whackable& whackable = *robot.GetComponent<Whackable>();
+    whackable.animationDuration = 6;
+    Run("wait 3\n");  // fully up
+    const auto bounds = robot.rect().WorldBounds();
+    const float x = bounds.min.x + bounds.size.x / 2;
+    const float holeY = bounds.min.y + bounds.size.y / 2 - whackable.endY;
+    struct Case {
+        const char* where;
+        float y;
+        const char* robotHits;
+    };
+    const Case cases[] = {
+        {"the grass lip over its lower half", bounds.min.y + 20, "0"},
+        {"the rim of the hole", holeY, "0"},
+        {"its visible top", bounds.min.y + bounds.size.y - 20, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        TapAt(x, c.y);
+        EXPECT_EQ(Shown("robotScoreLabel"), c.robotHits);
+    }
+    EXPECT_EQ(game.lives, 2);
 }
 
 }  // namespace
