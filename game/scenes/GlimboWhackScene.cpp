@@ -26,6 +26,9 @@ using engine::Vec2;
 constexpr int kColumns = 3;
 constexpr int kRows = 3;
 constexpr Vec2 kHoleSpacing{330, 380};
+// Low enough in the field that a target of the top row, risen and overshooting, stays
+// clear of the lives and the clock above it.
+constexpr float kTopRowY = 320;
 // The field slides to a height of 10 from below; its anchor puts it under the scores.
 constexpr engine::Vec2 kFieldAnchor{0.5f, 0.42f};
 constexpr float kTargetSize = 210;
@@ -100,7 +103,7 @@ void PlayField(GlimboWhackAC& game, GlimboWhackACUIUpdater& ui) {
     Rounded(panel, kGrass, 80).outline = engine::Image::Outline{kGrassDark, 10};
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            const Vec2 at{(column - 1) * kHoleSpacing.x, 430 - row * kHoleSpacing.y};
+            const Vec2 at{(column - 1) * kHoleSpacing.x, kTopRowY - row * kHoleSpacing.y};
             game.holes.push_back(engine::RefTo(&Hole(panel, at)));
         }
     }
@@ -131,7 +134,7 @@ GameObject& Life(GameObject& panel, int index) {
     return heart;
 }
 
-void Scores(GlimboWhackACUIUpdater& ui) {
+void Scores(const GlimboWhackAC& game, GlimboWhackACUIUpdater& ui) {
     GameObject& panel = Node("scores", nullptr, {0.5f, 0.5f}, {0, 900}, {1080, 1920});
     ui.playerScoreLabel =
         engine::RefTo(&ScoreBadge(panel, "playerScoreLabel", -330, palette::kGold));
@@ -141,6 +144,9 @@ void Scores(GlimboWhackACUIUpdater& ui) {
     for (int index = 0; index < 3; ++index) {
         ui.lives.push_back(engine::RefTo(&Life(panel, index)));
     }
+    Live(Text(Node("timeLeft", &panel, {0.5f, 0.5f}, {0, 385}, {700, 60}), "", 44, palette::kInk,
+              Alignment::MiddleCenter, true),
+         [&game] { return Say("time left") + ": " + std::to_string(game.SecondsLeft()); });
     ui.scores = engine::RefTo(&panel);
 }
 
@@ -164,7 +170,7 @@ void BuildGlimboWhack() {
     Meadow();
     PlayField(game, ui);
     MiniGameTopBar();
-    Scores(ui);
+    Scores(game, ui);
     EndScreen(ui);
     MiniGameSurroundings(kGrassDark);
 }

@@ -1,6 +1,7 @@
 #include "game/minigames/whack/GlimboWhackAC.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -53,6 +54,13 @@ void GlimboWhackAC::Clock() {
     if (maxSeen <= kWinAt && !gameover) {
         Endgame(true);
     }
+}
+
+int GlimboWhackAC::SecondsLeft() const {
+    if (gameover) {
+        return 0;
+    }
+    return std::max(0, int(std::ceil((maxSeen - kWinAt) / kClockPerSecond)));
 }
 
 void GlimboWhackAC::SpawnAttempt() {

@@ -42,6 +42,8 @@ class GlimboWhackAC : public engine::Singleton<GlimboWhackAC> {
     void HitRobot();
     void AddDelayedAction(int index, float delay);
     void Endgame(bool win);
+    // Whole seconds until the clock wins the game, counted up; 0 once it is over.
+    int SecondsLeft() const;
 
   private:
     engine::Routine Begin();

@@ -28,7 +28,7 @@ const char* const kKeys[] = {
     "loading game", "going home", "back in", "exclamation", "glimbos#one", "glimbos#two",
     "glimbos#few",
     // mini-games
-    "glimbos", "you win", "too bad", "you lost", "draw", "swipe", "stop", "prize",
+    "glimbos", "you win", "too bad", "you lost", "draw", "swipe", "stop", "prize", "time left",
     // facts
     "fact1", "fact2", "fact3", "fact4", "fact5", "fact6", "fact7", "fact8", "fact9", "fact10",
     // main-scene labels

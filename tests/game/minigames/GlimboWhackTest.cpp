@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/driver/PlayScript.h"
 #include "game/minigames/whack/GlimboWhackAC.h"
 #include "game/minigames/whack/Whackable.h"
 #include "tests/game/LiveSession.h"
@@ -78,7 +79,7 @@ TEST_F(GlimboWhackTest, ATargetCountsOnceHoweverOftenItIsTapped) {
 
 TEST_F(GlimboWhackTest, RobotHitsPutTheLivesOutFromTheTopAndTheThirdLosesTheGame) {
     Enter(500);
-    const std::vector<std::string> lives{"lives:0", "lives:1", "lives:2"};
+    const std::vector<std::string> lives{"lives:0", "lives:1", "lives:2", "timeLeft"};
     int hits = 0;
     while (hits < 3 && Played() < 85) {
         Run(kTapGlimbos);
@@ -204,6 +205,67 @@ TEST_F(GlimboWhackTest, OnlyTheVisiblePartOfATargetIsHit) {
         EXPECT_EQ(Shown("robotScoreLabel"), c.robotHits);
     }
     EXPECT_EQ(game.lives, 2);
+}
+
+using Bounds = engine::RectTransform::Bounds;
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x &&
+           a.min.y < b.min.y + b.size.y && b.min.y < a.min.y + a.size.y;
+}
+
+// Every drawn piece of `object` that shows, itself included.
+void Pieces(const engine::GameObject& object, std::vector<Bounds>& pieces) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    pieces.push_back(object.rect().WorldBounds());
+    for (const engine::GameObject* child : object.children()) {
+        Pieces(*child, pieces);
+    }
+}
+
+// A glimbo, a robot and a disguised robot up in the top row, watched frame by frame.
+TEST_F(GlimboWhackTest, TopRowTargetsNeverRiseOverTheLivesOrTheClock) {
+    Enter(0);
+    GlimboWhackAC& game = Quiet();
+    Run("wait 1\n");  // the panels are in place
+    std::vector<engine::Ref<engine::GameObject>> targets;
+    for (int hole = 0; hole < 3; ++hole) {
+        engine::GameObject& target = engine::Instantiate(
+            hole == 0 ? game.glimboTemplate : game.robotTemplate, game.holes[hole].get());
+        target.GetComponent<Whackable>()->animationDuration = 2;
+        if (hole == 2) {
+            target.GetComponent<Whackable>()->EnableDistract();
+        }
+        targets.push_back(engine::RefTo(&target));
+    }
+    std::vector<std::string> above{"lives:0", "lives:1", "lives:2", "timeLeft"};
+    for (int frame = 0; frame < 120; ++frame) {
+        Frame();
+        for (const auto& target : targets) {
+            std::vector<Bounds> pieces;
+            Pieces(*target, pieces);
+            for (const std::string& name : above) {
+                const Bounds top = engine::PlayScript::Find(name, true)->rect().WorldBounds();
+                for (const Bounds& piece : pieces) {
+                    ASSERT_FALSE(Overlap(piece, top)) << name << " at frame " << frame;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(GlimboWhackTest, TheClockCountsTheNinetySecondsDown) {
+    Enter(0);
+    EXPECT_EQ(Shown("timeLeft"), "Time left: 90");
+    Run("wait 30\n");
+    EXPECT_EQ(Shown("timeLeft"), "Time left: 60");
+    Run("wait 59.5\n");
+    EXPECT_EQ(Shown("timeLeft"), "Time left: 1");
+    Run("wait 0.5\n");
+    EXPECT_EQ(Shown("timeLeft"), "Time left: 0");
+    EXPECT_TRUE(GlimboWhackAC::Instance()->gameover);
 }
 
 }  // namespace
