@@ -139,9 +139,13 @@ void BoardNumber(RoulleteAC& roulette, RoulletACUIUpdater& ui, GameObject& grid,
     ui.betBoardLabels.push_back(engine::RefTo(&label));
 }
 
-// A chip waits beside the board until its bettor first puts it on a number.
+// A chip waits beside the board until its bettor first puts it on a number: above its top
+// corners, clear of the hint that runs the board's width.
+constexpr float kChipWaitsY = 400;
+constexpr float kChipSize = 56;
+
 GameObject& Chip(const std::string& name, GameObject& board, Vec2 at, Vec2 pivot, Color color) {
-    GameObject& chip = ChipPicture(name, &board, at, 56, color);
+    GameObject& chip = ChipPicture(name, &board, at, kChipSize, color);
     chip.rect().pivot = pivot;
     return chip;
 }
@@ -161,10 +165,10 @@ void Board(RoulleteAC& roulette, RoulletACUIUpdater& ui) {
     for (int position = 0; position < RoulleteAC::kNumbers; ++position) {
         BoardNumber(roulette, ui, grid, position);
     }
-    roulette.playerBetcoin =
-        engine::RefTo(&Chip("playerBetcoin", board, {-440, 330}, {0.5f, 0}, kPlayerChip));
+    roulette.playerBetcoin = engine::RefTo(
+        &Chip("playerBetcoin", board, {-440, kChipWaitsY - kChipSize / 2}, {0.5f, 0}, kPlayerChip));
     roulette.robotBetcoin =
-        engine::RefTo(&Chip("robotBetcoin", board, {440, 330}, {0.5f, 0.5f}, kRobotChip));
+        engine::RefTo(&Chip("robotBetcoin", board, {440, kChipWaitsY}, {0.5f, 0.5f}, kRobotChip));
 }
 
 void PrizeLabels(RoulletACUIUpdater& ui) {

@@ -105,6 +105,9 @@ void RoulletACUIUpdater::ShowSecondChance(bool shown) {
 }
 
 void RoulletACUIUpdater::ResetUI() {
+    // Betting again: the last game's number would read as this one's.
+    SetText(toWin.get(), "");
+    SetText(prize.get(), "");
     Show(boardAnimator, "boardAnimator", true);
     Show(roulleteAnimator, "roulleteAnimator", false);
     ShowSecondChance(false);

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/driver/PlayScript.h"
+#include "engine/ui/Label.h"
 #include "tests/game/LiveSession.h"
 
 namespace game {
@@ -181,6 +184,7 @@ TEST_F(GlimboRouletteTest, AWatchedVideoReplaysOnceAndEndsAtTheBallsStop) {
     Run("tap NewGame\nwait 1.1\ntap AdClose\ntap AdClose\nframes 2\n");
     EXPECT_EQ(log.Count("ADSMANAGER -- Give rewards to player --"), 1);
     EXPECT_FALSE(Active("secondChance"));
+    EXPECT_EQ(Show("prize"), "") << "the last game's number is gone from under the board";
     EXPECT_EQ(Show("playerBet"), std::to_string(board[0])) << "the earlier number still counts";
     Pick(5);
     EXPECT_EQ(Show("playerBet"), std::to_string(board[5])) << "betting is open again";
@@ -192,6 +196,41 @@ TEST_F(GlimboRouletteTest, AWatchedVideoReplaysOnceAndEndsAtTheBallsStop) {
     EXPECT_TRUE(Active("endScreen"));
     Run("wait 5.2\n");
     EXPECT_TRUE(Active("loadHome")) << "home 5 s after the replay's end screen";
+}
+
+using Bounds = engine::RectTransform::Bounds;
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x &&
+           a.min.y < b.min.y + b.size.y && b.min.y < a.min.y + a.size.y;
+}
+
+// Where a centred label's text is drawn.
+Bounds TextBounds(engine::Label& label) {
+    const Bounds box = label.gameObject().rect().WorldBounds();
+    const engine::Vec2 size = label.textSize();
+    return {box.min + (box.size - size) * 0.5f, size};
+}
+
+TEST_F(GlimboRouletteTest, TheWaitingChipsLeaveThePrizeHintUncoveredInEveryLanguage) {
+    for (const char* language : {"EN", "NL", "PT", "RU", "SL", "SP"}) {
+        SCOPED_TRACE(language);
+        SeedSave([language](Season3Save& save) {
+            save.level = engine::BigInteger("10000000000000000");  // a prize of many digits
+            save.set_language = language;
+        });
+        Launch(2);
+        Run(kEnter);
+        engine::Label& hint =
+            *engine::PlayScript::Find("boardHint", true)->GetComponent<engine::Label>();
+        const Bounds text = TextBounds(hint);
+        EXPECT_GE(text.min.x, hint.gameObject().rect().WorldBounds().min.x) << "the text fits";
+        for (const char* chip : {"playerBetcoin", "robotBetcoin"}) {
+            EXPECT_FALSE(Overlap(text, engine::PlayScript::Find(chip, true)->rect().WorldBounds()))
+                << chip << " covers \"" << hint.text << "\"";
+        }
+        TearDown();
+    }
 }
 
 }  // namespace
