@@ -221,6 +221,13 @@ TEST_F(FortuneWheelSpinTest, ALeaveDuringTheSpinOffersNoVideoAndTheScenePaysBefo
               "glimbo: true\nglimboReader: " + std::to_string(before - cost + 1000) + "\n");
 }
 
+TEST_F(FortuneWheelSpinTest, ALeaveWhileTheFreeSpinIsOfferedWithdrawsTheOffer) {
+    EnterPinned({180}, 1);
+    Run(kSpin + "wait 1.6\n");
+    EXPECT_EQ(Run("active SpinAgain\ntap FinishTheGame\nactive SpinAgain\n"),
+              "SpinAgain: true\nSpinAgain: false\n");
+}
+
 TEST_F(FortuneWheelSpinTest, ASkippedVideoGivesNoSpin) {
     Configure(R"({"adSeconds": 1})");
     EnterPinned({180, 30}, 1);
