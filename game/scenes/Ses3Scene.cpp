@@ -95,9 +95,12 @@ void Hud(GameManager& manager) {
         VariableReader* store = VariableReader::Instance();
         return AppLanguage::GetCountedString("glimbos", store ? store->glimboReader : 0);
     };
-    manager.levelText =
-        engine::RefTo(&Text(Node("levelText", &hud, {0.5f, 1}, {0, -545}, {860, 64}), "", 46,
-                            Color::White(), Alignment::MiddleCenter, true));
+    // Between the service buttons on either side; a long level shrinks to fit.
+    engine::Label& level = Text(Node("levelText", &hud, {0.5f, 1}, {0, -545}, {400, 64}), "", 46,
+                                Color::White(), Alignment::MiddleCenter, true);
+    level.wordWrap = false;
+    level.bestFit = true;
+    manager.levelText = engine::RefTo(&level);
     manager.xpText = engine::RefTo(&Text(Node("xpText", &hud, {0.5f, 1}, {-230, -415}, {400, 50}),
                                          "", 36, palette::kCream, Alignment::MiddleLeft));
     manager.xpNeedText =
