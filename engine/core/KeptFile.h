@@ -29,6 +29,9 @@ class KeptFile {
         // Game time in seconds; backups are at most one interval apart by it.
         std::function<double()> clock = &Time::unscaledTime;
         Writer writer = &AtomicFile::Write;
+        // Also writes every version as "NAME.0", read first when the file cannot be: for a
+        // small file whose every change counts, so not even a first run's is only on disk once.
+        bool keepCopy = false;
     };
 
     enum class Source { Nothing, File, Backup };
@@ -67,6 +70,7 @@ class KeptFile {
     bool BackupDue();
     void Backup();
     bool ShiftBackups();
+    void WriteCopy(std::span<const std::byte> bytes);
 
     std::filesystem::path path_;
     Options options_;

@@ -67,20 +67,40 @@ TEST_F(LocalProfileTest, ABadFileIsMovedAsideAndBadEntriesAreSkipped) {
     }
 }
 
-TEST_F(LocalProfileTest, AnUnreadableFileGivesWayToItsNewestBackup) {
-    for (int run = 0; run < 2; ++run) {  // the second run's first write keeps the first's file
+// Each version is also kept as a copy, so the latest is read first; the backups hold the
+// file as each run found it.
+TEST_F(LocalProfileTest, AnUnreadableFileGivesWayToItsCopyThenToItsNewestBackup) {
+    struct Case {
+        const char* what;
+        bool copyBad;
+        LocalProfile::Damage damage;
+        std::int64_t best;
+    };
+    const Case cases[] = {
+        {"the copy", false, LocalProfile::Damage::Restored, 101},
+        {"the copy bad too: the backup", true, LocalProfile::Damage::Restored, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        for (int run = 0; run < 2; ++run) {  // the second run's first write backs up the first's
+            LocalProfile profile(File());
+            profile.Load();
+            profile.Complete(kMillionaire, "2026-01-02T00:00:00+00:00");
+            profile.Submit(kSeason3, 100 + run, "2026-01-02T00:00:00+00:00");
+        }
+        std::ofstream(File()) << "garbage";
+        if (c.copyBad) {
+            std::ofstream(folder_ / "gameservices.json.0") << "garbage";
+        }
         LocalProfile profile(File());
-        profile.Load();
-        profile.Complete(kMillionaire, "2026-01-02T00:00:00+00:00");
-        profile.Submit(kSeason3, 100 + run, "2026-01-02T00:00:00+00:00");
+        EXPECT_EQ(profile.Load(), c.damage);
+        ASSERT_NE(profile.Achievement("gsa_mil"), nullptr);
+        EXPECT_TRUE(profile.Achievement("gsa_mil")->completed);
+        ASSERT_NE(profile.Leaderboard("gsl_s3"), nullptr);
+        EXPECT_EQ(profile.Leaderboard("gsl_s3")->best, c.best);
     }
-    std::ofstream(File()) << "garbage";
-    LocalProfile profile(File());
-    profile.Load();
-    ASSERT_NE(profile.Achievement("gsa_mil"), nullptr);
-    EXPECT_TRUE(profile.Achievement("gsa_mil")->completed);
-    ASSERT_NE(profile.Leaderboard("gsl_s3"), nullptr);
-    EXPECT_EQ(profile.Leaderboard("gsl_s3")->best, 100);
 }
 
 }  // namespace
