@@ -30,7 +30,8 @@ class KeptFile {
         std::function<double()> clock = &Time::unscaledTime;
         Writer writer = &AtomicFile::Write;
         // Also writes every version as "NAME.0", read first when the file cannot be: for a
-        // small file whose every change counts, so not even a first run's is only on disk once.
+        // small file whose every change counts, so that none, not even a first run's, is
+        // kept in one file only.
         bool keepCopy = false;
     };
 

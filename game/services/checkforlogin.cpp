@@ -6,9 +6,10 @@
 namespace game {
 
 void checkforlogin::Update() {
+    engine::GameObject* button = Required(leaderboard, "leaderboard");
     const bool signedIn = services::Games().IsAuthenticated();
-    if (leaderboard && leaderboard->activeSelf() != signedIn) {
-        leaderboard->SetActive(signedIn);
+    if (button && button->activeSelf() != signedIn) {
+        button->SetActive(signedIn);
     }
 }
 

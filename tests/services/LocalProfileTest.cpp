@@ -39,7 +39,7 @@ TEST_F(LocalProfileTest, ABadFileIsMovedAsideAndBadEntriesAreSkipped) {
     struct Case {
         const char* what;
         const char* text;
-        bool movedAside;
+        bool movedAside;  // and the player told that it starts afresh
     };
     const Case cases[] = {
         {"not JSON", "{ \"achievements\": ", true},
@@ -55,7 +55,8 @@ TEST_F(LocalProfileTest, ABadFileIsMovedAsideAndBadEntriesAreSkipped) {
         std::filesystem::create_directories(folder_);
         std::ofstream(File()) << c.text;
         LocalProfile profile(File());
-        profile.Load();
+        EXPECT_EQ(profile.Load(),
+                  c.movedAside ? LocalProfile::Damage::Lost : LocalProfile::Damage::None);
         const AchievementRecord* achievement = profile.Achievement("gsa_mil");
         EXPECT_TRUE(!achievement || !achievement->completed);
         const LeaderboardRecord* board = profile.Leaderboard("gsl_s3");
