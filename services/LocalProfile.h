@@ -33,7 +33,7 @@ struct LeaderboardRecord {
 
 // What the local platform remembers of the player, kept in one JSON file keyed by
 // identifier and kept the way the saves are: replaced whole on every change, with backups,
-// and a copy of every version, since a lost unlock cannot be earned twice.
+// the newest of them kept equal to it, since a lost unlock cannot be earned twice.
 class LocalProfile {
   public:
     // What became of a file that could not be read.
@@ -41,7 +41,7 @@ class LocalProfile {
 
     explicit LocalProfile(std::filesystem::path file);
 
-    // An unreadable file is set aside and its newest good copy or backup read, or nothing.
+    // An unreadable file is set aside and its newest good backup read, or nothing.
     Damage Load();
 
     const AchievementRecord* Achievement(const std::string& id) const;

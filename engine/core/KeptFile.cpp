@@ -69,7 +69,7 @@ void KeptFile::SetAside(Loaded& loaded) {
 }
 
 void KeptFile::ReadNewestBackup(const Reader& read, Loaded& loaded) {
-    for (int number = options_.keepCopy ? 0 : 1; number <= options_.backups; ++number) {
+    for (int number = 1; number <= options_.backups; ++number) {
         const fs::path backup = BackupPath(number);
         std::string why;
         if (Exists(backup) && ReadInto(backup, read, why)) {
@@ -103,15 +103,16 @@ void KeptFile::Write(std::span<const std::byte> bytes) {
     }
     options_.writer(path_, bytes);
     onDisk_.emplace(bytes.begin(), bytes.end());
-    if (options_.keepCopy) {
+    if (options_.keepCopy && options_.backups > 0) {
         WriteCopy(bytes);
     }
 }
 
-// Like a backup, a copy that cannot be written is logged and the save goes on.
+// Like any backup, a copy that cannot be written is logged and the save goes on. A backup
+// due at this write has moved the copy of the file it replaced up a number first.
 void KeptFile::WriteCopy(std::span<const std::byte> bytes) {
     try {
-        options_.writer(BackupPath(0), bytes);
+        options_.writer(BackupPath(1), bytes);
     } catch (const std::exception& error) {
         Log::Warning("Could not copy " + path_.string() + ": " + error.what());
     }

@@ -29,7 +29,7 @@ class KeptFile {
         // Game time in seconds; backups are at most one interval apart by it.
         std::function<double()> clock = &Time::unscaledTime;
         Writer writer = &AtomicFile::Write;
-        // Also writes every version as "NAME.0", read first when the file cannot be: for a
+        // The newest backup, "NAME.1", is also kept equal to the file at every write: for a
         // small file whose every change counts, so that none, not even a first run's, is
         // kept in one file only.
         bool keepCopy = false;

@@ -68,18 +68,17 @@ TEST_F(LocalProfileTest, ABadFileIsMovedAsideAndBadEntriesAreSkipped) {
     }
 }
 
-// Each version is also kept as a copy, so the latest is read first; the backups hold the
-// file as each run found it.
-TEST_F(LocalProfileTest, AnUnreadableFileGivesWayToItsCopyThenToItsNewestBackup) {
+// The newest backup is the file as last written; the older ones hold it as a run found it.
+TEST_F(LocalProfileTest, AnUnreadableFileGivesWayToItsNewestReadableBackup) {
     struct Case {
         const char* what;
-        bool copyBad;
+        bool newestBad;
         LocalProfile::Damage damage;
         std::int64_t best;
     };
     const Case cases[] = {
-        {"the copy", false, LocalProfile::Damage::Restored, 101},
-        {"the copy bad too: the backup", true, LocalProfile::Damage::Restored, 100},
+        {"the newest, as last written", false, LocalProfile::Damage::Restored, 101},
+        {"the newest bad too: the next", true, LocalProfile::Damage::Restored, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,8 +91,8 @@ TEST_F(LocalProfileTest, AnUnreadableFileGivesWayToItsCopyThenToItsNewestBackup)
             profile.Submit(kSeason3, 100 + run, "2026-01-02T00:00:00+00:00");
         }
         std::ofstream(File()) << "garbage";
-        if (c.copyBad) {
-            std::ofstream(folder_ / "gameservices.json.0") << "garbage";
+        if (c.newestBad) {
+            std::ofstream(folder_ / "gameservices.json.1") << "garbage";
         }
         LocalProfile profile(File());
         EXPECT_EQ(profile.Load(), c.damage);

@@ -171,7 +171,7 @@ TEST_F(GameServicesTest, AProfileDamagedAfterItsFirstRunKeepsItsUnlocksAndThePla
                        "print status:achievement_glimbo_millionaire\n");
     EXPECT_EQ(result.output,
               "notificationMSG: Your achievements file could not be read. It is kept aside; your "
-              "achievements come from its latest copy.\n"
+              "achievements come from its latest backup.\n"
               "status:achievement_glimbo_millionaire: Unlocked 2026-03-14\n");
     EXPECT_TRUE(std::filesystem::exists(dataDir_ / "gameservices.json.unreadable-1"));
 }
