@@ -33,10 +33,15 @@ LocalGameServices::LocalGameServices(Catalogue catalogue, std::filesystem::path 
                                      Screens screens)
     : catalogue_(std::move(catalogue)), profile_(std::move(file)), screens_(std::move(screens)) {}
 
+// Told a frame later, like any answer, when the scene that asked is up.
 void LocalGameServices::Activate() {
-    if (!activated_) {
-        activated_ = true;
-        profile_.Load();
+    if (activated_) {
+        return;
+    }
+    activated_ = true;
+    const LocalProfile::Damage damage = profile_.Load();
+    if (damage != LocalProfile::Damage::None && screens_.damaged) {
+        engine::MainThread::Post([this, damage] { screens_.damaged(damage); });
     }
 }
 
@@ -93,8 +98,8 @@ void LocalGameServices::ReportProgress(const std::string& achievement, double pe
             }
             engine::Log::Info("local platform: progress " + std::to_string(int(percent)) + " for " +
                               achievement);
-            if (percent >= 100) {
-                profile_.Complete(*entry, IsoNow());
+            if (percent >= 100 && profile_.Complete(*entry, IsoNow())) {
+                Unlocked(*entry);
             }
             return true;
         },
@@ -137,6 +142,12 @@ void LocalGameServices::Open(const Screen& screen) {
             screen(catalogue_, profile_);
         }
     });
+}
+
+void LocalGameServices::Unlocked(const ServiceEntry& achievement) const {
+    if (screens_.unlocked) {
+        screens_.unlocked(achievement);
+    }
 }
 
 }  // namespace services

@@ -20,6 +20,10 @@ class LocalGameServices : public GameServices {
     struct Screens {
         Screen achievements;
         Screen leaderboards;
+        // The short banner of a platform when an achievement is unlocked.
+        std::function<void(const ServiceEntry&)> unlocked;
+        // The player is told when the profile could not be read.
+        std::function<void(LocalProfile::Damage)> damaged;
     };
 
     LocalGameServices(Catalogue catalogue, std::filesystem::path file, Screens screens);
@@ -43,6 +47,7 @@ class LocalGameServices : public GameServices {
     // The answer comes a frame later; the work it reports is done then too.
     void Answer(std::function<bool()> work, std::function<void(bool)> done);
     void Open(const Screen& screen);
+    void Unlocked(const ServiceEntry& achievement) const;
 
     Catalogue catalogue_;
     LocalProfile profile_;

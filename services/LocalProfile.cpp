@@ -30,19 +30,25 @@ const json& Member(const json& root, const char* key) {
 
 }  // namespace
 
-LocalProfile::LocalProfile(std::filesystem::path file) : file_(std::move(file), {}) {}
+LocalProfile::LocalProfile(std::filesystem::path file)
+    : file_(std::move(file), {.keepCopy = true}) {}
 
-void LocalProfile::Load() {
+LocalProfile::Damage LocalProfile::Load() {
     engine::KeptFile::Loaded loaded = file_.Load([this](std::span<const std::byte> bytes) {
         Read(json::parse(reinterpret_cast<const char*>(bytes.data()),
                          reinterpret_cast<const char*>(bytes.data() + bytes.size())));
     });
-    if (loaded.unreadable) {
-        engine::Log::Warning("game services profile unreadable (" + loaded.why + ")" +
-                             (loaded.source == engine::KeptFile::Source::Backup
-                                  ? ", read from its backup"
-                                  : ", starting afresh"));
+    if (!loaded.unreadable) {
+        return Damage::None;
     }
+    const bool restored = loaded.source == engine::KeptFile::Source::Backup;
+    engine::Log::Warning(
+        "game services profile unreadable (" + loaded.why + ")" +
+        (restored ? ", read from " + loaded.backup.string() : ", starting afresh"));
+    if (!loaded.keptAs) {
+        return Damage::LeftAlone;
+    }
+    return restored ? Damage::Restored : Damage::Lost;
 }
 
 void LocalProfile::Read(const json& root) {

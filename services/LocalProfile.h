@@ -32,13 +32,17 @@ struct LeaderboardRecord {
 };
 
 // What the local platform remembers of the player, kept in one JSON file keyed by
-// identifier and kept the way the saves are: replaced whole on every change, with backups.
+// identifier and kept the way the saves are: replaced whole on every change, with backups,
+// the newest of them kept equal to it, since a lost unlock cannot be earned twice.
 class LocalProfile {
   public:
+    // What became of a file that could not be read.
+    enum class Damage { None, Restored, Lost, LeftAlone };
+
     explicit LocalProfile(std::filesystem::path file);
 
     // An unreadable file is set aside and its newest good backup read, or nothing.
-    void Load();
+    Damage Load();
 
     const AchievementRecord* Achievement(const std::string& id) const;
     const LeaderboardRecord* Leaderboard(const std::string& id) const;

@@ -103,6 +103,19 @@ void KeptFile::Write(std::span<const std::byte> bytes) {
     }
     options_.writer(path_, bytes);
     onDisk_.emplace(bytes.begin(), bytes.end());
+    if (options_.keepCopy && options_.backups > 0) {
+        WriteCopy(bytes);
+    }
+}
+
+// Like any backup, a copy that cannot be written is logged and the save goes on. A backup
+// due at this write has moved the copy of the file it replaced up a number first.
+void KeptFile::WriteCopy(std::span<const std::byte> bytes) {
+    try {
+        options_.writer(BackupPath(1), bytes);
+    } catch (const std::exception& error) {
+        Log::Warning("Could not copy " + path_.string() + ": " + error.what());
+    }
 }
 
 bool KeptFile::Unchanged(std::span<const std::byte> bytes) const {

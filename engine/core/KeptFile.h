@@ -29,6 +29,10 @@ class KeptFile {
         // Game time in seconds; backups are at most one interval apart by it.
         std::function<double()> clock = &Time::unscaledTime;
         Writer writer = &AtomicFile::Write;
+        // The newest backup, "NAME.1", is also kept equal to the file at every write: for a
+        // small file whose every change counts, so that none, not even a first run's, is
+        // kept in one file only.
+        bool keepCopy = false;
     };
 
     enum class Source { Nothing, File, Backup };
@@ -67,6 +71,7 @@ class KeptFile {
     bool BackupDue();
     void Backup();
     bool ShiftBackups();
+    void WriteCopy(std::span<const std::byte> bytes);
 
     std::filesystem::path path_;
     Options options_;

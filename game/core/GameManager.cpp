@@ -19,6 +19,7 @@
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/FloatText.h"
 #include "game/core/VariableReader.h"
+#include "game/costumes/CostumeMG.h"
 #include "game/effects/Bounce2d.h"
 #include "game/effects/TappoloParticles.h"
 #include "game/lang/AppLanguage.h"
@@ -124,6 +125,9 @@ bool GameManager::IsGameRunningInDecemberPeriod() {
 void GameManager::TogSeasonHat() {
     if (hatObject) {
         hatObject->SetActive(Store().equippedSEShat);
+    }
+    if (CostumeMG* costume = CostumeMG::Instance()) {
+        costume->FitSeasonHat();  // a costume's hat wins
     }
     PlayNamed("equip_hat", false, 1);
     engine::Log::Info("enabling hat");

@@ -4,6 +4,7 @@
 #include "game/core/VariableReader.h"
 #include "game/costumes/CostumeItem.h"
 #include "game/costumes/CostumePicture.h"
+#include "game/costumes/CustomeInventory.h"
 #include "game/save/SavingSES.h"
 
 namespace game {
@@ -42,7 +43,27 @@ void CostumeMG::RenderChanges() {
         store->costumeEquipped = currentCostume != nullptr;
         store->currentCostume = currentCostume ? currentCostume->costumeName : "";
     }
+    FitSeasonHat();
     SavingSES::SaveNow();
+}
+
+void CostumeMG::FitSeasonHat() {
+    VariableReader* store = VariableReader::Instance();
+    if (seasonHat && store) {
+        seasonHat->SetActive(store->equippedSEShat && !WearsHat());
+    }
+}
+
+// Until the inventory puts the saved costume back, the store says what will be worn, so the
+// season hat does not show for the frames in between.
+bool CostumeMG::WearsHat() const {
+    const CostumeItem* worn = currentCostume;
+    VariableReader* store = VariableReader::Instance();
+    CustomeInventory* inventory = CustomeInventory::Instance();
+    if (!worn && store && store->costumeEquipped && inventory) {
+        worn = inventory->Item(store->currentCostume);
+    }
+    return worn && worn->hat;
 }
 
 }  // namespace game

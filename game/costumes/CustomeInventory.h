@@ -34,10 +34,11 @@ class CustomeInventory : public engine::Singleton<CustomeInventory> {
     void SetupDisplay();
     void EquipCostume(Costume& costume);
     void UpdateCostume(Costume& costume);
+    // The first item of that name, or none.
+    const CostumeItem* Item(const std::string& name) const;
 
   private:
     engine::Routine RestoreWorn();
-    const CostumeItem* Item(const std::string& name) const;
     void AddEntry(const CostumeItem& item);
     void RenderCostumeDisplay();
     void ClearRows();

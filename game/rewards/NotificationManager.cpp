@@ -137,7 +137,11 @@ void NotificationManager::BTN_Display(const std::string& noti) {
         ShowNotification("ad", AppLanguage::GetLanguageKeyString("glimbotv"));
         return;
     }
-    if (notificationMSG) {
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && !ads->RewardVideoAvailable()) {
+        // The service already knows there is none: the offer gives way to saying so at once.
+        SkipNotification();
+    } else if (notificationMSG) {
         notificationMSG->text = AppLanguage::GetLanguageKeyString("loading");
     }
     AchievementManager::CheckAndUnlock(GameServiceIds::achievement_dev_supporter());

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/SortingGroup.h"
 #include "game/lang/AppLanguage.h"
@@ -15,16 +17,20 @@ using engine::GameObject;
 
 constexpr int kCoins = 7;
 constexpr float kScreenHeight = 1100;
+constexpr float kCoinSize = 70;
+constexpr float kCoinRim = 6;
 
 void Coins(GameObject& screen, RewardedVideo& video) {
     for (int i = 0; i < kCoins; ++i) {
         float x = -380 + 760.0f * float((i * 3) % kCoins) / (kCoins - 1);
-        GameObject& coin = Node("coin", &screen, {0.5f, 0.5f}, {x, 0}, {70, 70});
+        GameObject& coin = Node("coins:" + std::to_string(i), &screen, {0.5f, 0.5f}, {x, 0},
+                                {kCoinSize, kCoinSize});
         Shape(coin, engine::ImageShape::Circle, palette::kGold).outline =
-            engine::Image::Outline{Color::Rgb(0xe0a100), 6};
+            engine::Image::Outline{Color::Rgb(0xe0a100), kCoinRim};
         video.coins.push_back(engine::RefTo(&coin));
     }
-    video.coinFall = kScreenHeight;
+    // A coin's middle falls this far, so the whole coin, rim and all, stays on the screen.
+    video.coinFall = kScreenHeight - kCoinSize - 2 * kCoinRim;
 }
 
 // The clip itself: a sky, raining coins and a hopping Glimbo.

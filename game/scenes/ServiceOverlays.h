@@ -16,4 +16,10 @@ void ShowAchievementsScreen(const services::LocalGameServices::Catalogue& catalo
 void ShowLeaderboardsScreen(const services::LocalGameServices::Catalogue& catalogue,
                             const services::LocalProfile& profile);
 
+// "achievementBanner": a few seconds of "Achievement unlocked" and the achievement's name.
+void ShowAchievementBanner(const services::ServiceEntry& achievement);
+
+// A notice of what became of a profile that could not be read.
+void TellOfProfileDamage(services::LocalProfile::Damage damage);
+
 }  // namespace game::scenes

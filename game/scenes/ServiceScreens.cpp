@@ -5,6 +5,7 @@
 #include "engine/ui/SortingGroup.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/lang/AppLanguage.h"
+#include "game/rewards/NotificationManager.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/ServiceOverlays.h"
 #include "game/scenes/art/MedalPicture.h"
@@ -20,6 +21,7 @@ using services::ServiceEntry;
 
 constexpr float kRowHeight = 230;
 constexpr float kFirstRow = -300;
+constexpr float kBannerSeconds = 3.5f;
 
 std::string Say(const std::string& key) {
     return AppLanguage::GetLanguageKeyString(key);
@@ -113,6 +115,33 @@ void ShowLeaderboardsScreen(const services::LocalGameServices::Catalogue& catalo
     for (const ServiceEntry& entry : catalogue.leaderboards) {
         LeaderboardRow(panel, entry, index++, profile.Leaderboard(entry.id));
     }
+}
+
+// Over the facts above the menu bar: clear of the messages that slide in at the top, and
+// it lets taps through.
+void ShowAchievementBanner(const ServiceEntry& achievement) {
+    GameObject& banner = Node("achievementBanner", nullptr, {0.5f, 0}, {0, 300}, {940, 150});
+    banner.AddComponent<engine::SortingGroup>().sortingOrder = 260;
+    Rounded(banner, palette::kPanel, 40).outline = engine::Image::Outline{palette::kGold, 6};
+    MedalPicture("medal", &banner, {-385, 0}, 110, SignOf(achievement.name), true);
+    Text(Node("bannerTitle", &banner, {0, 1}, {520, -42}, {760, 50}), Say("achievement unlocked"),
+         34, palette::kGold, Alignment::MiddleLeft);
+    Text(Node("bannerName", &banner, {0, 0}, {520, 50}, {760, 60}), Say(achievement.name), 44,
+         Color::White(), Alignment::MiddleLeft, true)
+        .bestFit = true;
+    engine::Destroy(&banner, kBannerSeconds);
+}
+
+void TellOfProfileDamage(services::LocalProfile::Damage damage) {
+    using Damage = services::LocalProfile::Damage;
+    NotificationManager* notifications = NotificationManager::Instance();
+    if (!notifications || damage == Damage::None) {
+        return;
+    }
+    const char* key = damage == Damage::Restored ? "profilerestored"
+                      : damage == Damage::Lost   ? "profileunreadable"
+                                                 : "profileleftalone";
+    notifications->ShowNotification("msg", Say(key));
 }
 
 }  // namespace game::scenes

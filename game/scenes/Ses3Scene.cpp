@@ -13,6 +13,7 @@
 #include "game/audio/SoundLibrary.h"
 #include "game/core/GameManager.h"
 #include "game/core/VariableReader.h"
+#include "game/costumes/CostumeMG.h"
 #include "game/effects/Bounce2d.h"
 #include "game/effects/GlimboFacts.h"
 #include "game/effects/OptimizationApp.h"
@@ -95,9 +96,12 @@ void Hud(GameManager& manager) {
         VariableReader* store = VariableReader::Instance();
         return AppLanguage::GetCountedString("glimbos", store ? store->glimboReader : 0);
     };
-    manager.levelText =
-        engine::RefTo(&Text(Node("levelText", &hud, {0.5f, 1}, {0, -545}, {860, 64}), "", 46,
-                            Color::White(), Alignment::MiddleCenter, true));
+    // Between the service buttons on either side; a long level shrinks to fit.
+    engine::Label& level = Text(Node("levelText", &hud, {0.5f, 1}, {0, -545}, {400, 64}), "", 46,
+                                Color::White(), Alignment::MiddleCenter, true);
+    level.wordWrap = false;
+    level.bestFit = true;
+    manager.levelText = engine::RefTo(&level);
     manager.xpText = engine::RefTo(&Text(Node("xpText", &hud, {0.5f, 1}, {-230, -415}, {400, 50}),
                                          "", 36, palette::kCream, Alignment::MiddleLeft));
     manager.xpNeedText =
@@ -116,14 +120,15 @@ TappoloParticles& TapParticles() {
     return tappolo;
 }
 
+// Low enough on the fruit that its pompom stays under the level.
 GameObject& SeasonHat(GameObject& glimbo) {
-    GameObject& hat = Node("hatObject", &glimbo, {0.5f, 1}, {-40, 40}, {220, 200});
+    GameObject& hat = Node("hatObject", &glimbo, {0.5f, 1}, {-40, 5}, {200, 175});
     engine::Image& cone = Shape(hat, engine::ImageShape::Polygon, palette::kBerry);
     cone.points = {{0, 0}, {1, 0}, {0.55f, 1}};
     cone.gradient =
         engine::Image::Gradient{Color::Rgb(0x8e24aa), engine::GradientDirection::Vertical};
     hat.rect().rotation = 12;
-    Shape(Node("pompom", &hat, {0.55f, 1}, {0, 0}, {60, 60}), engine::ImageShape::Circle,
+    Shape(Node("pompom", &hat, {0.55f, 1}, {0, 0}, {54, 54}), engine::ImageShape::Circle,
           Color::White());
     hat.SetActive(false);
     return hat;
@@ -140,8 +145,9 @@ void BigGlimbo(GameManager& manager, TappoloParticles& particles) {
         particles.Click();
     });
     manager.glimbo = engine::RefTo(&glimbo);
-    manager.hatObject = engine::RefTo(&SeasonHat(glimbo));
-    CostumeDisplay(glimbo);
+    GameObject& hat = SeasonHat(glimbo);
+    manager.hatObject = engine::RefTo(&hat);
+    CostumeDisplay(glimbo).seasonHat = engine::RefTo(&hat);
 }
 
 void Facts() {

@@ -11,6 +11,7 @@
 #include "game/services/HideIf.h"
 #include "game/services/PlayGamesScript.h"
 #include "game/services/ads.h"
+#include "game/services/checkforlogin.h"
 
 namespace game::scenes {
 namespace {
@@ -52,23 +53,28 @@ void LinkButton(GameObject& card, const std::string& name, float y, const std::s
 
 }  // namespace
 
+// The two buttons stand in the row of the news and video buttons, clear of the cabinets
+// below them and of the level between them.
 void Ses3Services(GameObject& controller, GameManager& manager) {
     auto& services = controller.AddComponent<PlayGamesScript>();
     controller.AddComponent<AchievementManager>();
 
     engine::Button& board =
-        CaptionButton("OnShowLeaderBoard", nullptr, {0, 1}, {90, -700}, {130, 130}, "\u265b",
+        CaptionButton("OnShowLeaderBoard", nullptr, {0, 1}, {260, -560}, {130, 130}, "\u265b",
                       kServices, [&services] { services.OnShowLeaderBoard(); });
     board.gameObject().SetActive(false);
     manager.leaderboardIcon = engine::RefTo(&board.gameObject());
 
     engine::Button& medals =
-        CaptionButton("ShowAchievementsUI", nullptr, {0, 1}, {90, -850}, {130, 130}, "", kServices,
-                      [] { PlayGamesScript::ShowAchievementsUI(); });
+        CaptionButton("ShowAchievementsUI", nullptr, {1, 1}, {-260, -560}, {130, 130}, "",
+                      kServices, [] { PlayGamesScript::ShowAchievementsUI(); });
     MedalPicture("medal", &medals.gameObject(), {0, 0}, 80, "", true);
     auto& hideIf = controller.AddComponent<HideIf>();
     hideIf.notSignedInRecheck = true;
     hideIf.hide = engine::RefTo(&medals.gameObject());
+    for (GameObject* button : {&board.gameObject(), &medals.gameObject()}) {
+        controller.AddComponent<checkforlogin>().leaderboard = engine::RefTo(button);
+    }
 }
 
 void PromotionPanel(GameObject& parent, LANGTextUIs& labels) {

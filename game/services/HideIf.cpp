@@ -3,11 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/services/PlayGamesScript.h"
+#include "services/GameServices.h"
 
 namespace game {
 namespace {
 
+// What the player sees follows the platform: after a scene load it still knows the player
+// before this scene's component has heard so.
 bool SignedIn() {
+    return services::Games().IsAuthenticated();
+}
+
+bool SceneSignedIn() {
     PlayGamesScript* services = PlayGamesScript::Instance();
     return services && services->isLoggedin;
 }
@@ -47,12 +54,12 @@ engine::Routine HideIf::Watch() {
 }
 
 void HideIf::CheckLeaderBoardsAgain() {
-    const bool signedIn = SignedIn();
-    if (!signedIn) {
+    if (!SceneSignedIn()) {
         if (PlayGamesScript* services = PlayGamesScript::Instance()) {
             services->LogIn(true);
         }
     }
+    const bool signedIn = SignedIn();
     Show(hide, signedIn);
     ShowIcon(signedIn);
 }

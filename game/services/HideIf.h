@@ -11,7 +11,7 @@ class GameObject;
 namespace game {
 
 // Keeps a game-services control out of sight while the player is not signed in, and
-// optionally tries the sign-in once more a little later.
+// optionally signs this scene in once more a little later.
 class HideIf : public engine::Component {
   public:
     bool notSignedInRecheck = false;

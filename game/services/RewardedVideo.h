@@ -21,7 +21,7 @@ class RewardedVideo : public engine::Component {
     engine::Ref<engine::Label> countdownText;
     engine::Ref<engine::GameObject> clip;
     std::vector<engine::Ref<engine::GameObject>> coins;  // rain down the clip, in turn
-    float coinFall = 900;                                // how far a coin falls
+    float coinFall = 900;  // how far a coin's middle falls, top to bottom of the clip
     std::function<void(bool watched)> finished;
 
     void Update() override;

@@ -30,8 +30,9 @@ std::unique_ptr<services::GameServices> GameServicesFromSettings() {
     }
     return std::make_unique<services::LocalGameServices>(
         Catalogue(), engine::Paths::DataDir() / "gameservices.json",
-        services::LocalGameServices::Screens{scenes::ShowAchievementsScreen,
-                                             scenes::ShowLeaderboardsScreen});
+        services::LocalGameServices::Screens{
+            scenes::ShowAchievementsScreen, scenes::ShowLeaderboardsScreen,
+            scenes::ShowAchievementBanner, scenes::TellOfProfileDamage});
 }
 
 std::unique_ptr<services::Ads> AdsFromSettings() {

@@ -39,7 +39,7 @@ TEST_F(LocalProfileTest, ABadFileIsMovedAsideAndBadEntriesAreSkipped) {
     struct Case {
         const char* what;
         const char* text;
-        bool movedAside;
+        bool movedAside;  // and the player told that it starts afresh
     };
     const Case cases[] = {
         {"not JSON", "{ \"achievements\": ", true},
@@ -55,7 +55,8 @@ TEST_F(LocalProfileTest, ABadFileIsMovedAsideAndBadEntriesAreSkipped) {
         std::filesystem::create_directories(folder_);
         std::ofstream(File()) << c.text;
         LocalProfile profile(File());
-        profile.Load();
+        EXPECT_EQ(profile.Load(),
+                  c.movedAside ? LocalProfile::Damage::Lost : LocalProfile::Damage::None);
         const AchievementRecord* achievement = profile.Achievement("gsa_mil");
         EXPECT_TRUE(!achievement || !achievement->completed);
         const LeaderboardRecord* board = profile.Leaderboard("gsl_s3");
@@ -67,20 +68,39 @@ TEST_F(LocalProfileTest, ABadFileIsMovedAsideAndBadEntriesAreSkipped) {
     }
 }
 
-TEST_F(LocalProfileTest, AnUnreadableFileGivesWayToItsNewestBackup) {
-    for (int run = 0; run < 2; ++run) {  // the second run's first write keeps the first's file
+// The newest backup is the file as last written; the older ones hold it as a run found it.
+TEST_F(LocalProfileTest, AnUnreadableFileGivesWayToItsNewestReadableBackup) {
+    struct Case {
+        const char* what;
+        bool newestBad;
+        LocalProfile::Damage damage;
+        std::int64_t best;
+    };
+    const Case cases[] = {
+        {"the newest, as last written", false, LocalProfile::Damage::Restored, 101},
+        {"the newest bad too: the next", true, LocalProfile::Damage::Restored, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        for (int run = 0; run < 2; ++run) {  // the second run's first write backs up the first's
+            LocalProfile profile(File());
+            profile.Load();
+            profile.Complete(kMillionaire, "2026-01-02T00:00:00+00:00");
+            profile.Submit(kSeason3, 100 + run, "2026-01-02T00:00:00+00:00");
+        }
+        std::ofstream(File()) << "garbage";
+        if (c.newestBad) {
+            std::ofstream(folder_ / "gameservices.json.1") << "garbage";
+        }
         LocalProfile profile(File());
-        profile.Load();
-        profile.Complete(kMillionaire, "2026-01-02T00:00:00+00:00");
-        profile.Submit(kSeason3, 100 + run, "2026-01-02T00:00:00+00:00");
+        EXPECT_EQ(profile.Load(), c.damage);
+        ASSERT_NE(profile.Achievement("gsa_mil"), nullptr);
+        EXPECT_TRUE(profile.Achievement("gsa_mil")->completed);
+        ASSERT_NE(profile.Leaderboard("gsl_s3"), nullptr);
+        EXPECT_EQ(profile.Leaderboard("gsl_s3")->best, c.best);
     }
-    std::ofstream(File()) << "garbage";
-    LocalProfile profile(File());
-    profile.Load();
-    ASSERT_NE(profile.Achievement("gsa_mil"), nullptr);
-    EXPECT_TRUE(profile.Achievement("gsa_mil")->completed);
-    ASSERT_NE(profile.Leaderboard("gsl_s3"), nullptr);
-    EXPECT_EQ(profile.Leaderboard("gsl_s3")->best, 100);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -72,6 +73,46 @@ TEST_F(CostumeTest, EachCostumeShowsOnlyThePicturesItHas) {
     engine::GameObject* coconut = Entry("coconut_hat");
     ASSERT_NE(coconut, nullptr);
     EXPECT_EQ(coconut->Find("customeName")->GetComponent<engine::Label>()->text, "coconut hat");
+}
+
+// The highest point of what is drawn under `object`.
+float TopOf(const engine::GameObject& object) {
+    float top = -1e9f;
+    object.VisitSubtree(true, [&](const engine::GameObject& part) {
+        const engine::RectTransform::Bounds bounds = part.rect().WorldBounds();
+        top = std::max(top, bounds.min.y + bounds.size.y);
+    });
+    return top;
+}
+
+TEST_F(CostumeTest, TheGlimboWearsOneHatAtATimeTheCostumesFirstAndNeverOverTheLevel) {
+    SeedSave([](Season3Save& save) {
+        save.displayedWelcome = true;
+        save.equippedSEShat = true;
+    });
+    OpenInventory();
+    const std::string hats = "active hatObject\nactive costumeHat\n";
+    EXPECT_EQ(Run(hats), "hatObject: true\ncostumeHat: false\n");
+    const float level = engine::PlayScript::Find("levelText", true)->rect().WorldBounds().min.y;
+    EXPECT_LT(TopOf(*engine::PlayScript::Find("hatObject", true)), level);
+    for (const char* costume :
+         {"mr_glimbo", "coconut_hat", "party_glimbo", "wizard_glimbo", "pirate_glimbo"}) {
+        SCOPED_TRACE(costume);
+        Run(std::string("tap Costume:") + costume + "\nframes 2\n");
+        EXPECT_EQ(Run(hats), "hatObject: false\ncostumeHat: true\n");
+        EXPECT_LT(TopOf(*engine::PlayScript::Find("costumeHat", true)), level);
+        Run(std::string("tap Costume:") + costume + "\nframes 2\n");
+        EXPECT_EQ(Run(hats), "hatObject: true\ncostumeHat: false\n") << "taken off";
+    }
+    Run("tap Costume:party_glimbo\nframes 2\n");
+    TearDown();  // back with the costume on: its hat from the start, never both
+    Launch();
+    for (int frame = 0; frame < 30; ++frame) {
+        const engine::GameObject* seasonHat = engine::PlayScript::Find("hatObject", true);
+        EXPECT_FALSE(seasonHat && seasonHat->activeInHierarchy()) << "frame " << frame;
+        Frame();
+    }
+    EXPECT_EQ(Run(hats), "hatObject: false\ncostumeHat: true\n");
 }
 
 TEST_F(CostumeTest, TheLockedFestiveCostumeDoesNothing) {

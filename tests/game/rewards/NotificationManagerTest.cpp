@@ -57,18 +57,29 @@ TEST_F(NotificationManagerTest, MessagesTakeTurnsAndARepeatedTextIsShownOnce) {
     }
 }
 
-TEST_F(NotificationManagerTest, TheVideoOfferAsksFirstThenLoadsAndSaysWhenThereIsNoVideo) {
-    Configure(R"({"adsAvailable": false})");
-    engine::LogCapture log;
-    auto result = Play(
-        "wait 0.2\ntap BTN_Display:freeglimbos\nprint notificationMSG\nwait 1\n"
-        "tap BTN_Display:freeglimbos\nprint notificationMSG\nwait 4.5\nprint notificationMSG\n");
-    EXPECT_EQ(result.output,
-              "notificationMSG: Tap again to watch a video for free glimbos!\n"
-              "notificationMSG: Loading...\n"
-              "notificationMSG: No video right now. Try again later.\n");
-    EXPECT_TRUE(log.Contains("Achievement gsa_7Kq2dev"));
-    EXPECT_TRUE(log.Contains("reward Ad not ready"));
+TEST_F(NotificationManagerTest, TheVideoOfferAsksFirstThenLoadsOrSaysAtOnceThereIsNoVideo) {
+    struct Case {
+        const char* what;
+        const char* settings;
+        std::string accepted;
+    };
+    const Case cases[] = {
+        {"a video ready", "{}", "Loading..."},
+        {"no video", R"({"adsAvailable": false})", "No video right now. Try again later."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Configure(c.settings);
+        engine::LogCapture log;
+        auto result = Play(
+            "wait 0.2\ntap BTN_Display:freeglimbos\nprint notificationMSG\nwait 1\n"
+            "tap BTN_Display:freeglimbos\nprint notificationMSG\n");
+        EXPECT_EQ(result.output,
+                  "notificationMSG: Tap again to watch a video for free glimbos!\n"
+                  "notificationMSG: " +
+                      c.accepted + "\n");
+        EXPECT_TRUE(log.Contains("Achievement gsa_7Kq2dev"));
+    }
 }
 
 TEST_F(NotificationManagerTest, TheOfferWaitsBehindAnotherMessageAndATapThenOffersAgain) {

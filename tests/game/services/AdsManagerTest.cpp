@@ -1,3 +1,8 @@
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "engine/core/LogCapture.h"
 #include "engine/core/Platform.h"
 #include "tests/game/GameSession.h"
@@ -60,6 +65,60 @@ TEST_F(AdsManagerTest, TheVideoCountsDownInItsOwnClip) {
     EXPECT_EQ(result.output,
               "countdownText: Reward in 3\ncountdownText: Reward in 2\n"
               "countdownText: Reward ready! Close the video\n");
+}
+
+// The clip's frame, then its coins, each "NAME: X Y W H".
+struct Look {
+    std::array<float, 4> screen;
+    std::vector<std::array<float, 4>> coins;
+};
+
+constexpr int kCoins = 7;
+
+std::string LookLines() {
+    std::string lines = "where clipScreen\n";
+    for (int i = 0; i < kCoins; ++i) {
+        lines += "where coins:" + std::to_string(i) + "\n";
+    }
+    return lines;
+}
+
+std::vector<Look> Looks(const std::string& output) {
+    std::vector<Look> looks;
+    std::istringstream in(output);
+    auto rect = [&in] {
+        std::string name;
+        std::array<float, 4> r{};
+        in >> name >> r[0] >> r[1] >> r[2] >> r[3];
+        return r;
+    };
+    while (in >> std::ws && !in.eof()) {
+        Look look{rect(), {}};
+        for (int i = 0; i < kCoins; ++i) {
+            look.coins.push_back(rect());
+        }
+        looks.push_back(look);
+    }
+    return looks;
+}
+
+TEST_F(AdsManagerTest, EveryCoinOfTheClipStaysInsideItsFrameAllTheWayDown) {
+    // A coin takes about 2.5 s from top to bottom: three seconds of frames see both ends.
+    std::string script = kWatch;
+    for (int frame = 0; frame < 180; ++frame) {
+        script += "frames 1\n" + LookLines();
+    }
+    const std::vector<Look> looks = Looks(Play(script).output);
+    ASSERT_EQ(looks.size(), 180u);
+    for (const Look& look : looks) {
+        const auto& s = look.screen;
+        for (const auto& c : look.coins) {
+            ASSERT_TRUE(c[0] >= s[0] && c[1] >= s[1] && c[0] + c[2] <= s[0] + s[2] &&
+                        c[1] + c[3] <= s[1] + s[3])
+                << "a coin at " << c[0] << " " << c[1] << " of a frame at " << s[0] << " " << s[1]
+                << " " << s[2] << " " << s[3];
+        }
+    }
 }
 
 TEST_F(AdsManagerTest, AFailingVideoSaysSoAndGoesHomeWithoutPaying) {

@@ -149,6 +149,33 @@ TEST_F(GameServicesTest, TheScreensShowEachEntryLocalisedWithItsDate) {
               "description:leaderboard_prestige_season_2: No score yet\n");
 }
 
+TEST_F(GameServicesTest, AnUnlockShowsAShortBannerWithTheAchievementsName) {
+    Seed(999999);
+    auto result = Play(kSignedIn +
+                       "tap glimbo\nwait 0.1\nprint bannerTitle\nprint bannerName\n"
+                       "tap glimbo\nwait 4\ntapall achievementBanner\n");
+    EXPECT_EQ(result.output,
+              "bannerTitle: Achievement unlocked\nbannerName: Glimbo millionaire\n"
+              "achievementBanner: 0\n")
+        << "gone a few seconds later, and not shown again for a completed one";
+}
+
+// The first run's unlock is all the player has; the file goes bad before the next run.
+TEST_F(GameServicesTest, AProfileDamagedAfterItsFirstRunKeepsItsUnlocksAndThePlayerIsTold) {
+    Seed(999999);
+    Play(kSignedIn + "tap glimbo\nwait 0.1\n");
+    ASSERT_EQ(Profile()["achievements"]["gsa_7Kq2mil"]["completed"], true);
+    std::ofstream(dataDir_ / "gameservices.json") << "{ \"achievements\": ";
+    auto result = Play("wait 0.2\nprint notificationMSG\n" + kSignedIn +
+                       "tap ShowAchievementsUI\nwait 0.1\n"
+                       "print status:achievement_glimbo_millionaire\n");
+    EXPECT_EQ(result.output,
+              "notificationMSG: Your achievements file could not be read. It is kept aside; your "
+              "achievements come from its latest backup.\n"
+              "status:achievement_glimbo_millionaire: Unlocked 2026-03-14\n");
+    EXPECT_TRUE(std::filesystem::exists(dataDir_ / "gameservices.json.unreadable-1"));
+}
+
 class SignedInReloadTest : public testing::LiveSession {};
 
 // The platform still knows the player after a mini-game, but the new main scene's component
