@@ -1,5 +1,7 @@
 #include "game/scenes/SceneKit.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "game/lang/AppLanguage.h"
 #include "game/minigames/shared/LiveText.h"
@@ -63,8 +65,13 @@ engine::Label& Text(engine::GameObject& object, const std::string& text, int siz
     label.alignment = alignment;
     label.bold = bold;
     label.bestFit = true;
-    label.minFontSize = size / 2;
+    label.minFontSize = ReadableFontSize(size);
     return label;
+}
+
+int ReadableFontSize(int size) {
+    constexpr int kSmallestReadable = 24;
+    return std::min(size, std::max(kSmallestReadable, (2 * size + 2) / 3));
 }
 
 engine::Button& CaptionButton(const std::string& name, engine::GameObject* parent,
