@@ -117,7 +117,7 @@ engine::Button& BetChoice(GlimboJackManager& manager, GameObject& panel, bool al
     engine::Label& label = *caption.GetComponent<engine::Label>();
     label.text = Say(allIn ? "all in" : "half");
     label.fontSize = 64;  // what fits the upper half; a longer caption shrinks from there
-    label.minFontSize = ReadableFontSize(label.fontSize);
+    label.minFontSize = label.fontSize / 2;
     engine::Label& amount = Text(Node("stake", &object, {0.5f, 0.5f}, {0, -50}, {380, 80}), "", 60,
                                  palette::kInk, Alignment::MiddleCenter, true);
     Live(amount, [allIn] { return Abbreviated(allIn ? Balance() : Balance() / 2); });

@@ -65,7 +65,8 @@ engine::Label& Text(engine::GameObject& object, const std::string& text, int siz
     label.alignment = alignment;
     label.bold = bold;
     label.bestFit = true;
-    label.minFontSize = ReadableFontSize(size);
+    // The last resort for a text no one foresaw: it still fits, smaller than it should be.
+    label.minFontSize = size / 2;
     return label;
 }
 

@@ -48,7 +48,8 @@ engine::Image& Rounded(engine::GameObject& object, engine::Color color, float ra
 // of its size, and never below 24 canvas pixels (or its own size when that is smaller).
 int ReadableFontSize(int size);
 
-// A text that shrinks to fit its box, down to its readable size.
+// A text that shrinks to fit its box; a box made for its texts keeps them at their readable
+// size or above.
 engine::Label& Text(engine::GameObject& object, const std::string& text, int size,
                     engine::Color color = engine::Color::White(),
                     engine::Alignment alignment = engine::Alignment::MiddleCenter,
