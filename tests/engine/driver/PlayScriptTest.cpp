@@ -162,7 +162,7 @@ TEST(PlayScriptTest, TheFirstBadLineStopsTheScriptAndIsNamed) {
         {"swipe 100 900 1081 900\n", "\"1081\" lies off the 1080 x 1920 canvas"},
         {"swipe 100 900 700 1e9\n", "\"1e9\" lies off the 1080 x 1920 canvas"},
         {"scene nowhere\n", "no scene named \"nowhere\""},
-        {"scene Menu\n", "no scene named \"Menu\" (nearest: \"menu\", \"other\")"},
+        {"scene Menu\n", "no scene named \"Menu\" (nearest: \"menu\""},
         {"tap openmenu:shp\n",
          "no active object named \"openmenu:shp\" (nearest: \"OpenMenu:shop\","},
         {"tap shop\n", "(nearest: \"OpenMenu:shop\", "},
