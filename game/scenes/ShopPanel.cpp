@@ -27,7 +27,7 @@ GameObject& ShopCard(GameObject* row) {
         engine::RefTo(&Text(Node("shopItemTitle", &card, {0.5f, 1}, {0, -165}, {270, 62}), "", 34,
                             engine::Color::White(), engine::Alignment::MiddleCenter, true));
     entry.shopitemLevel = engine::RefTo(&Text(
-        Node("shopitemLevel", &card, {0.5f, 1}, {0, -216}, {270, 40}), "", 30, palette::kCream));
+        Node("shopitemLevel", &card, {0.5f, 1}, {0, -221}, {270, 36}), "", 30, palette::kCream));
     engine::Button& buy = CaptionButton("BuyItem", &card, {0.5f, 0}, {0, 62}, {240, 90}, "",
                                         palette::kLime, [&entry] { entry.BuyItem(); });
     entry.shopitemPrice =
