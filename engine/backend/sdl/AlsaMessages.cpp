@@ -20,7 +20,17 @@ using AlsaHandler = void (*)(const char* file, int line, const char* function, i
                              const char* format, ...);
 using SetAlsaHandler = int (*)(AlsaHandler);
 
+// A machine without sound gets dozens while SDL looks for a device: the first few tell why.
+constexpr int kMessagesKept = 10;
+
 void ToLog(const char* file, int line, const char* function, int error, const char* format, ...) {
+    static int count = 0;
+    if (++count > kMessagesKept) {
+        if (count == kMessagesKept + 1) {
+            Log::Info("audio: the sound library's further messages are left out");
+        }
+        return;
+    }
     char text[512];
     va_list arguments;
     va_start(arguments, format);
