@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game as a player gets it: Release, in build/, without tests or benchmarks.
+# Builds the game as a player gets it, and its save-file tool: Release, in build/, without
+# tests or benchmarks.
 # GLIMBO_JOBS sets how many compilers run at once (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DGLIMBO_TESTS=OFF -DGLIMBO_BENCH=OFF
-cmake --build build -j"${GLIMBO_JOBS:-$(nproc)}" --target glimbo
+cmake --build build -j"${GLIMBO_JOBS:-$(nproc)}" --target glimbo glimbo-save

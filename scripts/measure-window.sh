@@ -2,16 +2,20 @@
 # Plays the game in a window under Xvfb with an auto-tapper at level 10 and prints, every
 # INTERVAL seconds, the CPU share of one core and the private memory (heap and anonymous
 # mappings from /proc/PID/smaps, so the GPU driver's libraries are left out).
-# Usage: scripts/measure-window.sh [SECONDS=120] [INTERVAL=20] [BUILD=build-rel] [auto|idle]
+# Usage: scripts/measure-window.sh [SECONDS=120] [INTERVAL=20] [BUILD=build] [auto|idle]
+# BUILD is the players' build that scripts/build-game.sh (or run-game.sh) makes.
 # GLIMBO_ENV adds variables to the game's environment, for example a faked date:
 #   GLIMBO_ENV="LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME=-190d \
-#     FAKETIME_DONT_FAKE_MONOTONIC=1" scripts/measure-window.sh 60 10 build-rel idle
+#     FAKETIME_DONT_FAKE_MONOTONIC=1" scripts/measure-window.sh 60 10 build idle
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-120}"
 interval="${2:-20}"
-build="${3:-build-rel}"
+build="${3:-build}"
 mode="${4:-auto}"
+for tool in glimbo glimbo-save; do
+  [ -x "$build/$tool" ] || { echo "no $build/$tool: build it with scripts/build-game.sh" >&2; exit 1; }
+done
 data="$(mktemp -d /tmp/glimbo-measure-XXXXXX)"
 trap 'rm -rf "$data"' EXIT
 

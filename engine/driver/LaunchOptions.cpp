@@ -16,7 +16,23 @@ const char* const kLaunchUsage =
     "  --seed N           seed the game's random draws, for a repeatable session\n"
     "  --date YYYY-MM-DD  the device's local date from the first frame on\n"
     "  --log              print the game's log lines as they happen\n"
-    "  --help             print these options and stop\n";
+    "  --help             print these options and stop\n"
+    "\n"
+    "A play-script has one command a line:\n"
+    "  scene NAME           load a scene the way the game does, and run until it is active\n"
+    "  wait SECONDS         advance game time frame by frame (1/60 s frames)\n"
+    "  frames N             advance N frames\n"
+    "  tap NAME [COUNT]     press and release the named object\n"
+    "  tapall NAME          tap every active object of that name; prints \"NAME: N\"\n"
+    "  swipe X1 Y1 X2 Y2    a pointer drag on the 1080 x 1920 canvas (y up)\n"
+    "  key K                a key press in the next frame (\"h\", \"space\", ...)\n"
+    "  date YYYY-MM-DD      the device's local date from now on\n"
+    "  print NAME           prints \"NAME: <text of the named label>\"\n"
+    "  active NAME          prints \"NAME: true\" or \"NAME: false\"\n"
+    "  where NAME           prints \"NAME: X Y W H\", its rectangle on the canvas\n"
+    "  var FIELD            prints \"FIELD: <value>\" of a store field (glimboReader, ...)\n"
+    "  shot FILE.png        a screenshot of the canvas\n"
+    "  # ...                a comment\n";
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/driver/NearestNames.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -99,11 +100,21 @@ float Coordinate(const std::string& word, float size) {
     return float(value);
 }
 
+std::vector<std::string> ObjectNames(bool includeInactive) {
+    std::vector<std::string> names;
+    for (GameObject* root : World::Get().Roots()) {
+        root->VisitSubtree(includeInactive,
+                           [&names](const GameObject& object) { names.push_back(object.name); });
+    }
+    return names;
+}
+
 GameObject& Require(const std::string& name, bool includeInactive) {
     GameObject* object = PlayScript::Find(name, includeInactive);
     if (!object) {
-        throw ScriptError(includeInactive ? "no object named \"" + name + "\""
-                                          : "no active object named \"" + name + "\"");
+        throw ScriptError((includeInactive ? "no object named \"" + name + "\""
+                                           : "no active object named \"" + name + "\"") +
+                          NearestNames(name, ObjectNames(includeInactive)));
     }
     return *object;
 }
@@ -270,7 +281,8 @@ void PlayScript::Execute(const std::vector<std::string>& words) {
     if (command == "scene") {
         Expect(words, 2, 2, "scene NAME");
         if (!SceneManager::Exists(words[1])) {
-            throw ScriptError("no scene named \"" + words[1] + "\"");
+            throw ScriptError("no scene named \"" + words[1] + "\"" +
+                              NearestNames(words[1], SceneManager::Names()));
         }
         LoadScene(words[1]);
     } else if (command == "wait") {

@@ -21,12 +21,19 @@ std::string_view TrimTrailingSpaces(std::string_view text) {
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-// Words with the spaces after them, and line breaks on their own.
+// A hyphen inside a word ("Whack-a-Glimbo") is a place to break too, not a leading minus.
+bool BreaksAfterHyphen(std::string_view text, std::size_t i, std::size_t start) {
+    return i > start + 1 && text[i - 1] == '-' && text[i - 2] != ' ' && text[i - 2] != '-' &&
+           text[i] != '-' && text[i] != ' ';
+}
+
+// Words with the spaces after them (or split after a hyphen), and line breaks on their own.
 std::vector<std::string_view> Tokens(std::string_view text) {
     std::vector<std::string_view> tokens;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        bool wordStarts = i > start && text[i] != ' ' && text[i - 1] == ' ';
+        bool wordStarts = (i > start && text[i] != ' ' && text[i - 1] == ' ') ||
+                          BreaksAfterHyphen(text, i, start);
         if (text[i] == '\n' || wordStarts) {
             if (i > start) {
                 tokens.push_back(text.substr(start, i - start));

@@ -50,7 +50,7 @@ GameObject& Cabinet(GameObject* area, const ShoppingItem& item, engine::Vec2 slo
     auto& loader = cabinet.AddComponent<SceneLoader>();
     loader.sceneToLoad = kGameSceneLoader;
 
-    Text(Node("marquee", &cabinet, {0.5f, 1}, {0, -30}, {170, 44}),
+    Text(Node("marquee", &cabinet, {0.5f, 1}, {0, -37}, {170, 58}),
          AppLanguage::GetLanguageKeyString(LowerCase(item.itemName)), 26, palette::kGold,
          engine::Alignment::MiddleCenter, true);
     GameObject& screen = Node("LoadGame:" + scene, &cabinet, {0.5f, 0.5f}, {0, 0}, {140, 110});
@@ -73,13 +73,14 @@ void CoolingPlace(GameObject& area, ShoppingItem& item, engine::Vec2 slot) {
     place.rect().SetAnchor(slot);
     auto& cooling = place.AddComponent<CoolingSign>();
     cooling.item = &item;
-    GameObject& sign = Node("sign", &place, {0.5f, 0.5f}, {0, 0}, {180, 170});
+    // Room for a long name or "back in" to take two lines.
+    GameObject& sign = Node("sign", &place, {0.5f, 0.5f}, {0, 0}, {180, 200});
     Rounded(sign, Color::Rgb(0x2d1b4e, 0.55f), 28).outline =
         engine::Image::Outline{Color::White().WithAlpha(0.35f), 4};
-    Text(Node("marquee", &sign, {0.5f, 1}, {0, -26}, {164, 36}),
+    Text(Node("marquee", &sign, {0.5f, 1}, {0, -38}, {164, 60}),
          AppLanguage::GetLanguageKeyString(LowerCase(item.itemName)), 24,
          palette::kGold.WithAlpha(0.8f), engine::Alignment::MiddleCenter, true);
-    Text(Node("backIn", &sign, {0.5f, 0.5f}, {0, 4}, {164, 36}),
+    Text(Node("backIn", &sign, {0.5f, 0.5f}, {0, 0}, {164, 60}),
          AppLanguage::GetLanguageKeyString("back in"), 26, palette::kCream);
     cooling.timeText =
         engine::RefTo(&Text(Node("timeText", &sign, {0.5f, 0}, {0, 40}, {164, 56}), "", 44,

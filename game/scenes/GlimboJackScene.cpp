@@ -53,7 +53,7 @@ void Felt(GameObject& canvas) {
         engine::Image::Outline{palette::kGold.WithAlpha(0.55f), 5};
     Text(Node("feltTitle", &canvas, {0.5f, 0.5f}, {0, -90}, {800, 90}), Say("glimbojack"), 76,
          palette::kGold.WithAlpha(0.75f), Alignment::MiddleCenter, true);
-    Text(Node("feltRules", &canvas, {0.5f, 0.5f}, {0, -164}, {640, 70}), Say("rules line"), 28,
+    Text(Node("feltRules", &canvas, {0.5f, 0.5f}, {0, -170}, {640, 70}), Say("rules line"), 28,
          palette::kCream.WithAlpha(0.6f));
 }
 
@@ -114,7 +114,10 @@ engine::Button& BetChoice(GlimboJackManager& manager, GameObject& panel, bool al
     caption.rect().SetAnchor({0.5f, 0.5f});
     caption.rect().anchoredPosition = {0, 45};
     caption.rect().sizeDelta = {380, 90};
-    caption.GetComponent<engine::Label>()->text = Say(allIn ? "all in" : "half");
+    engine::Label& label = *caption.GetComponent<engine::Label>();
+    label.text = Say(allIn ? "all in" : "half");
+    label.fontSize = 64;  // what fits the upper half; a longer caption shrinks from there
+    label.minFontSize = label.fontSize / 2;
     engine::Label& amount = Text(Node("stake", &object, {0.5f, 0.5f}, {0, -50}, {380, 80}), "", 60,
                                  palette::kInk, Alignment::MiddleCenter, true);
     Live(amount, [allIn] { return Abbreviated(allIn ? Balance() : Balance() / 2); });

@@ -63,7 +63,7 @@ engine::Template EntryTemplate() {
         costume.hat = engine::RefTo(&PreviewHolder("hat", entry, {0.6f, 0.4f}));
         costume.glasses = engine::RefTo(&PreviewHolder("glasses", entry, {0.62f, 0.2f}));
         costume.customeName =
-            engine::RefTo(&Text(Node("customeName", &entry, {0.5f, 0}, {0, 30}, {200, 44}), "", 30,
+            engine::RefTo(&Text(Node("customeName", &entry, {0.5f, 0}, {0, 38}, {200, 62}), "", 30,
                                 palette::kCream, engine::Alignment::MiddleCenter, true));
         costume.equippedUI = engine::RefTo(&WornMarker(entry));
         costume.lockedUI = engine::RefTo(&LockedMarker(entry));

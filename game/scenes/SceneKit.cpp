@@ -1,5 +1,7 @@
 #include "game/scenes/SceneKit.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "game/lang/AppLanguage.h"
 #include "game/minigames/shared/LiveText.h"
@@ -63,8 +65,14 @@ engine::Label& Text(engine::GameObject& object, const std::string& text, int siz
     label.alignment = alignment;
     label.bold = bold;
     label.bestFit = true;
+    // The last resort for a text no one foresaw: it still fits, smaller than it should be.
     label.minFontSize = size / 2;
     return label;
+}
+
+int ReadableFontSize(int size) {
+    constexpr int kSmallestReadable = 24;
+    return std::min(size, std::max(kSmallestReadable, (2 * size + 2) / 3));
 }
 
 engine::Button& CaptionButton(const std::string& name, engine::GameObject* parent,

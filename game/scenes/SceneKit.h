@@ -44,6 +44,12 @@ engine::GameObject& Fill(const std::string& name, engine::GameObject* parent);
 engine::Image& Shape(engine::GameObject& object, engine::ImageShape shape, engine::Color color);
 engine::Image& Rounded(engine::GameObject& object, engine::Color color, float radius = 32);
 
+// The smallest a text of design size `size` may shrink to and still read well: two thirds
+// of its size, and never below 24 canvas pixels (or its own size when that is smaller).
+int ReadableFontSize(int size);
+
+// A text that shrinks to fit its box; a box made for its texts keeps them at their readable
+// size or above.
 engine::Label& Text(engine::GameObject& object, const std::string& text, int size,
                     engine::Color color = engine::Color::White(),
                     engine::Alignment alignment = engine::Alignment::MiddleCenter,

@@ -37,7 +37,7 @@ GameObject& MenuPanel(const std::string& name, GameObject& layer, const std::str
 void MenuButton(GameObject& bar, const std::string& menu, float x, engine::Color color,
                 MenuManager& menus, LANGTextUIs& labels) {
     engine::Button& button =
-        CaptionButton("OpenMenu:" + menu, &bar, {0.5f, 0.5f}, {x, 0}, {300, 130}, menu, color,
+        CaptionButton("OpenMenu:" + menu, &bar, {0.5f, 0.5f}, {x, 0}, {340, 130}, menu, color,
                       [&menus, menu] { menus.OpenMenu(menu); });
     labels.textUIs.push_back(
         {menu, engine::RefTo(button.gameObject().Find("caption")->GetComponent<engine::Label>())});
@@ -51,9 +51,9 @@ MenuManager& Ses3Menus(GameManager& manager, LANGTextUIs& labels) {
     auto& menus = layer.AddComponent<MenuManager>();
 
     GameObject& bar = Node("menuBar", &layer, {0.5f, 0}, {0, 110}, {1080, 170});
-    MenuButton(bar, "shop", -340, palette::kBerry, menus, labels);
+    MenuButton(bar, "shop", -350, palette::kBerry, menus, labels);
     MenuButton(bar, "settings", 0, palette::kSky, menus, labels);
-    MenuButton(bar, "inventory", 340, engine::Color::Rgb(0x9c6ade), menus, labels);
+    MenuButton(bar, "inventory", 350, engine::Color::Rgb(0x9c6ade), menus, labels);
 
     GameObject& shop = MenuPanel("shopMenu", layer, "shop", menus, labels);
     FillShopPanel(shop, labels);

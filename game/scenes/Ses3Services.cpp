@@ -35,7 +35,7 @@ void Slides(GameObject& card, ads& promotion, LANGTextUIs& labels) {
     const Color colors[] = {Color::Rgb(0xff8a65), palette::kSky, palette::kLime};
     for (int i = 0; i < 3; ++i) {
         GameObject& slide =
-            Node("indexObject:" + std::to_string(i), &card, {0, 0.5f}, {280, 0}, {520, 110});
+            Node("indexObject:" + std::to_string(i), &card, {0, 0.5f}, {270, 0}, {500, 120});
         Rounded(slide, colors[i].WithAlpha(0.35f), 30);
         Localised(Fill("caption", &slide), keys[i], 36, Color::White(), labels);
         slide.SetActive(false);
@@ -45,7 +45,7 @@ void Slides(GameObject& card, ads& promotion, LANGTextUIs& labels) {
 
 void LinkButton(GameObject& card, const std::string& name, float y, const std::string& key,
                 Color color, void (ads::*operation)(), ads& promotion, LANGTextUIs& labels) {
-    engine::Button& button = CaptionButton(name, &card, {1, 0.5f}, {-140, y}, {220, 52}, key, color,
+    engine::Button& button = CaptionButton(name, &card, {1, 0.5f}, {-175, y}, {200, 62}, key, color,
                                            [&promotion, operation] { (promotion.*operation)(); });
     labels.textUIs.push_back(
         {key, engine::RefTo(button.gameObject().Find("caption")->GetComponent<engine::Label>())});
@@ -78,18 +78,19 @@ void Ses3Services(GameObject& controller, GameManager& manager) {
 }
 
 void PromotionPanel(GameObject& parent, LANGTextUIs& labels) {
-    GameObject& card = Node("ads", &parent, {0.5f, 0}, {0, 85}, {900, 130});
+    GameObject& card = Node("ads", &parent, {0.5f, 0}, {0, 95}, {900, 150});
     Rounded(card, Color::Rgb(0x2d1b4e, 0.7f), 40).outline =
         engine::Image::Outline{palette::kGold, 5};
     auto& promotion = card.AddComponent<ads>();
     Slides(card, promotion, labels);
-    LinkButton(card, "OpenVusk", 30, "play", palette::kBerry, &ads::OpenVusk, promotion, labels);
-    LinkButton(card, "OpenSocialPage", -30, "follow", kServices, &ads::OpenSocialPage, promotion,
+    LinkButton(card, "OpenVusk", 36, "play", palette::kBerry, &ads::OpenVusk, promotion, labels);
+    LinkButton(card, "OpenSocialPage", -36, "follow", kServices, &ads::OpenSocialPage, promotion,
                labels);
-    GameObject& hint = Node("tapObj", &card, {1, 0.5f}, {-310, 0}, {56, 56});
+    GameObject& hint = Node("tapObj", &card, {1, 0.5f}, {-335, 0}, {56, 56});
     Text(hint, "\u261d", 54, palette::kGold);
     promotion.tapObj = engine::RefTo(&hint);
-    CaptionButton("close", &card, {1, 1}, {-5, -5}, {56, 56}, "\u2715", Color::Rgb(0x555555),
+    // Inside the strip, clear of the panel's frame and of the link buttons.
+    CaptionButton("close", &card, {1, 0.5f}, {-37, 0}, {50, 50}, "\u2715", Color::Rgb(0x555555),
                   [&promotion] { promotion.close(); });
 }
 

@@ -24,10 +24,10 @@ GameObject& ShopCard(GameObject* row) {
     entry.iconTransform =
         engine::RefTo(&Node("iconTransform", &card, {0.5f, 1}, {0, -75}, {120, 120}));
     entry.shopItemTitle =
-        engine::RefTo(&Text(Node("shopItemTitle", &card, {0.5f, 1}, {0, -160}, {270, 56}), "", 34,
+        engine::RefTo(&Text(Node("shopItemTitle", &card, {0.5f, 1}, {0, -165}, {270, 62}), "", 34,
                             engine::Color::White(), engine::Alignment::MiddleCenter, true));
     entry.shopitemLevel = engine::RefTo(&Text(
-        Node("shopitemLevel", &card, {0.5f, 1}, {0, -205}, {270, 44}), "", 30, palette::kCream));
+        Node("shopitemLevel", &card, {0.5f, 1}, {0, -221}, {270, 36}), "", 30, palette::kCream));
     engine::Button& buy = CaptionButton("BuyItem", &card, {0.5f, 0}, {0, 62}, {240, 90}, "",
                                         palette::kLime, [&entry] { entry.BuyItem(); });
     entry.shopitemPrice =

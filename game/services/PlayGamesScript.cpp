@@ -89,6 +89,7 @@ void PlayGamesScript::SignedIn() {
     engine::Log::Info("Login Sucess");
     ShowLeaderboardIcon();
     isLoggedin = true;
+    scoreSkipLogged_ = false;
 }
 
 void PlayGamesScript::SignInFailed() {
@@ -118,7 +119,11 @@ void PlayGamesScript::OnShowLeaderBoard() {
 
 void PlayGamesScript::OnAddScoreToLeaderBoard() {
     if (!isLoggedin) {
-        engine::Log::Warning("not signed in: the season-3 score is not sent");
+        // The save loop asks every few seconds: said once, until the player signs in.
+        if (!scoreSkipLogged_) {
+            engine::Log::Info("not signed in: the season-3 score is not sent");
+        }
+        scoreSkipLogged_ = true;
         return;
     }
     VariableReader* store = VariableReader::Instance();

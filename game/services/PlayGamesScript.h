@@ -37,6 +37,8 @@ class PlayGamesScript : public engine::Singleton<PlayGamesScript> {
     void ShowLeaderboardIcon() const;
     void SignedIn();
     void SignInFailed();
+
+    bool scoreSkipLogged_ = false;
 };
 
 }  // namespace game

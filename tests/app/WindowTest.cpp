@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr const char* kVirtualDisplay = "/usr/bin/Xvfb";
 
@@ -47,7 +48,10 @@ TEST_F(WindowTest, AWindowOnAVirtualDisplayDrawsInSoftwareAndKeepsGameAndPlaceWh
          "--log"},
         {"DISPLAY=" + display, "SDL_RENDER_DRIVER=", "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_TRUE(window.Started());
-    EXPECT_THAT(window.WaitForOutput("game saved"), HasSubstr("Renderer software"));
+    const std::string output = window.WaitForOutput("game saved");
+    EXPECT_THAT(output, HasSubstr("Renderer software"));
+    // A machine without sound says so in one line of its own, not in the sound library's.
+    EXPECT_THAT(output, Not(HasSubstr("ALSA lib")));
     window.Signal(SIGTERM);
     EXPECT_EQ(window.WaitForExit(), 128 + SIGTERM);
     EXPECT_EQ(ReadSave().glimbos, 0);

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/backend/sdl/AlsaMessages.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 bool SdlAudioDevice::Open() {
+    RouteAlsaMessagesToLog();
     subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!subsystemStarted_) {
         return false;

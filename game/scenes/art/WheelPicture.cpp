@@ -33,8 +33,9 @@ void Sector(engine::GameObject& disc, int index, float step, Color color,
     engine::Image& slice = Shape(sector, ImageShape::Polygon, color);
     slice.points = Wedge(step);
     slice.outline = engine::Image::Outline{Color::Rgb(0xffffff, 0.55f), 4};
+    // Out where the sector is wide enough for its whole box, so a word stays inside it.
     engine::GameObject& place = Node(labelName + ":" + std::to_string(index), &sector, {0.5f, 0.5f},
-                                     {0, diameter * 0.34f}, {diameter * 0.2f, diameter * 0.08f});
+                                     {0, diameter * 0.36f}, {diameter * 0.17f, diameter * 0.08f});
     labels.push_back(&Text(place, "", int(diameter * 0.05f), Color::White(),
                            engine::Alignment::MiddleCenter, true));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/core/DeviceClock.h"
@@ -160,6 +162,11 @@ TEST(PlayScriptTest, TheFirstBadLineStopsTheScriptAndIsNamed) {
         {"swipe 100 900 1081 900\n", "\"1081\" lies off the 1080 x 1920 canvas"},
         {"swipe 100 900 700 1e9\n", "\"1e9\" lies off the 1080 x 1920 canvas"},
         {"scene nowhere\n", "no scene named \"nowhere\""},
+        {"scene Menu\n", "no scene named \"Menu\" (nearest: \"menu\""},
+        {"tap openmenu:shp\n",
+         "no active object named \"openmenu:shp\" (nearest: \"OpenMenu:shop\","},
+        {"tap shop\n", "(nearest: \"OpenMenu:shop\", "},
+        {"print mol\n", "no object named \"mol\" (nearest: \"mole\", "},
         {"tap\n", "usage: tap NAME [COUNT]"},
         {"tapall a b\n", "usage: tapall NAME"},
     };
@@ -206,6 +213,29 @@ TEST(PlayScriptTest, CommandLineIsChecked) {
     options = ParseLaunchOptions(int(help.size()), help.data(), error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->help) << "asking for help looks no further";
+}
+
+// What --help shows a newcomer is what the driver and README know: every listed command runs
+// (a bad argument at most), and README lists it too.
+TEST(PlayScriptTest, HelpListsThePlayScriptCommandsReadmeShows) {
+    std::istringstream usage(kLaunchUsage);
+    std::ifstream readmeFile(std::string(GLIMBO_SOURCE_DIR) + "/README.md");
+    const std::string readme{std::istreambuf_iterator<char>(readmeFile), {}};
+    std::vector<std::string> commands;
+    bool inScript = false;
+    for (std::string line; std::getline(usage, line);) {
+        inScript = inScript || line.starts_with("A play-script");
+        std::istringstream words(line);
+        if (std::string word; inScript && line.starts_with("  ") && words >> word && word != "#") {
+            commands.push_back(word);
+        }
+    }
+    EXPECT_GE(commands.size(), 13u);
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(Session(command + "\n").errors.find("unknown command"), std::string::npos);
+        EXPECT_NE(readme.find("\n    " + command + " "), std::string::npos);
+    }
 }
 
 }  // namespace

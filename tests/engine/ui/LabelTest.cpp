@@ -89,6 +89,18 @@ TEST_F(LabelTest, WordWrapBreaksLinesInsideTheWidth) {
     EXPECT_GE(wrapped.y, 3 * single.y);
 }
 
+// A long hyphenated name takes two lines at its hyphen; a minus stays with its number.
+TEST_F(LabelTest, WordWrapBreaksAfterAHyphenInsideAWord) {
+    Label& name = MakeLabel("Whack-a-Glimbo", {540, 960}, {200, 600});
+    Label& word = MakeLabel("Glimbo", {540, 960}, {200, 600});
+    name.fontSize = word.fontSize = 36;
+    EXPECT_LE(name.textSize().x, 200);
+    EXPECT_NEAR(name.textSize().y, 2 * word.textSize().y, 1);
+    Label& number = MakeLabel("-50", {540, 960}, {30, 600});
+    Label& digits = MakeLabel("50", {540, 960}, {30, 600});
+    EXPECT_NEAR(number.textSize().y, digits.textSize().y, 1);
+}
+
 TEST_F(LabelTest, LineBreaksAreKept) {
     Label& label = MakeLabel("a\nb\n\nc");
     Label& one = MakeLabel("a");

@@ -145,5 +145,32 @@ TEST_F(LanguageAssetFiles, SpanishExclamationsOpenWithTheirOwnMark) {
     }
 }
 
+std::string TextOf(const LanguageFile& language, const std::string& key) {
+    const auto found = std::find(language.keys.begin(), language.keys.end(), key);
+    const auto index = static_cast<std::size_t>(found - language.keys.begin());
+    return index < language.texts.size() ? language.texts[index] : "";
+}
+
+// A player reads an achievement's goal against the shop: the upgrade it asks for carries the
+// name it has there (a lower-case first letter inside a sentence is the same name).
+TEST_F(LanguageAssetFiles, AchievementGoalsNameTheUpgradesAsTheShopDoes) {
+    const std::pair<const char*, const char*> goals[] = {
+        {"achievement_mechanic desc", "autotapper"},
+        {"achievement_glimbo_magic desc", "x2glimbos"},
+    };
+    for (const auto& language : languages) {
+        for (const auto& [goal, item] : goals) {
+            const std::string text = TextOf(language, goal);
+            std::string name = TextOf(language, item);
+            ASSERT_FALSE(name.empty()) << language.code << ": " << item;
+            const bool named = text.find(name) != std::string::npos ||
+                               text.find(static_cast<char>(std::tolower(name[0])) +
+                                         name.substr(1)) != std::string::npos;
+            EXPECT_TRUE(named) << language.code << " \"" << goal << "\": \"" << text
+                               << "\" does not say \"" << name << "\"";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

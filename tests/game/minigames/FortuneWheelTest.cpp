@@ -1,10 +1,16 @@
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <string>
 
 #include "engine/core/LogCapture.h"
+#include "engine/driver/PlayScript.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/lang/AppLanguage.h"
 #include "game/minigames/wheel/FortuneWheelSES3.h"
+#include "game/scenes/SceneKit.h"
 #include "tests/game/GameSession.h"
 #include "tests/game/LiveSession.h"
 
@@ -237,6 +243,38 @@ TEST_F(FortuneWheelSpinTest, ASkippedVideoGivesNoSpin) {
     Run("tap SpinAgain\nwait 0.5\ntap AdClose\nwait 11\n");
     EXPECT_EQ(log.Count("ADSMANAGER -- Give rewards to player --"), 0);
     EXPECT_EQ(Run("print stateText\nvar glimboReader\n"), "stateText: Too bad\n" + paid);
+}
+
+// Each sector's text, the top prizes' word included, stays inside its own sector (twelve
+// sectors of 30 degrees) at a readable size, in every language.
+TEST_F(FortuneWheelSpinTest, EverySectorTextStaysInsideItsSector) {
+    constexpr float kHalfSector = 15;
+    for (const char* code : AppLanguage::kCodes) {
+        SCOPED_TRACE(code);
+        SeedSave([code](Season3Save& save) { save.set_language = code; });
+        Launch();
+        Run(kEnter);
+        const engine::RectTransform& disc = engine::PlayScript::Find("Circle", false)->rect();
+        const engine::Vec2 centre = disc.WorldCenter();
+        const float radius = disc.WorldBounds().size.x / 2;
+        for (const auto& label : FortuneWheelSES3::Instance()->textLabels) {
+            const engine::RectTransform& box = label->rect();
+            const engine::Vec2 axis = box.WorldCenter() - centre;
+            const engine::Vec2 min = box.rectMin(), max = min + box.size();
+            for (engine::Vec2 corner : {min, max, engine::Vec2{min.x, max.y}, {max.x, min.y}}) {
+                const engine::Vec2 out = box.localToWorld().Apply(corner) - centre;
+                const float degrees =
+                    std::abs(std::remainder(std::atan2(out.y, out.x) - std::atan2(axis.y, axis.x),
+                                            2 * std::numbers::pi_v<float>)) *
+                    180 / std::numbers::pi_v<float>;
+                EXPECT_LE(degrees, kHalfSector) << label->gameObject().name << " " << label->text;
+                EXPECT_LE(std::hypot(out.x, out.y), radius) << label->gameObject().name;
+            }
+            EXPECT_GE(label->shownFontSize(), kit::ReadableFontSize(label->fontSize))
+                << label->text;
+        }
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/driver/PlayScript.h"
+#include "engine/ui/Label.h"
+#include "game/lang/AppLanguage.h"
 #include "game/minigames/katana/BladeTrail.h"
 #include "game/minigames/katana/KatanaGameManager.h"
+#include "game/scenes/SceneKit.h"
 #include "tests/game/minigames/MiniGameVisit.h"
 
 namespace game {
@@ -186,6 +189,33 @@ TEST_F(GlimboKatanaTest, TheBigTextCountsDownPromptsAndShowsTheResult) {
     EXPECT_EQ(
         Run("frames 1\nprint countDown\nwait 3.1\nprint countDown\nwait 2\nprint countDown\n"),
         "countDown: Stop!\ncountDown: You win...\ncountDown: 8 Glimbos!\n");
+}
+
+// The widest result a player can see ("888.88Qu" glimbos) stays on the screen at a readable
+// size in every language.
+TEST_F(GlimboKatanaTest, TheWidestResultLineFitsInEveryLanguage) {
+    for (const char* code : AppLanguage::kCodes) {
+        SCOPED_TRACE(code);
+        script_.reset();
+        app_.reset();
+        SeedSave([code](Season3Save& save) {
+            save.set_language = code;
+            save.displayedWelcome = true;
+        });
+        Launch(1);
+        Run("wait 0.5\nscene glimbokatana\n");
+        UntilFirstGlimbo();
+        UntilTheEnd();
+        Katana().score = BigInteger("888880000000000000000");
+        Run("wait 5.2\n");
+        engine::Label& line = *Katana().countDown;
+        ASSERT_NE(line.text.find("888.88Qu"), std::string::npos) << line.text;
+        const engine::Vec2 text = line.textSize();
+        const engine::Vec2 room = line.rect().size();
+        EXPECT_TRUE(text.x <= room.x + 0.5f && text.y <= room.y + 0.5f)
+            << line.text << " needs " << text.x << " x " << text.y;
+        EXPECT_GE(line.shownFontSize(), kit::ReadableFontSize(line.fontSize)) << line.text;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/lang/AppLanguage.h"
+#include "game/scenes/SceneKit.h"
 #include "game/shop/ShopCatalog.h"
 #include "tests/game/LiveSession.h"
 
@@ -93,6 +94,18 @@ std::vector<engine::Label*> SceneLabels() {
     return labels;
 }
 
+std::vector<std::string> MenuButtons() {
+    std::vector<std::string> names;
+    for (engine::GameObject* root : engine::World::Get().Roots()) {
+        root->VisitSubtree(false, [&names](const engine::GameObject& object) {
+            if (object.name.starts_with("OpenMenu:")) {
+                names.push_back(object.name);
+            }
+        });
+    }
+    return names;
+}
+
 struct Box {
     engine::Vec2 min, max;
 };
@@ -142,13 +155,25 @@ class SceneTextsTest : public testing::LiveSession {
         ShopCatalog::Reload();
         for (const char* code : AppLanguage::kCodes) {
             SCOPED_TRACE(code);
-            SeedSave([code](Season3Save& save) { save.set_language = code; });
+            // Everything bought, so the main scene shows every cabinet's own texts too.
+            SeedSave([code](Season3Save& save) {
+                save.set_language = code;
+                for (auto& item : *save.shopItemDatas) {
+                    item->Unlocked = true;
+                }
+            });
             engine::SceneManager::UnregisterAll();  // scenes other tests made up
             Launch();
             Run("wait 0.5\n");
             for (const std::string& scene : engine::SceneManager::Names()) {
                 Run("scene " + scene + "\nwait 0.5\n");
                 check(code, scene, SceneLabels());
+                // A menu may fill itself as it opens.
+                for (const std::string& menu : MenuButtons()) {
+                    Run("tap " + menu + "\nwait 0.6\n");
+                    check(code, scene + " " + menu, SceneLabels());
+                    Run("key escape\nwait 0.6\n");
+                }
             }
             TearDown();
         }
@@ -166,8 +191,9 @@ TEST_F(SceneTextsTest, EveryTextInEveryLanguageComesFromItsLanguageFile) {
     });
 }
 
-// Best fit shrinks a long text into its label; a caption stays on its own button and clear
-// of the button's other texts ("All in" above its amount).
+// Best fit shrinks a long text into its label, but never below a readable size: a word
+// that does not fit needs a larger box or a second line. A caption stays on its own button
+// and clear of the button's other texts ("All in" above its amount).
 TEST_F(SceneTextsTest, EveryCaptionFitsItsButtonInEveryLanguage) {
     WalkEveryScene([](const std::string& code, const std::string& scene,
                       const std::vector<engine::Label*>& labels) {
@@ -180,19 +206,25 @@ TEST_F(SceneTextsTest, EveryCaptionFitsItsButtonInEveryLanguage) {
             EXPECT_TRUE(text.x <= room.x + 0.5f && text.y <= room.y + 0.5f)
                 << code << ": " << Where(scene, *label) << " needs " << text.x << " x " << text.y
                 << ", has " << room.x << " x " << room.y;
+            EXPECT_GE(label->shownFontSize(), kit::ReadableFontSize(label->fontSize))
+                << code << ": " << Where(scene, *label) << " shrinks from " << label->fontSize;
         }
         for (engine::Label* label : labels) {
             const engine::GameObject* owner = label->gameObject().parent();
             while (owner && !owner->GetComponent<engine::Button>()) {
                 owner = owner->parent();
             }
-            if (!owner || label->text.empty()) {
+            if (label->text.empty()) {
                 continue;
             }
-            EXPECT_TRUE(Inside(WorldBox(label->rect()), WorldBox(owner->rect())))
-                << code << ": " << Where(scene, *label) << " reaches out of " << owner->name;
+            if (owner) {
+                EXPECT_TRUE(Inside(WorldBox(label->rect()), WorldBox(owner->rect())))
+                    << code << ": " << Where(scene, *label) << " reaches out of " << owner->name;
+            }
             for (engine::Label* other : labels) {
-                if (other != label && !other->text.empty() &&
+                const bool shownTogether = owner || (label->gameObject().activeInHierarchy() &&
+                                                     other->gameObject().activeInHierarchy());
+                if (other != label && !other->text.empty() && shownTogether &&
                     other->gameObject().parent() == label->gameObject().parent()) {
                     EXPECT_FALSE(Overlap(InkBox(*label), InkBox(*other)))
                         << code << ": " << Where(scene, *label) << " runs into "

@@ -125,6 +125,13 @@ TEST_F(GameServicesTest, WithoutAPlatformThePlayerIsToldOnceUntilTheyAskToSignIn
               "notificationMSG: Sign-in failed. Try again later.\n");
     EXPECT_EQ(log.Count("Login failed"), 3);
     EXPECT_FALSE(log.Contains("user score updated"));
+    // The save loop's skipped score is said once, and not to a player's terminal.
+    EXPECT_EQ(log.Count("not signed in"), 1);
+    for (const engine::LogCapture::Line& line : log.Lines()) {
+        if (line.text.find("not signed in") != std::string::npos) {
+            EXPECT_EQ(line.level, engine::LogLevel::Info);
+        }
+    }
     EXPECT_FALSE(std::filesystem::exists(dataDir_ / "gameservices.json"));
 }
 
