@@ -1,0 +1,251 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/RealTimeDeadline.h"
+#include "tests/engine/ScratchFolder.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "tools/glimbo-services/ServicesServer.h"
+
+namespace services_tool {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Loopback = engine::test::BasicLoopbackServer<ServicesServer>;
+
+constexpr const char* kNewsRequest =
+    "POST /quondrel/ HTTP/1.1\r\nHost: services\r\n"
+    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 25\r\n\r\n"
+    "blog_by_tag=1&tag=tappolo";
+
+// A client socket that speaks raw bytes, so a test can be as slow, idle or greedy as any
+// client out there.
+class Client {
+  public:
+    explicit Client(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(std::uint16_t(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~Client() { close(socket_); }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    bool connected() const { return connected_; }
+    const std::string& received() const { return received_; }
+
+    void Send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) {
+                return;
+            }
+            bytes.remove_prefix(std::size_t(sent));
+        }
+    }
+
+    // One read of what has arrived, waiting at most `wait`; empty at the end or on nothing.
+    std::string ReadOnce(std::chrono::milliseconds wait) {
+        pollfd polled{socket_, POLLIN, 0};
+        if (poll(&polled, 1, int(wait.count())) <= 0) {
+            return {};
+        }
+        char chunk[65536];
+        const ssize_t got = recv(socket_, chunk, sizeof(chunk), MSG_DONTWAIT);
+        closed_ = closed_ || got == 0 || (got < 0 && errno != EAGAIN);
+        return got > 0 ? std::string(chunk, std::size_t(got)) : std::string();
+    }
+
+    // Reads until one whole answer is in (by its Content-Length) or the deadline passes.
+    std::string ReadAnswer(Clock::time_point deadline) {
+        while (!WholeAnswer(received_) && !closed_ && Clock::now() < deadline) {
+            received_ += ReadOnce(10ms);
+        }
+        return WholeAnswer(received_) ? std::exchange(received_, {}) : std::string();
+    }
+
+    bool HasWholeAnswer() {
+        received_ += ReadOnce(0ms);
+        return WholeAnswer(received_);
+    }
+
+    // Whether the server has closed this connection.
+    bool Closed() {
+        ReadOnce(0ms);
+        return closed_;
+    }
+
+  private:
+    static bool WholeAnswer(const std::string& bytes) {
+        const auto head = bytes.find("\r\n\r\n");
+        const auto field = bytes.find("Content-Length: ");
+        return head != std::string::npos && field != std::string::npos &&
+               bytes.size() >= head + 4 + std::stoul(bytes.substr(field + 16));
+    }
+
+    int socket_;
+    bool connected_ = false;
+    bool closed_ = false;
+    std::string received_;
+};
+
+class ServicesServerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_directories(dataDir_ / "news");
+        std::ofstream(dataDir_ / "news" / "7.json")
+            << R"({"id": 7, "tag": "tappolo", "blog": "Glimbos are ripe!"})";
+    }
+
+    // The services program, with time limits short enough for a quick test.
+    std::unique_ptr<Loopback> Start(GateLimits limits = {}) {
+        return std::make_unique<Loopback>(
+            [this](ServicesServer& server) {
+                AddServiceRoutes(server, dataDir_, log_);
+                server.Post("/fails/", [](const httplib::Request&, httplib::Response&) {
+                    throw std::runtime_error("secret path /srv/news broke");
+                });
+            },
+            limits, log_);
+    }
+
+    const std::filesystem::path dataDir_ = engine::testing::ScratchFolder("services-server");
+    std::ostringstream log_;
+};
+
+TEST_F(ServicesServerTest, ABodyOverTheLimitIsRefusedFromItsHeadAlone) {
+    auto services = Start();
+    for (const char* length : {"1073741824", "65537", "99999999999999999999999"}) {
+        Client greedy(services->Port());
+        greedy.Send(std::string("POST /quondrel/ HTTP/1.1\r\nHost: services\r\nContent-Length: ") +
+                    length + "\r\n\r\nblog_by_tag=1");
+        const std::string answer = greedy.ReadAnswer(Clock::now() + 5s);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 413 ")) << length << ": " << answer;
+    }
+    Client chunked(services->Port());
+    chunked.Send("POST /quondrel/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+    EXPECT_TRUE(chunked.ReadAnswer(Clock::now() + 5s).starts_with("HTTP/1.1 411 "));
+}
+
+TEST_F(ServicesServerTest, AFailingHandlerAnswersAPlainErrorAndLogsWhy) {
+    auto services = Start();
+    Client client(services->Port());
+    client.Send("POST /fails/ HTTP/1.1\r\nContent-Length: 0\r\n\r\n");
+    const std::string answer = client.ReadAnswer(Clock::now() + 5s);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 500 ")) << answer;
+    EXPECT_EQ(answer.find("secret"), std::string::npos) << answer;
+    EXPECT_NE(log_.str().find("secret path /srv/news broke"), std::string::npos);
+}
+
+// The whole answer leaves at once: a kept connection's next answer does not wait for the
+// client's acknowledgement of its head.
+TEST_F(ServicesServerTest, EveryAnswerOnAKeptConnectionArrivesInOnePiece) {
+    auto services = Start();
+    Client client(services->Port());
+    for (int round = 0; round < 3; ++round) {
+        client.Send(kNewsRequest);
+        const std::string first = client.ReadOnce(5000ms);
+        ASSERT_TRUE(first.starts_with("HTTP/1.1 200 ") && first.ends_with("\"tappolo\"}}"))
+            << "round " << round << " began with: " << first;
+    }
+}
+
+// Holds this many sockets on both ends in one process.
+bool RaiseOpenFileLimit(rlim_t wanted) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < wanted) {
+        limit.rlim_cur = std::min(wanted, limit.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    return limit.rlim_cur >= wanted;
+}
+
+std::vector<std::unique_ptr<Client>> Connect(int port, int count) {
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int i = 0; i < count; ++i) {
+        clients.push_back(std::make_unique<Client>(port));
+    }
+    return clients;
+}
+
+TEST_F(ServicesServerTest, IdleAndSlowClientsTimeOutWhileEveryoneElseIsAnswered) {
+    if (!RaiseOpenFileLimit(4096)) {
+        GTEST_SKIP() << "this test holds about 1,500 sockets";
+    }
+    GateLimits limits;
+    limits.idle = 3s;
+    limits.request = 2s;
+    auto services = Start(limits);
+    auto idle = Connect(services->Port(), 500);
+    auto slow = Connect(services->Port(), 20);
+    auto normal = Connect(services->Port(), 200);
+    for (const auto& client : slow) {
+        client->Send("POST /quondrel/ HTTP/1.1\r\nHost: ");
+    }
+    // Every normal client sends at once; the slow ones go on with a byte every 200 ms.
+    std::vector<Clock::time_point> sent;
+    for (const auto& client : normal) {
+        ASSERT_TRUE(client->connected());
+        client->Send(kNewsRequest);
+        sent.push_back(Clock::now());
+    }
+    std::vector<Clock::duration> waited(normal.size(), Clock::duration::max());
+    auto nextDrip = Clock::now();
+    engine::test::RealTimeDeadline(5s).StepUntil(
+        [&] {
+            return std::none_of(waited.begin(), waited.end(),
+                                [](auto wait) { return wait == Clock::duration::max(); });
+        },
+        [&] {
+            for (std::size_t i = 0; i < normal.size(); ++i) {
+                if (waited[i] == Clock::duration::max() && normal[i]->HasWholeAnswer()) {
+                    waited[i] = Clock::now() - sent[i];
+                }
+            }
+            if (Clock::now() >= nextDrip) {
+                for (const auto& client : slow) {
+                    client->Send("s");
+                }
+                nextDrip += 200ms;
+            }
+        });
+    for (std::size_t i = 0; i < normal.size(); ++i) {
+        EXPECT_LT(waited[i], 1s) << "client " << i << " waited too long or got no answer";
+        EXPECT_TRUE(normal[i]->received().starts_with("HTTP/1.1 200 ")) << normal[i]->received();
+    }
+    // Then the server lets go of everyone who did not finish a request.
+    const auto closed = [](const auto& clients) {
+        return std::all_of(clients.begin(), clients.end(), [](auto& c) { return c->Closed(); });
+    };
+    EXPECT_TRUE(
+        engine::test::RealTimeDeadline(10s).StepUntil([&] { return closed(idle) && closed(slow); },
+                                                      [&] {
+                                                          for (const auto& client : slow) {
+                                                              client->Send("s");
+                                                          }
+                                                          std::this_thread::sleep_for(100ms);
+                                                      }));
+}
+
+}  // namespace
+}  // namespace services_tool
