@@ -79,6 +79,7 @@ TEST_F(NewsPostsTest, PostsTheGameCannotTakeAreSkippedWithOneLogLineEach) {
         EXPECT_EQ(AskNewest(),
                   json({{"id", 7}, {"tag", "tappolo"}, {"blog", "Glimbos are ripe!"}}));
     }
+    services_.reset();  // its thread has written the log
     const std::string log = log_.str();
     for (const std::string& name : skipped) {
         std::size_t lines = 0;

@@ -132,18 +132,28 @@ class ServicesServerTest : public ::testing::Test {
     std::ostringstream log_;
 };
 
-TEST_F(ServicesServerTest, ABodyOverTheLimitIsRefusedFromItsHeadAlone) {
+// Each refused from its head, before any body is read.
+TEST_F(ServicesServerTest, RequestsOverTheLimitsAreRefusedFromTheirHead) {
+    const std::string post = "POST /quondrel/ HTTP/1.1\r\nHost: services\r\n";
+    const struct {
+        std::string head;
+        const char* status;
+    } cases[] = {
+        {post + "Content-Length: 1073741824\r\n\r\n", "413"},
+        {post + "Content-Length: 65537\r\n\r\n", "413"},
+        {post + "Content-Length: 99999999999999999999999\r\n\r\n", "413"},
+        {post + "Transfer-Encoding: chunked\r\n\r\n", "411"},
+        {post + "Cookie: " + std::string(20'000, 'c') + "\r\n\r\n", "431"},
+        {post + "Content-Length: ten\r\n\r\n", "400"},
+    };
     auto services = Start();
-    for (const char* length : {"1073741824", "65537", "99999999999999999999999"}) {
+    for (const auto& [head, status] : cases) {
         Client greedy(services->Port());
-        greedy.Send(std::string("POST /quondrel/ HTTP/1.1\r\nHost: services\r\nContent-Length: ") +
-                    length + "\r\n\r\nblog_by_tag=1");
+        greedy.Send(head + "blog_by_tag=1");
         const std::string answer = greedy.ReadAnswer(Clock::now() + 5s);
-        EXPECT_TRUE(answer.starts_with("HTTP/1.1 413 ")) << length << ": " << answer;
+        EXPECT_TRUE(answer.starts_with(std::string("HTTP/1.1 ") + status + " "))
+            << head.substr(0, 80) << ": " << answer;
     }
-    Client chunked(services->Port());
-    chunked.Send("POST /quondrel/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n");
-    EXPECT_TRUE(chunked.ReadAnswer(Clock::now() + 5s).starts_with("HTTP/1.1 411 "));
 }
 
 TEST_F(ServicesServerTest, AFailingHandlerAnswersAPlainErrorAndLogsWhy) {
@@ -153,6 +163,7 @@ TEST_F(ServicesServerTest, AFailingHandlerAnswersAPlainErrorAndLogsWhy) {
     const std::string answer = client.ReadAnswer(Clock::now() + 5s);
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 500 ")) << answer;
     EXPECT_EQ(answer.find("secret"), std::string::npos) << answer;
+    services.reset();  // its thread has written the log
     EXPECT_NE(log_.str().find("secret path /srv/news broke"), std::string::npos);
 }
 
@@ -189,7 +200,7 @@ std::vector<std::unique_ptr<Client>> Connect(int port, int count) {
 }
 
 TEST_F(ServicesServerTest, IdleAndSlowClientsTimeOutWhileEveryoneElseIsAnswered) {
-    if (!RaiseOpenFileLimit(4096)) {
+    if (!RaiseOpenFileLimit(2048)) {
         GTEST_SKIP() << "this test holds about 1,500 sockets";
     }
     GateLimits limits;

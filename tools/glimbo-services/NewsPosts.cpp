@@ -33,36 +33,46 @@ bool Is32Bit(const json& value) {
            number <= std::numeric_limits<std::int32_t>::max();
 }
 
-// Reads at most the cap of a regular file; a FIFO or a folder never blocks or throws here.
+// Reads up to one byte past `limit`, so a file that grew past it shows that it did.
+std::optional<std::string> ReadUpTo(int descriptor, std::size_t limit) {
+    std::string text(limit + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t count = read(descriptor, text.data() + got, text.size() - got);
+        if (count < 0) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        got += std::size_t(count);
+    }
+    text.resize(got);
+    return text;
+}
+
+// Reads a regular file of at most the cap; a FIFO or a folder never blocks or throws here.
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, std::string& why) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         why = "cannot be opened";
         return std::nullopt;
     }
+    const std::string tooLarge =
+        "larger than " + std::to_string(NewsPosts::kMaxFileBytes) + " bytes";
     struct stat status {};
-    std::string text;
+    std::optional<std::string> text;
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         why = "not a regular file";
     } else if (std::size_t(status.st_size) > NewsPosts::kMaxFileBytes) {
-        why = "larger than " + std::to_string(NewsPosts::kMaxFileBytes) + " bytes";
-    } else {
-        text.resize(NewsPosts::kMaxFileBytes + 1);
-        std::size_t got = 0;
-        ssize_t count = 0;
-        while (got < text.size() &&
-               (count = read(descriptor, text.data() + got, text.size() - got)) > 0) {
-            got += std::size_t(count);
-        }
-        text.resize(got);
-        if (count < 0 || got > NewsPosts::kMaxFileBytes) {
-            why = count < 0 ? "cannot be read" : "larger than the cap";
-        }
+        why = tooLarge;
+    } else if (!(text = ReadUpTo(descriptor, NewsPosts::kMaxFileBytes))) {
+        why = "cannot be read";
+    } else if (text->size() > NewsPosts::kMaxFileBytes) {
+        why = tooLarge;
+        text.reset();
     }
     close(descriptor);
-    if (!why.empty()) {
-        return std::nullopt;
-    }
     return text;
 }
 
