@@ -101,6 +101,24 @@ TEST_F(ServicesServerTest, EveryAnswerOnAKeptConnectionArrivesInOnePiece) {
     }
 }
 
+// Where the process may hold few sockets, a crowd of idle ones makes room for those who ask.
+TEST_F(ServicesServerTest, BeyondItsConnectionsTheLongestIdleMakesRoom) {
+    GateLimits limits;
+    limits.connections = 20;
+    auto services = Start(limits);
+    auto idle = Connect(services->Port(), 40);
+    Client asking(services->Port());
+    asking.Send(kNewsRequest);
+    EXPECT_TRUE(asking.ReadAnswer(Clock::now() + 5s).starts_with("HTTP/1.1 200 "));
+    EXPECT_TRUE(engine::test::RealTimeDeadline(2s).StepUntil(
+        [&] {
+            return std::all_of(idle.begin(), idle.begin() + 20,
+                               [](auto& c) { return c->Closed(); });
+        },
+        [] {}));
+    EXPECT_FALSE(idle.back()->Closed());
+}
+
 // Holds this many sockets on both ends in one process.
 bool RaiseOpenFileLimit(rlim_t wanted) {
     rlimit limit{};

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr auto kLinger = 1s;
 constexpr std::size_t kLingerBytes = 1 << 20;
 constexpr std::size_t kReadChunk = 16 * 1024;
+constexpr std::size_t kOwnFiles = 64;  // the listening socket, post files, the log, ...
 
 bool WouldBlock() {
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
@@ -42,6 +44,17 @@ std::string Refusal(int status, std::string_view reason) {
            "\r\nConnection: close\r\n\r\n" + body;
 }
 
+std::size_t MaxConnections(std::size_t wanted) {
+    if (wanted > 0) {
+        return wanted;
+    }
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) {
+        return 4096;
+    }
+    return std::max<std::size_t>(files.rlim_cur, 2 * kOwnFiles) - kOwnFiles;
+}
+
 int MillisecondsUntil(std::chrono::steady_clock::time_point when) {
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(when - std::chrono::steady_clock::now());
@@ -51,7 +64,9 @@ int MillisecondsUntil(std::chrono::steady_clock::time_point when) {
 }  // namespace
 
 ConnectionGate::ConnectionGate(const GateLimits& limits, Answerer answerer)
-    : limits_(limits), answerer_(std::move(answerer)) {
+    : limits_(limits),
+      maxConnections_(MaxConnections(limits.connections)),
+      answerer_(std::move(answerer)) {
     int wake[2];
     if (pipe(wake) == 0) {
         wakeRead_ = wake[0];
@@ -111,7 +126,27 @@ bool ConnectionGate::TakeAdopted() {
         connection.deadline = Clock::now() + limits_.idle;
     }
     adopted_.clear();
+    MakeRoom();
     return true;
+}
+
+void ConnectionGate::MakeRoom() {
+    for (std::size_t open = connections_.size(); open > maxConnections_; --open) {
+        Connections::iterator longestIdle = connections_.end();
+        for (auto connection = connections_.begin(); connection != connections_.end();
+             ++connection) {
+            if (connection->phase == Phase::Waiting && connection->socket >= 0 &&
+                (longestIdle == connections_.end() ||
+                 connection->deadline < longestIdle->deadline)) {
+                longestIdle = connection;
+            }
+        }
+        if (longestIdle == connections_.end()) {
+            return;  // every one is in the middle of a request
+        }
+        Close(*longestIdle);
+    }
+    connections_.remove_if([](const Connection& connection) { return connection.socket < 0; });
 }
 
 void ConnectionGate::Run() {

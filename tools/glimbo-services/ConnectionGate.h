@@ -20,6 +20,9 @@ struct GateLimits {
     std::chrono::milliseconds answer{10000};  // writing an answer out
     FrameLimits frame;
     std::size_t requestsPerConnection = 100;
+    // Held at once; beyond it the longest-idle connection makes room. 0: as many as the
+    // process may open, less a few for its own files.
+    std::size_t connections = 0;
 };
 
 // Reads every connection's requests in one thread that waits on all of them at once, so
@@ -62,6 +65,7 @@ class ConnectionGate {
 
     void Run();
     bool TakeAdopted();  // false once stopping
+    void MakeRoom();
     void Wake();
     void Step(Connection& connection, short events);
     void Receive(Connection& connection);
@@ -74,6 +78,7 @@ class ConnectionGate {
     void Close(Connection& connection);
 
     const GateLimits limits_;
+    const std::size_t maxConnections_;
     const Answerer answerer_;
     Connections connections_;
     int wakeRead_ = -1;
