@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         std::cerr << "glimbo-services: " << options.data << " is not a folder\n";
         return 1;
     }
-    httplib::Server server;
+    services_tool::ServicesServer server;
     services_tool::AddServiceRoutes(server, options.data);
     std::cout << "glimbo-services: serving " << options.data << " on http://" << options.host << ":"
               << options.port << std::endl;

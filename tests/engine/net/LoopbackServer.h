@@ -7,21 +7,26 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace engine::test {
 
 // A real HTTP server on 127.0.0.1 and a free port, run by a thread of the test. It listens
 // from construction (the kernel queues connections until the thread accepts them) and stops
 // on destruction; handlers that hold an answer back wait in WaitUntilStopping().
-class LoopbackServer {
+template <class Server>
+class BasicLoopbackServer {
   public:
-    explicit LoopbackServer(const std::function<void(httplib::Server&)>& addRoutes) {
+    template <class... ServerArguments>
+    explicit BasicLoopbackServer(const std::function<void(Server&)>& addRoutes,
+                                 ServerArguments&&... arguments)
+        : server_(std::forward<ServerArguments>(arguments)...) {
         addRoutes(server_);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
 
-    ~LoopbackServer() {
+    ~BasicLoopbackServer() {
         stopping_ = true;
         // stop() does nothing before the thread is listening, so wait for that first.
         while (port_ > 0 && !server_.is_running()) {
@@ -31,8 +36,10 @@ class LoopbackServer {
         thread_.join();
     }
 
-    LoopbackServer(const LoopbackServer&) = delete;
-    LoopbackServer& operator=(const LoopbackServer&) = delete;
+    BasicLoopbackServer(const BasicLoopbackServer&) = delete;
+    BasicLoopbackServer& operator=(const BasicLoopbackServer&) = delete;
+
+    int Port() const { return port_; }
 
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
@@ -45,10 +52,12 @@ class LoopbackServer {
     }
 
   private:
-    httplib::Server server_;
+    Server server_;
     int port_ = -1;
     std::atomic<bool> stopping_ = false;
     std::thread thread_;
 };
+
+using LoopbackServer = BasicLoopbackServer<httplib::Server>;
 
 }  // namespace engine::test

@@ -28,9 +28,8 @@ class NewsFetcherTest : public testing::LiveSession {
     void SetUp() override {
         LiveSession::SetUp();
         std::filesystem::create_directories(servicesDir() / "news");
-        services_ = std::make_unique<engine::test::LoopbackServer>(
-            [dir = servicesDir()](httplib::Server& server) {
-                server.set_keep_alive_max_count(1);  // the run-long client would hold it open
+        services_ = std::make_unique<ServicesLoopback>(
+            [dir = servicesDir()](services_tool::ServicesServer& server) {
                 services_tool::AddServiceRoutes(server, dir);
             });
         // The run's web client remembers the last answer, and an earlier test's request to the
@@ -76,7 +75,8 @@ class NewsFetcherTest : public testing::LiveSession {
         return items ? int(items->children().size()) : -1;
     }
 
-    std::unique_ptr<engine::test::LoopbackServer> services_;
+    using ServicesLoopback = engine::test::BasicLoopbackServer<services_tool::ServicesServer>;
+    std::unique_ptr<ServicesLoopback> services_;
 };
 
 TEST_F(NewsFetcherTest, AnUnreadPostLightsTheAlertAndStaysReadAfterARestart) {
