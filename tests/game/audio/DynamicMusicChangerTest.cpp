@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "game/audio/makeNoises.h"
 #include "tests/engine/EngineTest.h"
+#include "game/state/RunState.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 class DynamicMusicChangerTest : public engine::testing::EngineTest {
   protected:
     void TearDown() override {
-        DynamicMusicChanger::xmas = false;
+        state::NewRun();
         EngineTest::TearDown();
     }
     DynamicMusicChanger& AddChanger() {

@@ -11,6 +11,7 @@
 #include "game/effects/TappoloParticles.h"
 #include "game/effects/destroyAfter.h"
 #include "tests/engine/EngineTest.h"
+#include "game/state/RunState.h"
 
 namespace game {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 class EffectsTest : public engine::testing::EngineTest {
   protected:
     void TearDown() override {
-        TappoloParticles::enable = true;
+        state::NewRun();
         EngineTest::TearDown();
     }
 
