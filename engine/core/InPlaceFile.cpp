@@ -45,11 +45,25 @@ InPlaceFile::~InPlaceFile() {
     side_.Close();
 }
 
+// What a load went on from is written back as the file at once: a kill before the next save
+// must not find the file missing.
 KeptFile::Loaded InPlaceFile::Load(const KeptFile::Reader& read) {
-    KeptFile::Loaded loaded = kept_.Load(read);
-    if (loaded.unreadable && ReadSide(read, loaded)) {
+    std::vector<std::byte> good;
+    const KeptFile::Reader keep = [&](std::span<const std::byte> bytes) {
+        read(bytes);
+        good.assign(bytes.begin(), bytes.end());
+    };
+    KeptFile::Loaded loaded = kept_.Load(keep);
+    if (loaded.unreadable && ReadSide(keep, loaded)) {
         loaded.source = KeptFile::Source::Backup;
         loaded.backup = side_.path;
+    }
+    if (loaded.source == KeptFile::Source::Backup) {
+        try {
+            kept_.Write(good);
+        } catch (const std::exception& error) {
+            Log::Warning("Could not write " + file_.path.string() + " back: " + error.what());
+        }
     }
     return loaded;
 }
@@ -65,8 +79,8 @@ bool InPlaceFile::ReadSide(const KeptFile::Reader& read, KeptFile::Loaded& loade
         read(AtomicFile::Read(side_.path));
         return true;
     } catch (const std::exception& error) {
-        Log::Warning("The side copy " + side_.path.string() + " cannot be read either: " +
-                     error.what() + " (" + loaded.why + ")");
+        Log::Warning("The side copy " + side_.path.string() +
+                     " cannot be read either: " + error.what() + " (" + loaded.why + ")");
         return false;
     }
 }
@@ -105,8 +119,8 @@ void InPlaceFile::Descriptor::Write(std::span<const std::byte> bytes) {
         size = static_cast<std::size_t>(status.st_size);
     }
     for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t written = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                         static_cast<off_t>(done));
+        const ssize_t written =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (written < 0 && errno == EINTR) {
             continue;
         }

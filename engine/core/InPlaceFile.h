@@ -22,8 +22,8 @@ class InPlaceFile {
     InPlaceFile& operator=(const InPlaceFile&) = delete;
     ~InPlaceFile();
 
-    // As KeptFile::Load; an unreadable or missing file whose side copy reads is taken from
-    // the side copy, newer than any backup.
+    // As KeptFile::Load; an unreadable file whose side copy reads is taken from the side
+    // copy, newer than any backup. What it went on from is written back as the file.
     KeptFile::Loaded Load(const KeptFile::Reader& read);
     // Throws std::system_error when the bytes cannot be written; what was there stays whole.
     void Write(std::span<const std::byte> bytes);

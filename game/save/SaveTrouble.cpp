@@ -7,8 +7,8 @@ namespace game {
 std::string ReportUnreadable(const std::string& savePath, const engine::KeptFile::Loaded& loaded,
                              std::string_view keyPrefix) {
     const bool fromBackup = loaded.source == engine::KeptFile::Source::Backup;
-    const std::string from =
-        fromBackup ? "going on from the backup " + loaded.backup.string() : "starting from a new save";
+    const std::string from = fromBackup ? "going on from the backup " + loaded.backup.string()
+                                        : "starting from a new save";
     const std::string kept =
         loaded.keptAs ? "it is kept as " + loaded.keptAs->string()
                       : "it could not be moved (" + loaded.notMoved + ") and is left as it is";

@@ -7,8 +7,8 @@
 #include "game/lang/AppLanguage.h"
 #include "game/save/SavingSES.h"
 #include "game/scenes/SceneKit.h"
-#include "game/season2/savemoney.h"
 #include "game/scenes/art/GlimboPicture.h"
+#include "game/season2/savemoney.h"
 #include "game/services/AdsManager.h"
 #include "game/shop/ShopCatalog.h"
 

@@ -15,10 +15,9 @@ namespace {
 // The four flags the file has for the shop's per-visit limits. The game keeps its own; the
 // file gets the boom's bought flag in the first and false in the others, and they are never
 // read back.
-constexpr bool Season2Save::*kMaxFlags[] = {&Season2Save::boomBoughtMax,
-                                            &Season2Save::powerBoughtMax,
-                                            &Season2Save::bankBoughtMax,
-                                            &Season2Save::planeBoughtMax};
+constexpr bool Season2Save::*kMaxFlags[] = {
+    &Season2Save::boomBoughtMax, &Season2Save::powerBoughtMax, &Season2Save::bankBoughtMax,
+    &Season2Save::planeBoughtMax};
 
 void WriteMaxFlags(Season2Save& save) {
     for (bool Season2Save::*flag : kMaxFlags) {

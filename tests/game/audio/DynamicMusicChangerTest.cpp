@@ -8,8 +8,8 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/GameObject.h"
 #include "game/audio/makeNoises.h"
-#include "tests/engine/EngineTest.h"
 #include "game/state/RunState.h"
+#include "tests/engine/EngineTest.h"
 
 namespace game {
 namespace {

@@ -10,8 +10,8 @@
 #include "game/effects/GlimboFacts.h"
 #include "game/effects/TappoloParticles.h"
 #include "game/effects/destroyAfter.h"
-#include "tests/engine/EngineTest.h"
 #include "game/state/RunState.h"
+#include "tests/engine/EngineTest.h"
 
 namespace game {
 namespace {

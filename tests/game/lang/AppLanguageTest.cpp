@@ -5,9 +5,9 @@
 #include "engine/ui/Label.h"
 #include "game/lang/LANGTextUIs.h"
 #include "game/lang/SetTextLang.h"
+#include "game/state/RunState.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/game/GameSession.h"
-#include "game/state/RunState.h"
 
 namespace game {
 namespace {
