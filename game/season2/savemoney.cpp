@@ -63,8 +63,10 @@ void savemoney::Save() {
     state::AskSeason2Save();
 }
 
+// Nothing is written before the file was read: until then the live record is not the
+// player's.
 void savemoney::WriteAsked() {
-    if (file_ && std::exchange(state::run.season2SaveAsked, false)) {
+    if (loaded_ && std::exchange(state::run.season2SaveAsked, false)) {
         Write();
     }
 }
@@ -117,6 +119,7 @@ void savemoney::LoadSave() {
     if (loaded.unreadable) {
         notices_.push_back(ReportUnreadable(savePath, loaded, "s2"));
     }
+    loaded_ = true;
     if (save) {
         Apply(std::move(*save));
         return;

@@ -48,6 +48,7 @@ class savemoney : public engine::Singleton<savemoney> {
 
     std::string library_;
     std::optional<engine::InPlaceFile> file_;
+    bool loaded_ = false;
     bool unflushed_ = false;
     double lastFlush_ = 0;
     bool toldOfWriteFailure_ = false;

@@ -85,6 +85,19 @@ TEST_F(Season2FileTest, AskedSavesLandAtTheFrameEndAndAtOnceWhenThePlayerLeaves)
     EXPECT_EQ(ReadFile().glimbos, 40);
 }
 
+// The Part's own order: nothing saves before the saver has read the file.
+TEST_F(Season2FileTest, ASaveAskedBeforeTheFileIsReadNeverWritesOverIt) {
+    Season2Save save = NewSeason2Save();
+    save.glimbos = 55;
+    Seed(Season2Path(), save);
+    Launch();
+    state::AskSeason2Save();
+    Frame();
+    Frame();
+    EXPECT_EQ(Run("var s2:glimbos\n"), "s2:glimbos: 55\n");
+    EXPECT_EQ(ReadFile(), save);
+}
+
 TEST_F(Season2FileTest, AnUnreadableFileIsSetAsideAndTheNewestBackupPlayedOnTold) {
     Season2Save backup = NewSeason2Save();
     backup.glimbos = 77;
