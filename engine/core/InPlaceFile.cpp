@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -26,19 +27,25 @@ std::filesystem::path SidePathOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-InPlaceFile::InPlaceFile(std::filesystem::path path, KeptFile::Options options)
-    : file_{path}, side_{SidePathOf(path)}, kept_(path, [&] {
-          KeptFile::Options kept = options;
-          kept.writer = [this, backups = options.writer](const std::filesystem::path& to,
-                                                         std::span<const std::byte> bytes) {
-              if (to == file_.path) {
-                  WriteKept(bytes);
-              } else {
-                  backups(to, bytes);
-              }
-          };
-          return kept;
-      }()) {}
+InPlaceFile::InPlaceFile(std::filesystem::path path, KeptFile::Options options, double flushSeconds)
+    : file_{path},
+      side_{SidePathOf(path)},
+      kept_(path,
+            [&] {
+                KeptFile::Options kept = options;
+                kept.writer = [this, backups = options.writer](const std::filesystem::path& to,
+                                                               std::span<const std::byte> bytes) {
+                    if (to == file_.path) {
+                        WriteKept(bytes);
+                    } else {
+                        backups(to, bytes);
+                    }
+                };
+                return kept;
+            }()),
+      clock_(options.clock),
+      flushSeconds_(flushSeconds),
+      lastFlush_(clock_()) {}
 
 InPlaceFile::~InPlaceFile() {
     file_.Close();
@@ -87,6 +94,7 @@ bool InPlaceFile::ReadSide(const KeptFile::Reader& read, KeptFile::Loaded& loade
 
 void InPlaceFile::Write(std::span<const std::byte> bytes) {
     kept_.Write(bytes);
+    unflushed_ = true;
 }
 
 void InPlaceFile::WriteKept(std::span<const std::byte> bytes) {
@@ -97,8 +105,19 @@ void InPlaceFile::WriteKept(std::span<const std::byte> bytes) {
 // The side copy first: while it goes to the disk the file is not being written, and the
 // other way round.
 void InPlaceFile::Flush() {
-    side_.Flush();
-    file_.Flush();
+    lastFlush_ = clock_();
+    if (std::exchange(unflushed_, false)) {
+        side_.Flush();
+        file_.Flush();
+    }
+}
+
+bool InPlaceFile::FlushWhenDue() {
+    if (!unflushed_ || clock_() - lastFlush_ < flushSeconds_) {
+        return false;
+    }
+    Flush();
+    return true;
 }
 
 bool InPlaceFile::Descriptor::StillAtPath() const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <span>
 
 #include "engine/core/KeptFile.h"
@@ -12,12 +13,12 @@ namespace engine {
 // cheap: the bytes go over the file in place through an open descriptor, after the same
 // bytes went to a side copy "NAME.next" the same way. A kill at any moment leaves one of the
 // two whole: the file, or the side copy of the write that was cut short, which a load reads
-// when the file cannot be read. Nothing reaches the disk until Flush(), so a power cut loses
-// what was written since the last flush. Backups and the setting aside of an unreadable file
-// are the KeptFile's.
+// when the file cannot be read. Writes reach the disk at most once a flush interval (by the
+// options' clock) while they come, so a power cut loses at most that much. Backups and the
+// setting aside of an unreadable file are the KeptFile's.
 class InPlaceFile {
   public:
-    InPlaceFile(std::filesystem::path path, KeptFile::Options options);
+    InPlaceFile(std::filesystem::path path, KeptFile::Options options, double flushSeconds = 1);
     InPlaceFile(const InPlaceFile&) = delete;
     InPlaceFile& operator=(const InPlaceFile&) = delete;
     ~InPlaceFile();
@@ -27,7 +28,10 @@ class InPlaceFile {
     KeptFile::Loaded Load(const KeptFile::Reader& read);
     // Throws std::system_error when the bytes cannot be written; what was there stays whole.
     void Write(std::span<const std::byte> bytes);
-    // Sends what was written to the disk. Throws std::system_error.
+    // Sends what was written to the disk when the last flush is an interval old; returns
+    // whether it did. Throws std::system_error.
+    bool FlushWhenDue();
+    // Sends what was written to the disk now. Throws std::system_error.
     void Flush();
     bool HasGoodFile() const { return kept_.HasGoodFile(); }
 
@@ -53,6 +57,10 @@ class InPlaceFile {
     Descriptor file_;
     Descriptor side_;
     KeptFile kept_;
+    std::function<double()> clock_;
+    double flushSeconds_;
+    double lastFlush_;
+    bool unflushed_ = false;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Time.h"
 #include "game/save/SaveLibrary.h"
 #include "game/save/SaveTrouble.h"
 #include "game/save/Season2SaveNrbf.h"
@@ -35,8 +34,7 @@ void savemoney::Awake() {
 
 void savemoney::Start() {
     savePath = (engine::Paths::DataDir() / "tappolo_standard_season2.dat").string();
-    file_.emplace(savePath, engine::KeptFile::Options{});
-    lastFlush_ = engine::Time::unscaledTime();
+    file_.emplace(savePath, engine::KeptFile::Options{}, kFlushSeconds);
     LoadSave();
     StartRoutine(AtEachFrameEnd());
 }
@@ -45,7 +43,7 @@ void savemoney::Start() {
 void savemoney::OnApplicationPause(bool paused) {
     if (paused && file_) {
         WriteAsked();
-        Flush();
+        Flush(&engine::InPlaceFile::Flush);
     }
 }
 
@@ -53,9 +51,7 @@ engine::Routine savemoney::AtEachFrameEnd() {
     for (;;) {
         co_await engine::WaitEndOfFrame();
         WriteAsked();
-        if (unflushed_ && engine::Time::unscaledTime() - lastFlush_ >= kFlushSeconds) {
-            Flush();
-        }
+        Flush(&engine::InPlaceFile::FlushWhenDue);
     }
 }
 
@@ -81,19 +77,16 @@ Season2Save savemoney::Snapshot() const {
 void savemoney::Write() {
     try {
         file_->Write(WriteSeason2(Snapshot()));
-        unflushed_ = true;
     } catch (const std::exception& error) {
         TellOfWriteFailure(error.what());
     }
 }
 
-void savemoney::Flush() {
-    lastFlush_ = engine::Time::unscaledTime();
-    if (!std::exchange(unflushed_, false)) {
-        return;
-    }
+// A flush that fails leaves what was written with the system, which writes it out later.
+template <class Flusher>
+void savemoney::Flush(Flusher flush) {
     try {
-        file_->Flush();
+        (*file_.*flush)();
     } catch (const std::exception& error) {
         engine::Log::Warning("The season-2 save may not have reached the disk: " +
                              std::string(error.what()));

@@ -42,15 +42,14 @@ class savemoney : public engine::Singleton<savemoney> {
   private:
     engine::Routine AtEachFrameEnd();
     void Write();
-    void Flush();
+    template <class Flusher>
+    void Flush(Flusher flush);
     void Apply(Season2Save loaded);
     void TellOfWriteFailure(const std::string& why);
 
     std::string library_;
     std::optional<engine::InPlaceFile> file_;
     bool loaded_ = false;
-    bool unflushed_ = false;
-    double lastFlush_ = 0;
     bool toldOfWriteFailure_ = false;
     std::vector<std::string> notices_;
 };

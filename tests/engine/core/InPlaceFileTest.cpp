@@ -90,6 +90,27 @@ TEST_F(InPlaceFileTest, AFileCutShortIsReadFromItsSideCopy) {
     EXPECT_EQ(read_, "good backup\n") << "with both cut short, the newest backup";
 }
 
+// Taps every frame reach the disk once a second, never each; an idle file is not flushed.
+TEST_F(InPlaceFileTest, WritesReachTheDiskAtMostOnceAFlushInterval) {
+    double now = 0;
+    KeptFile::Options options;
+    options.clock = [&now] { return now; };
+    InPlaceFile file(path_, std::move(options), 1.0);
+    std::vector<double> flushedAt;
+    for (int frame = 1; frame <= 150; ++frame) {
+        now = frame / 60.0;
+        file.Write(Bytes("good " + std::to_string(frame) + "\n"));
+        if (file.FlushWhenDue()) {
+            flushedAt.push_back(now);
+        }
+    }
+    EXPECT_EQ(flushedAt, (std::vector<double>{1.0, 2.0}));
+    now = 9;
+    EXPECT_TRUE(file.FlushWhenDue()) << "the last half second's writes, once the taps stop";
+    now = 20;
+    EXPECT_FALSE(file.FlushWhenDue()) << "nothing written since";
+}
+
 TEST_F(InPlaceFileTest, AMissingFileIsANewGameWhateverTheSideCopySays) {
     AtomicFile::Write(path_.string() + ".next", Bytes("good old game\n"));
     InPlaceFile file(path_, {});
