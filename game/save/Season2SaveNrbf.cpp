@@ -1,7 +1,6 @@
 #include "game/save/Season2SaveNrbf.h"
 
 #include <algorithm>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -70,6 +69,8 @@ void Decode(const ObjectView& view, std::string_view name, bool& out) {
 
 }  // namespace
 
+// The file is exactly the prologue its library name gives, the values, and the message end;
+// Booleans are 0 or 1, as written.
 std::optional<Season2Save> ReadSeason2Directly(std::span<const std::byte> bytes) {
     try {
         if (bytes.size() < kLibraryNameAt) {
@@ -77,25 +78,28 @@ std::optional<Season2Save> ReadSeason2Directly(std::span<const std::byte> bytes)
         }
         Season2Save save;
         save.library = ByteReader(bytes.subspan(kLibraryNameAt)).String();
-        const std::size_t prologue = PrologueFor(save.library).size();
-        if (!IsReadableLibraryName(save.library) || bytes.size() < prologue) {
+        if (!IsReadableLibraryName(save.library)) {
             return std::nullopt;
         }
-        ByteReader values(bytes.subspan(prologue));
+        ByteReader in(bytes);
+        if (!in.Match(PrologueFor(save.library))) {
+            return std::nullopt;
+        }
+        bool written = true;
         for (const Season2Field& field : Season2Fields()) {
             std::visit(
                 [&](auto member) {
                     if constexpr (std::is_same_v<decltype(save.*member), bool&>) {
-                        save.*member = values.U8() != 0;
+                        const std::uint8_t value = in.U8();
+                        written = written && value <= 1;
+                        save.*member = value != 0;
                     } else {
-                        save.*member = values.I32();
+                        save.*member = in.I32();
                     }
                 },
                 field.member);
         }
-        const std::vector<std::byte> written = WriteSeason2(save);
-        if (written.size() <= bytes.size() &&
-            std::memcmp(written.data(), bytes.data(), written.size()) == 0) {
+        if (written && in.U8() == static_cast<std::uint8_t>(RecordType::MessageEnd)) {
             return save;
         }
     } catch (const std::exception&) {

@@ -122,8 +122,8 @@ void savemoney::LoadSave() {
     Write();
 }
 
-// Everything but the four per-visit flags; a file read under another library name is
-// written back under ours.
+// Everything but the four per-visit flags. The next save writes a file read under another
+// library name under ours.
 void savemoney::Apply(Season2Save loaded) {
     Season2Save& live = state::run.season2;
     for (bool Season2Save::*flag : kMaxFlags) {

@@ -10,6 +10,9 @@ namespace game::state {
 // data. Components name their parts of it by references under their own static names.
 struct RunState {
     // The live season-2 record: balance, prestige, village, shop and the rest that is saved.
+    // Its members are the statics the file mirrors, under the file's names (the balance
+    // gamemangerscript::glimboClicks is `glimbos`, shopmanager::costAuto is `autoCosting`);
+    // the four Max members are the file's only, never the game's.
     Season2Save season2;
     Season2Statics season2Statics;
     Season3Statics season3;
