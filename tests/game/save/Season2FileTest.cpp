@@ -114,5 +114,18 @@ TEST_F(Season2FileTest, AnUnreadableFileIsSetAsideAndTheNewestBackupPlayedOnTold
     EXPECT_EQ(ReadFile(), backup) << "written over nothing the player had";
 }
 
+// A disk that refuses the file: the game plays on, says so once, and keeps trying.
+TEST_F(Season2FileTest, ASaveThatCannotBeWrittenIsToldOnceAndTriedAgain) {
+    std::filesystem::create_directory(Season2Path().string() + ".next");
+    Boot();
+    EXPECT_EQ(Run("wait 0.5\ntap glimbo\ntap SkipNotification\nprint notificationMSG\n"),
+              "notificationMSG: Season 2 could not be saved. The game keeps trying.\n");
+    EXPECT_FALSE(std::filesystem::exists(Season2Path()));
+    std::filesystem::remove(Season2Path().string() + ".next");
+    state::AskSeason2Save();
+    Frame();
+    EXPECT_EQ(ReadFile(), NewSeason2Save());
+}
+
 }  // namespace
 }  // namespace game
