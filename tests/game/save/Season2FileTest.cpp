@@ -85,7 +85,7 @@ TEST_F(Season2FileTest, AskedSavesLandAtTheFrameEndAndAtOnceWhenThePlayerLeaves)
     EXPECT_EQ(ReadFile().glimbos, 40);
 }
 
-// The Part's own order: nothing saves before the saver has read the file.
+// Nothing saves before the saver has read the file, however early it is asked.
 TEST_F(Season2FileTest, ASaveAskedBeforeTheFileIsReadNeverWritesOverIt) {
     Season2Save save = NewSeason2Save();
     save.glimbos = 55;
