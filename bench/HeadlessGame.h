@@ -6,13 +6,9 @@
 
 #include "engine/backend/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Settings.h"
-#include "engine/core/Time.h"
+#include "engine/driver/GameRunner.h"
 #include "game/GlimboGame.h"
 
 namespace bench {
@@ -28,15 +24,14 @@ class HeadlessGame {
         std::filesystem::path data = std::filesystem::temp_directory_path() / "glimbo-bench";
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
+        engine::LaunchOptions options;
+        options.headless = true;
+        options.dataDir = data;
+        options.seed = 1;
+        options.date = date;
         engine::GameDefinition game = game::GlimboGame();
+        engine::StartRun(options, game);
         engine::Log::SetEcho(engine::LogLevel::Error, false);
-        engine::Paths::SetDataDir(data);
-        engine::Settings::Load(engine::Paths::AssetsDir() / "settings.json",
-                               data / "settings.json");
-        engine::Random::Seed(1);
-        engine::Time::Reset();
-        engine::DeviceClock::SetDate(date);
-        game.registerScenes();
         app_ = std::make_unique<engine::Application>(std::make_unique<engine::HeadlessBackend>());
         engine::SceneManager::LoadScene(game.firstScene);
         RunUntilActive("SES3");

@@ -31,28 +31,6 @@ std::string UseDataDir(const std::filesystem::path& dir) {
     }
 }
 
-// Returns what stops the game from starting, or nothing.
-std::string Prepare(const LaunchOptions& options, const GameDefinition& game) {
-    Log::SetEcho(options.log ? LogLevel::Info : LogLevel::Warning, options.log);
-    if (options.assetsDir) {
-        Paths::SetAssetsDir(*options.assetsDir);
-    }
-    std::string failure = UseDataDir(
-        options.dataDir ? *options.dataDir : Paths::PlatformDataDir(game.org, game.title));
-    if (!failure.empty()) {
-        return failure;
-    }
-    Settings::Load(Paths::AssetsDir() / "settings.json", Paths::DataDir() / "settings.json");
-    Random::Seed(options.seed.value_or(std::random_device{}()));
-    Time::Reset();
-    DeviceClock::ClearOverride();
-    if (options.date) {
-        DeviceClock::SetDate(*options.date);
-    }
-    game.registerScenes();
-    return {};
-}
-
 int PlayFrom(std::istream& script, std::ostream& out, std::ostream& err,
              const GameDefinition& game) {
     auto owned = std::make_unique<HeadlessBackend>();
@@ -91,6 +69,27 @@ int Windowed(const GameDefinition& game) {
 
 }  // namespace
 
+std::string StartRun(const LaunchOptions& options, const GameDefinition& game) {
+    Log::SetEcho(options.log ? LogLevel::Info : LogLevel::Warning, options.log);
+    if (options.assetsDir) {
+        Paths::SetAssetsDir(*options.assetsDir);
+    }
+    std::string failure = UseDataDir(
+        options.dataDir ? *options.dataDir : Paths::PlatformDataDir(game.org, game.title));
+    if (!failure.empty()) {
+        return failure;
+    }
+    Settings::Load(Paths::AssetsDir() / "settings.json", Paths::DataDir() / "settings.json");
+    Random::Seed(options.seed.value_or(std::random_device{}()));
+    Time::Reset();
+    DeviceClock::ClearOverride();
+    if (options.date) {
+        DeviceClock::SetDate(*options.date);
+    }
+    game.startRun();
+    return {};
+}
+
 int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
     std::string error;
     auto options = ParseLaunchOptions(argc, argv, error);
@@ -103,7 +102,7 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         return 0;
     }
     QuitSignal::Install();
-    if (const std::string failure = Prepare(*options, game); !failure.empty()) {
+    if (const std::string failure = StartRun(*options, game); !failure.empty()) {
         std::cerr << "glimbo: " << failure << "\n";
         if (!options->headless) {
             SdlBackend::ShowError(game.title, "The game cannot start: " + failure + ".");
@@ -117,7 +116,7 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
 
 ScriptResult RunScript(const std::string& script, const LaunchOptions& options,
                        const GameDefinition& game) {
-    if (std::string failure = Prepare(options, game); !failure.empty()) {
+    if (std::string failure = StartRun(options, game); !failure.empty()) {
         return {1, "", "glimbo: " + failure + "\n"};
     }
     std::istringstream in(script);

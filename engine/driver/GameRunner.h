@@ -12,8 +12,15 @@ struct GameDefinition {
     const char* title;
     const char* org;
     std::string firstScene;
-    std::function<void()> registerScenes;
+    // Puts the game's run state back at its start and registers its scenes; every launch
+    // calls it once.
+    std::function<void()> startRun;
 };
+
+// Everything a launch sets up before its first frame: the log, the folders, the settings,
+// the seed, the clocks and the game's run state. Returns what stops the game from starting,
+// or nothing. The driver, the tests and the benchmarks all launch through it.
+std::string StartRun(const LaunchOptions& options, const GameDefinition& game);
 
 // The program: a window, or a headless play-script session. Returns the exit status.
 int RunGame(int argc, const char* const* argv, const GameDefinition& game);

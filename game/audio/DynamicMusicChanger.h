@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class DynamicMusicChanger : public engine::Component {
     static constexpr float kDecemberStartVolume = 0.001f;
     static constexpr float kSwellRate = 0.2f;  // of the remaining distance, per second
 
-    static inline bool xmas = false;
+    static inline bool& xmas = state::run.season3.xmas;
 
     std::shared_ptr<engine::AudioSource> source;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -25,6 +26,7 @@
 #include "game/lang/AppLanguage.h"
 #include "game/rewards/NotificationManager.h"
 #include "game/save/SavingSES.h"
+#include "game/season2/savemoney.h"
 #include "game/services/AchievementManager.h"
 #include "game/services/GameServiceIds.h"
 #include "game/services/PlayGamesScript.h"
@@ -99,14 +101,20 @@ engine::Routine GameManager::SaveLoop() {
     }
 }
 
-// What went wrong with the save anywhere since the last look, also in a mini-game.
+// What went wrong with either save anywhere since the last look, also in a mini-game.
 void GameManager::TellOfSaveTrouble() {
-    SavingSES* saver = SavingSES::Instance();
     NotificationManager* notifications = NotificationManager::Instance();
-    if (!saver || !notifications) {
+    if (!notifications) {
         return;
     }
-    for (const std::string& key : saver->TakeNotices()) {
+    std::vector<std::string> keys;
+    if (SavingSES* saver = SavingSES::Instance()) {
+        keys = saver->TakeNotices();
+    }
+    if (savemoney* season2 = savemoney::Instance()) {
+        std::ranges::move(season2->TakeNotices(), std::back_inserter(keys));
+    }
+    for (const std::string& key : keys) {
         notifications->ShowNotification("msg", AppLanguage::GetLanguageKeyString(key));
     }
 }

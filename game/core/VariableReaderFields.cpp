@@ -4,6 +4,8 @@
 #include <map>
 
 #include "game/core/VariableReader.h"
+#include "game/save/Season2Save.h"
+#include "game/state/RunState.h"
 
 namespace game {
 namespace {
@@ -37,9 +39,33 @@ const std::map<std::string, Reader>& Fields() {
     return fields;
 }
 
+// A member of the live season-2 record by its name in the file.
+std::optional<std::string> Season2Member(std::string_view name) {
+    for (const Season2Field& field : Season2Fields()) {
+        if (field.name == name) {
+            return std::visit(
+                [](auto member) {
+                    const auto& value = state::run.season2.*member;
+                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, bool>) {
+                        return Flag(value);
+                    } else {
+                        return std::to_string(value);
+                    }
+                },
+                field.member);
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr std::string_view kSeason2Prefix = "s2:";
+
 }  // namespace
 
 std::optional<std::string> VariableReaderField(const std::string& field) {
+    if (field.starts_with(kSeason2Prefix)) {
+        return Season2Member(std::string_view(field).substr(kSeason2Prefix.size()));
+    }
     const VariableReader* store = VariableReader::Instance();
     auto it = Fields().find(field);
     if (!store || it == Fields().end()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/state/RunState.h"
 
 namespace engine {
 class ParticleSystem;
@@ -13,7 +14,7 @@ namespace game {
 class TappoloParticles : public engine::Component {
   public:
     // Particles on or off: the graphics setting.
-    static inline bool enable = true;
+    static inline bool& enable = state::run.season3.enable;
 
     engine::Ref<engine::ParticleSystem> bgGlimbos;
     float emissionSpeed = 2;

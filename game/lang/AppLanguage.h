@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "game/lang/LanguageAsset.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ class AppLanguage : public engine::Singleton<AppLanguage> {
   public:
     static constexpr std::array<const char*, 6> kCodes = {"EN", "NL", "SL", "RU", "SP", "PT"};
 
-    static inline std::string set_language = "EN";
+    static inline std::string& set_language = state::run.season3.set_language;
 
     std::optional<LanguageAsset> EN, NL, SL, RU, SP, PT;
 

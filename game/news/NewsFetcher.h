@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/net/WebRequest.h"
 #include "game/news/NewsResponse.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ class NewsFetcher : public engine::Component {
     engine::Ref<engine::GameObject> ItemsTransform;
     std::optional<NewsResponse> response;
     // The last post shown to the player; kept in the save file, -1 until it is read.
-    static inline std::int32_t lastNewsID = -1;
+    static inline std::int32_t& lastNewsID = state::run.season3.lastNewsID;
     std::int32_t currentNews = -1;
     bool readyForNewRequest = false;
     engine::Ref<engine::GameObject> newsBTN;

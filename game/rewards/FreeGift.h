@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ namespace game {
 // unlocks the festive costume.
 class FreeGift : public engine::Singleton<FreeGift> {
   public:
-    static inline bool claimedHolidayGift = false;
+    static inline bool& claimedHolidayGift = state::run.season3.claimedHolidayGift;
     engine::Ref<engine::GameObject> gift;
 
     void Start() override;

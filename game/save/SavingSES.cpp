@@ -8,11 +8,11 @@
 #include "engine/core/Routine.h"
 #include "game/core/VariableReader.h"
 #include "game/lang/AppLanguage.h"
-#include "game/news/NewsFetcher.h"
-#include "game/rewards/FreeGift.h"
 #include "game/save/SaveLibrary.h"
+#include "game/save/SaveTrouble.h"
 #include "game/save/Season3SaveNrbf.h"
 #include "game/shop/ShoppingItem.h"
+#include "game/state/RunState.h"
 
 namespace game {
 namespace {
@@ -130,11 +130,12 @@ Season3Save SavingSES::Snapshot() const {
         save.shopItemDatas->push_back(RecordOf(*item));
     }
     save.nads = nads_;
-    save.set_language = AppLanguage::set_language;
+    const Season3Statics& statics = state::run.season3;
+    save.set_language = statics.set_language;
     save.boughtSeasonHat = boughtSeasonHat_;
-    save.lastNewsID = NewsFetcher::lastNewsID;
+    save.lastNewsID = statics.lastNewsID;
     save.currentCostume = store.currentCostume;
-    save.claimedHolidayGift = FreeGift::claimedHolidayGift;
+    save.claimedHolidayGift = statics.claimedHolidayGift;
     return save;
 }
 
@@ -184,26 +185,12 @@ void SavingSES::LoadSave() {
     }
     Apply(save ? *save : FirstLaunchSave());
     if (AppLanguage* language = AppLanguage::Instance()) {
-        language->SetLanguage(AppLanguage::set_language);
+        language->SetLanguage(state::run.season3.set_language);
     }
 }
 
 void SavingSES::TellOfUnreadable(const engine::KeptFile::Loaded& loaded) {
-    const std::string from = loaded.source == engine::KeptFile::Source::Backup
-                                 ? "going on from the backup " + loaded.backup.string()
-                                 : "starting from a new save";
-    const std::string kept =
-        loaded.keptAs ? "it is kept as " + loaded.keptAs->string()
-                      : "it could not be moved (" + loaded.notMoved + ") and is left as it is";
-    engine::Log::Error("The save file " + savePath + " cannot be read (" + loaded.why + "); " +
-                       kept + "; " + from);
-    if (!loaded.keptAs) {
-        notices_.push_back("saveleftalone");
-    } else if (loaded.source == engine::KeptFile::Source::Backup) {
-        notices_.push_back("saverestored");
-    } else {
-        notices_.push_back("saveunreadable");
-    }
+    notices_.push_back(ReportUnreadable(savePath, loaded, ""));
 }
 
 // A file read under another library name is written back under ours.
@@ -221,10 +208,11 @@ void SavingSES::Apply(const Season3Save& save) {
     }
     VariableReader& store = *VariableReader::Instance();
     CopyStore(save, store);
-    AppLanguage::set_language = save.set_language.value_or("");
+    Season3Statics& statics = state::run.season3;
+    statics.set_language = save.set_language.value_or("");
     store.currentCostume = save.currentCostume.value_or("");
-    NewsFetcher::lastNewsID = save.lastNewsID;
-    FreeGift::claimedHolidayGift = save.claimedHolidayGift;
+    statics.lastNewsID = save.lastNewsID;
+    statics.claimedHolidayGift = save.claimedHolidayGift;
     nads_ = save.nads;
     boughtSeasonHat_ = save.boughtSeasonHat;
 }

@@ -1,7 +1,6 @@
 #include "game/save/Season2SaveNrbf.h"
 
 #include <algorithm>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -47,19 +46,46 @@ std::vector<std::byte> MakePrologue(std::string_view library) {
     return out.Take();
 }
 
-// Saves are written on every tap under the same library name: keep its prologue.
-const std::vector<std::byte>& PrologueFor(std::string_view library) {
-    thread_local std::string cachedLibrary;
-    thread_local std::vector<std::byte> cached;
-    if (cached.empty() || cachedLibrary != library) {
-        cached = MakePrologue(library);
-        cachedLibrary = library;
-    }
-    return cached;
-}
-
 // Where the library's name starts: after the header and the library record's type and id.
 constexpr std::size_t kLibraryNameAt = 1 + 16 + 1 + 4;
+
+struct Prologue {
+    std::string library;
+    std::vector<std::byte> bytes;
+};
+
+// Saves are written on every tap under the same library name, and read back under it: keep
+// the last prologue made.
+Prologue& LastPrologue() {
+    thread_local Prologue last;
+    return last;
+}
+
+const std::vector<std::byte>& PrologueFor(std::string_view library) {
+    Prologue& last = LastPrologue();
+    if (last.bytes.empty() || last.library != library) {
+        last.bytes = MakePrologue(library);
+        last.library = library;
+    }
+    return last.bytes;
+}
+
+// Steps over the prologue the file starts with, the last one made or else the one its
+// library name gives; returns that name, or nothing when the file starts otherwise.
+std::optional<std::string> MatchPrologue(ByteReader& in, std::span<const std::byte> bytes) {
+    const Prologue& last = LastPrologue();
+    if (!last.bytes.empty() && in.Match(last.bytes)) {
+        return last.library;
+    }
+    if (bytes.size() < kLibraryNameAt) {
+        return std::nullopt;
+    }
+    std::string library = ByteReader(bytes.subspan(kLibraryNameAt)).String();
+    if (!IsReadableLibraryName(library) || !in.Match(PrologueFor(library))) {
+        return std::nullopt;
+    }
+    return library;
+}
 
 void Decode(const ObjectView& view, std::string_view name, std::int32_t& out) {
     out = view.Int32(name);
@@ -70,32 +96,32 @@ void Decode(const ObjectView& view, std::string_view name, bool& out) {
 
 }  // namespace
 
+// The file is exactly the prologue its library name gives, the values, and the message end;
+// Booleans are 0 or 1, as written.
 std::optional<Season2Save> ReadSeason2Directly(std::span<const std::byte> bytes) {
     try {
-        if (bytes.size() < kLibraryNameAt) {
+        ByteReader in(bytes);
+        std::optional<std::string> library = MatchPrologue(in, bytes);
+        if (!library) {
             return std::nullopt;
         }
         Season2Save save;
-        save.library = ByteReader(bytes.subspan(kLibraryNameAt)).String();
-        const std::size_t prologue = PrologueFor(save.library).size();
-        if (!IsReadableLibraryName(save.library) || bytes.size() < prologue) {
-            return std::nullopt;
-        }
-        ByteReader values(bytes.subspan(prologue));
+        save.library = std::move(*library);
+        bool written = true;
         for (const Season2Field& field : Season2Fields()) {
             std::visit(
                 [&](auto member) {
                     if constexpr (std::is_same_v<decltype(save.*member), bool&>) {
-                        save.*member = values.U8() != 0;
+                        const std::uint8_t value = in.U8();
+                        written = written && value <= 1;
+                        save.*member = value != 0;
                     } else {
-                        save.*member = values.I32();
+                        save.*member = in.I32();
                     }
                 },
                 field.member);
         }
-        const std::vector<std::byte> written = WriteSeason2(save);
-        if (written.size() <= bytes.size() &&
-            std::memcmp(written.data(), bytes.data(), written.size()) == 0) {
+        if (written && in.U8() == static_cast<std::uint8_t>(RecordType::MessageEnd)) {
             return save;
         }
     } catch (const std::exception&) {

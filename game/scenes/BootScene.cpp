@@ -8,6 +8,7 @@
 #include "game/save/SavingSES.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/art/GlimboPicture.h"
+#include "game/season2/savemoney.h"
 #include "game/services/AdsManager.h"
 #include "game/shop/ShopCatalog.h"
 
@@ -22,6 +23,7 @@ void BuildBoot() {
     language.LoadAssets();
     auto& saver = engine::GameObject::Create("SavingSES").AddComponent<SavingSES>();
     saver.shopItems = ShopCatalog::Items();
+    engine::GameObject::Create("savemoney").AddComponent<savemoney>();
     auto& adverts = engine::GameObject::Create("AdsManager").AddComponent<AdsManager>();
     adverts.appKey = engine::Settings::GetString("adAppKey");
 

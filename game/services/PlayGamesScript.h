@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ namespace game {
 class PlayGamesScript : public engine::Singleton<PlayGamesScript> {
   public:
     // The sign-in failure notice was shown; later failures are only logged.
-    static inline bool retry = false;
+    static inline bool& retry = state::run.season3.retry;
     std::string leaderboard;
     bool isLoggedin = false;
 

@@ -6,8 +6,6 @@
 #include "engine/core/Settings.h"
 #include "game/scenes/ServiceOverlays.h"
 #include "game/services/GameServiceIds.h"
-#include "game/services/PlayGamesScript.h"
-#include "game/services/ads.h"
 #include "services/LocalAds.h"
 #include "services/UnreachableGameServices.h"
 
@@ -53,9 +51,6 @@ std::unique_ptr<services::Ads> AdsFromSettings() {
 void UseConfiguredServices() {
     services::UseGames(GameServicesFromSettings());
     services::UseAdverts(AdsFromSettings());
-    // A new run has shown no sign-in notice and has not closed the promotion yet.
-    PlayGamesScript::retry = false;
-    ads::close0 = false;
 }
 
 }  // namespace game

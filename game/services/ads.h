@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/state/RunState.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +21,7 @@ class ads : public engine::Component {
     int adindex = 0;
     float timer = 0;
     float tt = 0;
-    static inline bool close0 = false;
+    static inline bool& close0 = state::run.season3.close0;
     engine::Ref<engine::GameObject> tapObj;
     int tapIndex = 0;
 

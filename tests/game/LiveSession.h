@@ -6,13 +6,8 @@
 
 #include "engine/backend/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/DeviceClock.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Settings.h"
-#include "engine/core/Time.h"
+#include "engine/driver/GameRunner.h"
 #include "engine/driver/PlayScript.h"
 #include "tests/game/GameSession.h"
 
@@ -30,14 +25,7 @@ class LiveSession : public GameSession {
     // Launches the game as the driver does and runs its first frame.
     void Launch(std::uint64_t seed = 1) {
         engine::GameDefinition game = GlimboGame();
-        engine::Log::SetEcho(engine::LogLevel::Warning, false);
-        engine::Paths::SetDataDir(dataDir_);
-        engine::Settings::Load(engine::Paths::AssetsDir() / "settings.json",
-                               dataDir_ / "settings.json");
-        engine::Random::Seed(seed);
-        engine::Time::Reset();
-        engine::DeviceClock::SetDate(engine::testing::kPinnedDate);
-        game.registerScenes();
+        ASSERT_EQ(engine::StartRun(Options(seed), game), "");
         auto backend = std::make_unique<engine::HeadlessBackend>();
         backend_ = backend.get();
         app_ = std::make_unique<engine::Application>(std::move(backend));

@@ -8,6 +8,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/GameObject.h"
 #include "game/audio/makeNoises.h"
+#include "game/state/RunState.h"
 #include "tests/engine/EngineTest.h"
 
 namespace game {
@@ -16,7 +17,7 @@ namespace {
 class DynamicMusicChangerTest : public engine::testing::EngineTest {
   protected:
     void TearDown() override {
-        DynamicMusicChanger::xmas = false;
+        state::NewRun();
         EngineTest::TearDown();
     }
     DynamicMusicChanger& AddChanger() {

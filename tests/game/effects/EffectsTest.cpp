@@ -10,6 +10,7 @@
 #include "game/effects/GlimboFacts.h"
 #include "game/effects/TappoloParticles.h"
 #include "game/effects/destroyAfter.h"
+#include "game/state/RunState.h"
 #include "tests/engine/EngineTest.h"
 
 namespace game {
@@ -18,7 +19,7 @@ namespace {
 class EffectsTest : public engine::testing::EngineTest {
   protected:
     void TearDown() override {
-        TappoloParticles::enable = true;
+        state::NewRun();
         EngineTest::TearDown();
     }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/lang/LANGTextUIs.h"
 #include "game/lang/SetTextLang.h"
+#include "game/state/RunState.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/game/GameSession.h"
 
@@ -15,7 +16,7 @@ class AppLanguageTest : public engine::testing::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        AppLanguage::set_language = "EN";
+        state::NewRun();
         language_ = &engine::GameObject::Create("AppLanguage").AddComponent<AppLanguage>();
         language_->EN = LanguageAsset{{"hello", "only english"}, {"Hello", "Only English"}};
         language_->NL = LanguageAsset{{"hello"}, {"Hallo"}};

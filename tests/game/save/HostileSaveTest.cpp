@@ -27,9 +27,8 @@ class HostileSaveTest : public testing::GameSession {
         return bytes;
     }
 
-    // The files of the data folder other than the save and the settings.
-    // Files set aside beside the save; its backups (".1" to ".3") and the game-services
-    // profile are not among them.
+    // Files set aside beside the save; its backups (".1" to ".3"), the season-2 file and the
+    // game-services profile are not among them.
     std::vector<std::filesystem::path> OtherFiles() const {
         std::vector<std::filesystem::path> found;
         for (const auto& entry : std::filesystem::directory_iterator(dataDir_)) {
@@ -37,7 +36,9 @@ class HostileSaveTest : public testing::GameSession {
             const std::string stem = "tappolo_SES03.dat.";  // backups add one digit to it
             const bool backup = name.size() == stem.size() + 1 && name.starts_with(stem);
             const bool services = name.starts_with("gameservices.json");
-            if (name != "tappolo_SES03.dat" && name != "settings.json" && !backup && !services) {
+            const bool season2 = name.starts_with("tappolo_standard_season2.dat");
+            if (name != "tappolo_SES03.dat" && name != "settings.json" && !backup && !services &&
+                !season2) {
                 found.push_back(entry.path());
             }
         }

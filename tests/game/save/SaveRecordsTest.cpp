@@ -155,6 +155,13 @@ TEST(SaveRecordsTest, AFileLaidOutOtherwiseIsLeftToTheGeneralReader) {
     EXPECT_EQ(ReadSeason2Directly(bytes2), std::nullopt);
     EXPECT_EQ(ReadSeason3(bytes3), season3);
     EXPECT_EQ(ReadSeason2(bytes2), season2);
+
+    auto boolean = WriteSeason2(season2);
+    boolean[boolean.size() - 2] = std::byte{2};  // the last member, a Boolean
+    EXPECT_EQ(ReadSeason2Directly(boolean), std::nullopt);
+    auto unended = WriteSeason2(season2);
+    unended.pop_back();
+    EXPECT_EQ(ReadSeason2Directly(unended), std::nullopt);
 }
 
 TEST(SaveRecordsTest, AGameLibraryNamedLikeTheNumericsOneIsWrittenOnce) {

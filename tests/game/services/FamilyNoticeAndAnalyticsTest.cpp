@@ -1,5 +1,4 @@
 #include "engine/core/LogCapture.h"
-#include "game/services/AnalyticsInitializer.h"
 #include "tests/game/LiveSession.h"
 
 namespace game {
@@ -18,7 +17,6 @@ TEST_F(FamilyNoticeTest, TheInfoButtonOpensTheNoticeAndCloseHidesIt) {
 class AnalyticsTest : public testing::LiveSession {};
 
 TEST_F(AnalyticsTest, StartsOncePerRunHoweverOftenTheSceneLoads) {
-    AnalyticsInitializer::inialized = false;  // a new run
     engine::LogCapture log;
     Launch();
     Run("wait 0.5\nscene SES3\nwait 0.5\nscene SES3\nwait 0.5\n");

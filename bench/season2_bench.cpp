@@ -1,0 +1,38 @@
+// A season-2 tap saves, so the tap with its save must stay far below a frame. The platform
+// serialiser took 20 to 40 us to write or read this record; ours lays it out directly.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/HeadlessGame.h"
+#include "engine/serial/NrbfReader.h"
+#include "game/save/Season2SaveNrbf.h"
+#include "game/season2/Season2Counters.h"
+#include "game/season2/savemoney.h"
+#include "game/state/RunState.h"
+
+namespace {
+
+// A tap at prestige 3 with the double bought, written to the season-2 file as the end of its
+// frame writes it (in place; the disk is reached about once a second, not per tap).
+void Season2TapSaved(benchmark::State& state) {
+    bench::HeadlessGame game;
+    game::savemoney& saver = *game::savemoney::Instance();
+    const game::TapFactors tap{.multypl = 4, .doubleBought = true, .prestige = 3};
+    for (auto _ : state) {
+        game::AddCapped(game::state::run.season2.glimbos, game::TapValue(tap));
+        saver.Save();
+        saver.WriteAsked();
+    }
+}
+BENCHMARK(Season2TapSaved)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The general reader on the same bytes, which a file not laid out as we write it takes.
+void DecodeSeason2Generic(benchmark::State& state) {
+    const auto bytes = game::WriteSeason2(game::NewSeason2Save());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(game::Season2FromNrbf(engine::nrbf::ReadNrbf(bytes)));
+    }
+}
+BENCHMARK(DecodeSeason2Generic);
+
+}  // namespace
