@@ -4,4 +4,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DGLIMBO_TESTS=OFF -DGLIMBO_BENCH=OFF
-cmake --build build -j"${GLIMBO_JOBS:-$(nproc)}" --target glimbo
+cmake --build build -j"${GLIMBO_JOBS:-$(nproc)}" --target glimbo glimbo-services
