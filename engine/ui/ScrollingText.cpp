@@ -16,12 +16,22 @@ ScrollingText::ScrollingText() {
     alignment = Alignment::UpperLeft;
 }
 
+namespace {
+
+// A thin bar at the right edge shows where the page lies in the text, by its bytes, which
+// needs no layout of the rest.
+constexpr float kBarWidth = 10;
+constexpr float kGutter = 30;
+constexpr float kShortestThumb = 40;
+
+}  // namespace
+
 float ScrollingText::LineHeight() const {
     return std::max(1.0f, Fonts::Get().Measure("", fontSize, bold).y);
 }
 
 WrappedLines& ScrollingText::Lines() {
-    const float width = rect().size().x;
+    const float width = rect().size().x - kGutter;
     if (!lines_ || text != shown_ || fontSize != shownSize_ || bold != shownBold_ ||
         width != shownWidth_) {
         if (text != shown_) {
@@ -102,17 +112,41 @@ void ScrollingText::OnDrag(const PointerEvent& event) {
 
 void ScrollingText::Draw(Painter& painter) {
     const std::size_t page = pageLines();
-    if (page == 0 || rect().size().x <= 0) {
+    if (page == 0 || rect().size().x <= kGutter) {
         return;
     }
     const Vec2 min = rect().rectMin();
     const float height = LineHeight();
     float top = min.y + rect().size().y;
     std::uint64_t place = 0;
-    for (std::string_view line : Lines().Lines(firstLine(), page)) {
-        painter.DrawText({this, place++}, std::string(line), fontSize, bold, color, {min.x, top});
+    const std::vector<std::string_view> lines = Lines().Lines(firstLine(), page + 1);
+    if (lines.empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < std::min(page, lines.size()); ++i) {
+        painter.DrawText({this, place++}, std::string(lines[i]), fontSize, bold, color,
+                         {min.x, top});
         top -= height;
     }
+    if (first_ > 0 || lines.size() > page) {
+        const std::size_t from = static_cast<std::size_t>(lines.front().data() - shown_.data());
+        const std::size_t to = lines.size() > page
+                                   ? static_cast<std::size_t>(lines.back().data() - shown_.data())
+                                   : shown_.size();
+        DrawBar(painter, float(from) / shown_.size(), float(to) / shown_.size());
+    }
+}
+
+void ScrollingText::DrawBar(Painter& painter, float from, float to) {
+    const Vec2 min = rect().rectMin();
+    const Vec2 size = rect().size();
+    const float left = min.x + size.x - kBarWidth;
+    painter.FillRoundedRect({left, min.y}, {kBarWidth, size.y}, kBarWidth / 2,
+                            Fill::Solid(color.WithAlpha(color.a * 0.15f)));
+    const float length = std::max(kShortestThumb, (to - from) * size.y);
+    const float top = min.y + size.y - std::min(from * size.y, size.y - length);
+    painter.FillRoundedRect({left, top - length}, {kBarWidth, length}, kBarWidth / 2,
+                            Fill::Solid(color.WithAlpha(color.a * 0.6f)));
 }
 
 }  // namespace engine

@@ -11,9 +11,9 @@
 namespace engine {
 
 // A label for text of any length: plain text from its top-left corner, wrapped to its width
-// and shown a page of lines at a time. Only the lines on show are laid out and drawn. The
-// wheel over it, a drag, and the arrow, page, Home and End keys scroll it by whole lines;
-// new text starts at the top.
+// less a scroll bar's gutter, and shown a page of lines at a time. Only the lines on show are laid
+// out and drawn. The wheel over it, a drag, and the arrow, page, Home and End keys scroll it by
+// whole lines; new text starts at the top.
 class ScrollingText : public Label, public PointerHandler {
   public:
     static constexpr int kLinesPerNotch = 3;
@@ -35,6 +35,8 @@ class ScrollingText : public Label, public PointerHandler {
     WrappedLines& Lines();
     float LineHeight() const;
     void ScrollByKeys();
+    // The scroll bar, its thumb over the share `from` to `to` of the text.
+    void DrawBar(Painter& painter, float from, float to);
 
     std::string shown_;  // what the lines are made from
     int shownSize_ = 0;
