@@ -9,7 +9,7 @@ namespace {
 constexpr auto npos = std::string_view::npos;
 
 // A line is first tried with this many bytes, then with twice as many while it all fits.
-constexpr std::size_t kFirstTry = 256;
+constexpr std::size_t kFirstTry = 64;
 // Zero-width characters could make a whole post one line; no line is longer than this.
 constexpr std::size_t kMostBytes = 16384;
 
@@ -64,7 +64,7 @@ std::size_t WrappedLines::FittingPrefix(std::string_view chunk) const {
 std::size_t WrappedLines::FittingBytes(std::string_view line) const {
     std::size_t tried = std::min(line.size(), kFirstTry);
     while (true) {
-        tried = CharacterStart(line, tried);
+        tried = std::max(CharacterStart(line, tried), FirstCharacterEnd(line));
         std::string_view chunk = line.substr(0, tried);
         if (measure_(chunk) > width_) {
             return FittingPrefix(chunk);
@@ -77,11 +77,23 @@ std::size_t WrappedLines::FittingBytes(std::string_view line) const {
 }
 
 WrappedLines::Break WrappedLines::NextBreak(std::size_t start) const {
-    std::size_t paragraphEnd = std::min(text_.find('\n', start), text_.size());
-    std::string_view rest = text_.substr(start, paragraphEnd - start);
+    // Only as far as a line can reach is looked at, so a post with no line breaks costs
+    // what a short one does.
+    std::string_view rest = text_.substr(start, kMostBytes);
+    const std::size_t newline = rest.find('\n');
+    const bool paragraphEnds = newline != npos || start + rest.size() == text_.size();
+    rest = newline != npos ? rest.substr(0, newline)
+                           : rest.substr(0, CharacterStart(text_, start + rest.size()) - start);
+    if (rest.empty() && !paragraphEnds) {
+        rest = text_.substr(start, kMostBytes);  // no character starts in reach: not text
+    }
     std::size_t fitting = FittingBytes(rest);
     if (fitting == rest.size()) {
-        return {paragraphEnd, paragraphEnd < text_.size() ? paragraphEnd + 1 : npos};
+        std::size_t end = start + rest.size();
+        if (!paragraphEnds) {
+            return {end, end};
+        }
+        return {end, newline != npos ? end + 1 : npos};
     }
     // Wrap at the last space that follows a word; with none, break the word itself.
     std::size_t space = rest.find_last_of(' ', fitting);
@@ -93,12 +105,12 @@ WrappedLines::Break WrappedLines::NextBreak(std::size_t start) const {
     if (end == 0) {
         end = std::max(fitting, FirstCharacterEnd(rest));
     }
-    std::size_t next = std::min(text_.find_first_not_of(' ', start + end), paragraphEnd);
-    if (next == paragraphEnd) {
-        // The spaces that wrapped end the paragraph too.
-        next = paragraphEnd < text_.size() ? paragraphEnd + 1 : npos;
+    std::size_t next = text_.find_first_not_of(' ', start + end);
+    if (next == npos) {
+        return {start + end, npos};
     }
-    return {start + end, next};
+    // The spaces that wrapped may end the paragraph too.
+    return {start + end, text_[next] == '\n' ? next + 1 : next};
 }
 
 void WrappedLines::Reach(std::size_t line, std::size_t start) {

@@ -67,6 +67,12 @@ TEST(WrappedLinesTest, GivesAnyStretchOfLinesOfALongTextAndKnowsWhereItEnds) {
     EXPECT_EQ(lines.Count(), 2001u);
 }
 
+TEST(WrappedLinesTest, TakesTextThatIsNotUtf8) {
+    std::string garbage(40000, '\x80');
+    WrappedLines lines = TenWide(garbage);
+    EXPECT_GT(lines.Count(), 1u);
+}
+
 TEST(WrappedLinesTest, MeasuresOnlyTheLinesAskedForOfAMegabyteWord) {
     std::string word(1 << 20, 'x');
     std::size_t measured = 0;
