@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/ScrollingText.h"
 #include "engine/ui/TextureCache.h"
 #include "game/news/NewsFetcher.h"
+#include "tests/app/ChildProcess.h"
 #include "tests/engine/RealTimeDeadline.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/game/LiveSession.h"
@@ -158,6 +160,23 @@ TEST_F(NewsFetcherTest, WithNoNewsHostTheButtonIsGoneAndNothingIsAsked) {
               "OpenNewsUI: false\nnewsAlert: false\n");
     EXPECT_EQ(engine::Web().RunningCount(), 0u);
     EXPECT_FALSE(log.Contains("Error: "));
+}
+
+TEST_F(NewsFetcherTest, TheShippedServicesGreetANewPlayerWithAWelcomePost) {
+    const auto tool = std::filesystem::path(GLIMBO_BINARY_DIR) / "glimbo-services";
+    testing::ChildProcess services({tool.string(), "--port", "0", "--data",
+                                    (engine::Paths::AssetsDir() / "services").string()});
+    ASSERT_TRUE(services.Started());
+    const std::string printed = services.WaitForOutput("\n");
+    const std::size_t at = printed.find("http://127.0.0.1:");
+    ASSERT_NE(at, std::string::npos) << printed;
+    UseNewsHost(printed.substr(at, printed.find('\n', at) - at));
+    Start();
+    EXPECT_EQ(Run("active newsAlert\n"), "newsAlert: true\n");
+    PressNews();
+    EXPECT_THAT(Run("print blogShortDescription\n"),
+                ::testing::StartsWith("blogShortDescription: Welcome to Glimbo!\n"));
+    EXPECT_EQ(ReadSave().lastNewsID, 1);
 }
 
 // A post of many numbered lines, in a panel that shows a page of them.
