@@ -40,8 +40,8 @@ class NewsFetcherTest : public testing::LiveSession {
                 server.set_keep_alive_max_count(1);  // the run-long client would hold it open
                 services_tool::AddServiceRoutes(server, dir);
             });
-        // The run's web client remembers the last answer, and an earlier test's request to the
-        // default hosts may still be out: let it fail first, then start every test online.
+        // The run's web client remembers the last answer, and an earlier test's request may
+        // still be out: let it end first, then start every test online.
         AwaitWeb();
         AwaitWeb(engine::Web().Probe(services_->Url("/")));
     }
