@@ -41,12 +41,24 @@ WrappedLines& ScrollingText::Lines() {
         shownSize_ = fontSize;
         shownBold_ = bold;
         shownWidth_ = width;
+        shownLines_.reset();
         lines_ = std::make_unique<WrappedLines>(
             shown_, width, [size = fontSize, heavy = bold](std::string_view piece) {
                 return Fonts::Get().Measure(piece, size, heavy).x;
             });
     }
     return *lines_;
+}
+
+// The lines on show are worked out again only when they change, not every frame.
+const std::vector<std::string_view>& ScrollingText::Shown(std::size_t count) {
+    WrappedLines& lines = Lines();
+    if (!shownLines_ || shownFirst_ != first_ || shownCount_ != count) {
+        shownLines_ = lines.Lines(first_, count);
+        shownFirst_ = first_;
+        shownCount_ = count;
+    }
+    return *shownLines_;
 }
 
 std::size_t ScrollingText::pageLines() {
@@ -119,7 +131,7 @@ void ScrollingText::Draw(Painter& painter) {
     const float height = LineHeight();
     float top = min.y + rect().size().y;
     std::uint64_t place = 0;
-    const std::vector<std::string_view> lines = Lines().Lines(firstLine(), page + 1);
+    const std::vector<std::string_view>& lines = Shown(page + 1);
     if (lines.empty()) {
         return;
     }

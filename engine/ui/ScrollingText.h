@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerHandler.h"
@@ -33,6 +36,7 @@ class ScrollingText : public Label, public PointerHandler {
 
   private:
     WrappedLines& Lines();
+    const std::vector<std::string_view>& Shown(std::size_t count);
     float LineHeight() const;
     void ScrollByKeys();
     // The scroll bar, its thumb over the share `from` to `to` of the text.
@@ -44,6 +48,9 @@ class ScrollingText : public Label, public PointerHandler {
     float shownWidth_ = 0;
     std::unique_ptr<WrappedLines> lines_;
     std::size_t first_ = 0;
+    std::optional<std::vector<std::string_view>> shownLines_;
+    std::size_t shownFirst_ = 0;
+    std::size_t shownCount_ = 0;
     float wheel_ = 0;  // notches not yet turned into lines
     float dragFrom_ = 0;
     std::size_t dragFirst_ = 0;
