@@ -14,6 +14,7 @@ void Input::BeginFrame() {
     state.pressedThisFrame = false;
     state.releasedThisFrame = false;
     state.keysDown.clear();
+    state.wheel = 0;
     std::erase_if(state.touches,
                   [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : state.touches) {
@@ -53,6 +54,10 @@ void Input::PointerUp(Vec2 position) {
 
 void Input::KeyDown(const std::string& key) {
     State().keysDown.insert(key);
+}
+
+void Input::Wheel(float notches) {
+    State().wheel += notches;
 }
 
 void Input::Reset() {

@@ -27,6 +27,8 @@ class Input {
     static const std::vector<Touch>& touches() { return State().touches; }
     static int touchCount() { return static_cast<int>(State().touches.size()); }
     static bool GetKeyDown(const std::string& key) { return State().keysDown.contains(key); }
+    // Notches the mouse wheel turned this frame, positive away from the player.
+    static float mouseWheel() { return State().wheel; }
 
     // Fed by the backend at the start of each frame.
     static void BeginFrame();
@@ -34,6 +36,7 @@ class Input {
     static void PointerMove(Vec2 position);
     static void PointerUp(Vec2 position);
     static void KeyDown(const std::string& key);
+    static void Wheel(float notches);
     static void Reset();
 
   private:
@@ -44,6 +47,7 @@ class Input {
         Vec2 position;
         std::vector<Touch> touches;
         std::set<std::string> keysDown;
+        float wheel = 0;
     };
     static InputState& State();
 };

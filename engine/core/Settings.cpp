@@ -55,6 +55,10 @@ void Settings::Load(const std::filesystem::path& defaults, const std::filesystem
     Values().update(ReadObject(overrides));
 }
 
+void Settings::Overlay(const std::filesystem::path& overrides) {
+    Values().update(ReadObject(overrides));
+}
+
 void Settings::Set(const std::string& key, nlohmann::json value) {
     Values()[key] = std::move(value);
 }

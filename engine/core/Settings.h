@@ -12,6 +12,8 @@ namespace engine {
 class Settings {
   public:
     static void Load(const std::filesystem::path& defaults, const std::filesystem::path& overrides);
+    // Lays a further file over what is loaded, key by key, for this run only.
+    static void Overlay(const std::filesystem::path& overrides);
     static void Set(const std::string& key, nlohmann::json value);
 
     static bool Has(const std::string& key);

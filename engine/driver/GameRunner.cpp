@@ -80,6 +80,13 @@ std::string StartRun(const LaunchOptions& options, const GameDefinition& game) {
         return failure;
     }
     Settings::Load(Paths::AssetsDir() / "settings.json", Paths::DataDir() / "settings.json");
+    if (options.settings) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(*options.settings, error)) {
+            return "cannot read the settings file " + options.settings->string();
+        }
+        Settings::Overlay(*options.settings);
+    }
     Random::Seed(options.seed.value_or(std::random_device{}()));
     Time::Reset();
     DeviceClock::ClearOverride();

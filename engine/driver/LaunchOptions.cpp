@@ -11,6 +11,7 @@ const char* const kLaunchUsage =
     "\n"
     "  --data-dir DIR     keep the saves and settings.json in DIR\n"
     "  --assets DIR       read the game's assets from DIR\n"
+    "  --settings FILE    settings that override settings.json for this run only\n"
     "  --headless         no window: play the script given with --script\n"
     "  --script FILE      the play-script to run headless (- reads standard input)\n"
     "  --seed N           seed the game's random draws, for a repeatable session\n"
@@ -43,6 +44,8 @@ bool SetValued(LaunchOptions& options, std::string_view name, const std::string&
         options.dataDir = given;
     } else if (name == "--assets") {
         options.assetsDir = given;
+    } else if (name == "--settings") {
+        options.settings = given;
     } else if (name == "--script") {
         options.script = given;
     } else if (name == "--date") {
@@ -64,8 +67,8 @@ bool SetValued(LaunchOptions& options, std::string_view name, const std::string&
 }
 
 bool TakesValue(std::string_view arg) {
-    return arg == "--data-dir" || arg == "--assets" || arg == "--script" || arg == "--seed" ||
-           arg == "--date";
+    return arg == "--data-dir" || arg == "--assets" || arg == "--settings" || arg == "--script" ||
+           arg == "--seed" || arg == "--date";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ struct LaunchOptions {
     bool log = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
+    std::optional<std::filesystem::path> settings;  // laid over the data folder's, this run only
     std::optional<std::uint64_t> seed;
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<CalendarDate> date;   // the device's date from the first frame

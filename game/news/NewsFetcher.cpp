@@ -23,6 +23,14 @@ void NewsFetcher::Start() {
 
 engine::Routine NewsFetcher::StartSequence() {
     readyForNewRequest = true;
+    if (apiUrl.empty()) {
+        // No news service is set: nothing to offer and nothing to ask.
+        SetAlert(false);
+        if (newsBTN) {
+            newsBTN->SetActive(false);
+        }
+        co_return;
+    }
     co_await engine::WaitEndOfFrame();
     CheckUpdates();
     SetAlert(false);
@@ -45,6 +53,9 @@ engine::Routine NewsFetcher::StartSequence() {
 }
 
 void NewsFetcher::CheckUpdates() {
+    if (apiUrl.empty()) {
+        return;
+    }
     engine::Ref<NewsFetcher> self = engine::RefTo(this);
     Post(true)->OnDone([self](const engine::WebRequest& request) {
         if (self) {
@@ -77,8 +88,12 @@ void NewsFetcher::OpenNewsUI() {
     readyForNewRequest = false;
 }
 
+// With no service set this fails as an unreachable one does, without asking.
 void NewsFetcher::Fetch() {
     requesting = true;
+    if (apiUrl.empty()) {
+        return;
+    }
     engine::Ref<NewsFetcher> self = engine::RefTo(this);
     Post(false)->OnDone([self](const engine::WebRequest& request) {
         if (self) {
@@ -115,9 +130,13 @@ engine::Routine NewsFetcher::ShowEntry() {
         engine::Log::Error("NewsFetcher: no news-entry template or ItemsTransform to show it in");
         co_return;
     }
-    engine::GameObject& entry = engine::Instantiate(newsEntryTemplate, ItemsTransform.get());
-    entry.rect().anchoredPosition = {0, 0};
-    NewsItem* item = entry.GetComponent<NewsItem>();
+    // One entry, made on the first showing and filled again on later ones.
+    if (!entry_) {
+        engine::GameObject& made = engine::Instantiate(newsEntryTemplate, ItemsTransform.get());
+        made.rect().anchoredPosition = {0, 0};
+        entry_ = engine::RefTo(&made);
+    }
+    NewsItem* item = entry_->GetComponent<NewsItem>();
     if (item && item->blogShortDescription) {
         const bool hasPost = response && response->data.blog;
         item->blogShortDescription->text =

@@ -48,6 +48,8 @@ class NewsFetcher : public engine::Component {
     void OnFetched(const engine::WebRequest& request);
     void SetAlert(bool lit);
     std::shared_ptr<engine::WebRequest> Post(bool checkOnly);
+
+    engine::Ref<engine::GameObject> entry_;  // the panel's one entry, once shown
 };
 
 }  // namespace game

@@ -24,11 +24,19 @@ void Read(const json& object, const char* name, std::string& into) {
     }
 }
 
+// Large numbers arrive unsigned; read as signed they would wrap (2^64 - 1 becomes -1).
+bool FitsInt32(const json& value) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    if (value.is_number_unsigned()) {
+        return value.get<std::uint64_t>() <= std::uint64_t(Limits::max());
+    }
+    return value.is_number_integer() && value.get<std::int64_t>() >= Limits::min() &&
+           value.get<std::int64_t>() <= Limits::max();
+}
+
 void Read(const json& object, const char* name, std::int32_t& into) {
     if (const json* value = Member(object, name)) {
-        using Limits = std::numeric_limits<std::int32_t>;
-        if (!value->is_number_integer() || value->get<long long>() < Limits::min() ||
-            value->get<long long>() > Limits::max()) {
+        if (!FitsInt32(*value)) {
             throw std::runtime_error(std::string("member ") + name + " is not a 32-bit integer");
         }
         into = value->get<std::int32_t>();

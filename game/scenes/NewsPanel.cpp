@@ -1,7 +1,9 @@
 #include "game/scenes/NewsPanel.h"
 
 #include "engine/core/Settings.h"
+#include "engine/net/Url.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollingText.h"
 #include "engine/ui/SortingGroup.h"
 #include "game/lang/LANGTextUIs.h"
 #include "game/news/NewsFetcher.h"
@@ -36,8 +38,10 @@ engine::Template EntryTemplate() {
         Rounded(entry, Color::Rgb(0x000000, 0.22f), 40);
         auto& item = entry.AddComponent<NewsItem>();
         GameObject& text = Node("blogShortDescription", &entry, {0.5f, 0.5f}, {0, 0}, {800, 1100});
-        item.blogShortDescription = engine::RefTo(
-            &Text(text, "", 44, palette::kCream, engine::Alignment::UpperLeft, false));
+        auto& post = text.AddComponent<engine::ScrollingText>();
+        post.fontSize = 44;
+        post.color = palette::kCream;
+        item.blogShortDescription = engine::RefTo<engine::Label>(&post);
         return entry;
     };
 }
@@ -64,7 +68,7 @@ GameObject& Panel(NewsFetcher& fetcher, LANGTextUIs& labels) {
 
 NewsFetcher& NewsPanel(LANGTextUIs& labels) {
     auto& fetcher = GameObject::Create("NewsFetcher").AddComponent<NewsFetcher>();
-    fetcher.apiUrl = engine::Settings::GetString("newsHost") + "/quondrel/";
+    fetcher.apiUrl = engine::JoinUrl(engine::Settings::GetString("newsHost"), "/quondrel/");
     GameObject& panel = Panel(fetcher, labels);
     engine::Button& button = CaptionButton("OpenNewsUI", nullptr, {0, 1}, {90, -560}, {130, 130},
                                            "", palette::kSky, [&fetcher, &panel] {

@@ -2,8 +2,9 @@
 //
 //   glimbo-services --port P --data DIR [--host ADDRESS]
 //
-// Listens on 127.0.0.1 unless --host says otherwise. Point the game at it with a
-// settings.json in the game's data folder, for example {"newsHost": "http://127.0.0.1:P"}.
+// Listens on 127.0.0.1 unless --host says otherwise; --port 0 takes a free port. The first
+// line printed ends with the address it serves. Point the game at it with a settings.json
+// in the game's data folder, for example {"newsHost": "http://127.0.0.1:P"}.
 
 #include <httplib.h>
 
@@ -27,7 +28,7 @@ struct Options {
 
 bool ParsePort(std::string_view text, int& port) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    return error == std::errc() && end == text.data() + text.size() && port > 0 && port < 65536;
+    return error == std::errc() && end == text.data() + text.size() && port >= 0 && port < 65536;
 }
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -46,7 +47,7 @@ bool Parse(int argc, char** argv, Options& options) {
             return false;
         }
     }
-    return argc % 2 == 1 && options.port > 0 && !options.data.empty();
+    return argc % 2 == 1 && options.port >= 0 && !options.data.empty();
 }
 
 }  // namespace
@@ -63,12 +64,15 @@ int main(int argc, char** argv) {
     }
     services_tool::ServicesServer server;
     services_tool::AddServiceRoutes(server, options.data);
-    std::cout << "glimbo-services: serving " << options.data << " on http://" << options.host << ":"
-              << options.port << std::endl;
-    if (!server.listen(options.host, options.port)) {
+    const int port = options.port == 0
+                         ? server.bind_to_any_port(options.host)
+                         : (server.bind_to_port(options.host, options.port) ? options.port : -1);
+    if (port <= 0) {
         std::cerr << "glimbo-services: cannot listen on " << options.host << ":" << options.port
                   << "\n";
         return 1;
     }
-    return 0;
+    std::cout << "glimbo-services: serving " << options.data << " on http://" << options.host << ":"
+              << port << std::endl;
+    return server.listen_after_bind() ? 0 : 1;
 }

@@ -202,6 +202,12 @@ void SdlBackend::Handle(const SDL_Event& event, bool& running) {
             if (event.motion.which != SDL_TOUCH_MOUSEID)
                 Input::PointerMove(ToCanvas(float(event.motion.x), float(event.motion.y)));
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID)
+                Input::Wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                 ? -event.wheel.preciseY
+                                 : event.wheel.preciseY);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {

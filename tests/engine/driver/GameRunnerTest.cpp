@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
 
 namespace engine {
 namespace {
@@ -31,6 +34,40 @@ TEST(GameRunnerTest, ADataFolderThatCannotBeCreatedIsRefusedWithAClearMessage) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.errors, "glimbo: cannot create the data folder " + (file / "data").string() +
                                  ": Not a directory\n");
+}
+
+// A scene with one object named after two settings.
+GameDefinition SettingsGame() {
+    return {"runner-test", "glimbo-tests", "named", [] {
+                SceneManager::Register("named", [] {
+                    GameObject::Create(Settings::GetString("first") + "_" +
+                                       Settings::GetString("second"));
+                });
+            }};
+}
+
+TEST(GameRunnerTest, ASettingsFileIsLaidOverTheDataFoldersForThisRunOnly) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("glimbo-settings-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "data");
+    const std::string players = R"({"first": "player", "second": "kept"})";
+    std::ofstream(dir / "data" / "settings.json") << players;
+    std::ofstream(dir / "run.json") << R"({"first": "run"})";
+    LaunchOptions options;
+    options.headless = true;
+    options.dataDir = dir / "data";
+    options.settings = dir / "run.json";
+    const ScriptResult result = RunScript("active run_kept\n", options, SettingsGame());
+    EXPECT_EQ(result.output, "run_kept: true\n") << result.errors;
+    std::ifstream kept(dir / "data" / "settings.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), players);
+
+    options.settings = dir / "missing.json";
+    const ScriptResult missing = RunScript("frames 1\n", options, SettingsGame());
+    fs::remove_all(dir);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.errors,
+              "glimbo: cannot read the settings file " + (dir / "missing.json").string() + "\n");
 }
 
 }  // namespace

@@ -1,17 +1,24 @@
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/driver/PlayScript.h"
 #include "engine/net/Web.h"
+#include "engine/ui/ScrollingText.h"
+#include "engine/ui/TextureCache.h"
 #include "game/news/NewsFetcher.h"
+#include "tests/app/ChildProcess.h"
 #include "tests/engine/RealTimeDeadline.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/game/LiveSession.h"
@@ -32,8 +39,8 @@ class NewsFetcherTest : public testing::LiveSession {
             [dir = servicesDir()](services_tool::ServicesServer& server) {
                 services_tool::AddServiceRoutes(server, dir);
             });
-        // The run's web client remembers the last answer, and an earlier test's request to the
-        // default hosts may still be out: let it fail first, then start every test online.
+        // The run's web client remembers the last answer, and an earlier test's request may
+        // still be out: let it end first, then start every test online.
         AwaitWeb();
         AwaitWeb(engine::Web().Probe(services_->Url("/")));
     }
@@ -70,6 +77,10 @@ class NewsFetcherTest : public testing::LiveSession {
         Run("frames 2\n");
     }
 
+  public:
+    void Shoot(const std::filesystem::path& png) { Run("shot " + png.string() + "\n"); }
+
+  protected:
     static int Entries() {
         engine::GameObject* items = engine::PlayScript::Find("ItemsTransform", true);
         return items ? int(items->children().size()) : -1;
@@ -98,20 +109,149 @@ TEST_F(NewsFetcherTest, AnUnreadPostLightsTheAlertAndStaysReadAfterARestart) {
     EXPECT_EQ(Run("active newsAlert\n"), "newsAlert: false\n");
 }
 
-TEST_F(NewsFetcherTest, ASecondPressAddsTheSameEntryWithoutAskingAgain) {
+TEST_F(NewsFetcherTest, LaterPressesShowTheSameOneEntryWithoutAskingAgain) {
     Publish({{"id", 3}, {"tag", "tappolo"}, {"blog", "Season 3 is here"}});
-    UseNewsHost(services_->Url(""));
+    UseNewsHost(services_->Url("/"));  // a trailing slash still asks for /quondrel/
     Start();
     engine::LogCapture log;
-    PressNews();
-    Run("tap CloseNews\nframes 1\n");
-    PressNews();
-    EXPECT_EQ(Entries(), 2);
+    for (int press = 0; press < 10; ++press) {
+        PressNews();
+        Run("tap CloseNews\nframes 1\n");
+    }
+    EXPECT_EQ(Entries(), 1);
+    EXPECT_EQ(Run("print blogShortDescription\n"), "blogShortDescription: Season 3 is here\n");
     int answers = 0;
     for (const auto& line : log.Lines()) {
         answers += line.text.rfind("Response: ", 0) == 0;
     }
     EXPECT_EQ(answers, 1);
+}
+
+TEST_F(NewsFetcherTest, APostThatArrivesLateReplacesTheOfflineText) {
+    std::atomic<bool> answer = false;
+    engine::test::LoopbackServer slow([&](httplib::Server& server) {
+        server.set_keep_alive_max_count(1);
+        server.Post("/quondrel/", [&](const httplib::Request& request, httplib::Response& reply) {
+            while (!answer && request.has_param("check_new") == false) {
+                std::this_thread::sleep_for(5ms);
+            }
+            reply.set_content(R"({"data": {"id": 4, "blog": "Worth the wait"}})",
+                              "application/json");
+        });
+    });
+    UseNewsHost(slow.Url(""));
+    Start();
+    Run("tap OpenNewsUI\nframes 2\ntap CloseNews\ntap OpenNewsUI\nframes 2\n");
+    EXPECT_EQ(Run("print blogShortDescription\n"),
+              "blogShortDescription: Server seems to be offline! Try again later..\n");
+    answer = true;
+    AwaitWeb();
+    Run("frames 2\n");
+    EXPECT_EQ(Entries(), 1);
+    EXPECT_EQ(Run("print blogShortDescription\n"), "blogShortDescription: Worth the wait\n");
+}
+
+TEST_F(NewsFetcherTest, WithNoNewsHostTheButtonIsGoneAndNothingIsAsked) {
+    engine::LogCapture log;
+    Launch();  // the shipped settings name no news service
+    EXPECT_EQ(engine::Web().RunningCount(), 0u);
+    Run("wait 3\n");
+    EXPECT_EQ(Run("active OpenNewsUI\nactive newsAlert\n"),
+              "OpenNewsUI: false\nnewsAlert: false\n");
+    EXPECT_EQ(engine::Web().RunningCount(), 0u);
+    EXPECT_FALSE(log.Contains("Error: "));
+}
+
+TEST_F(NewsFetcherTest, TheShippedServicesGreetANewPlayerWithAWelcomePost) {
+    const auto tool = std::filesystem::path(GLIMBO_BINARY_DIR) / "glimbo-services";
+    testing::ChildProcess services({tool.string(), "--port", "0", "--data",
+                                    (engine::Paths::AssetsDir() / "services").string()});
+    ASSERT_TRUE(services.Started());
+    const std::string printed = services.WaitForOutput("\n");
+    const std::size_t at = printed.find("http://127.0.0.1:");
+    ASSERT_NE(at, std::string::npos) << printed;
+    UseNewsHost(printed.substr(at, printed.find('\n', at) - at));
+    Start();
+    EXPECT_EQ(Run("active newsAlert\n"), "newsAlert: true\n");
+    PressNews();
+    EXPECT_THAT(Run("print blogShortDescription\n"),
+                ::testing::StartsWith("blogShortDescription: Welcome to Glimbo!\n"));
+    EXPECT_EQ(ReadSave().lastNewsID, 1);
+}
+
+// A post of many numbered lines, in a panel that shows a page of them.
+std::string NumberedLines(int count) {
+    std::string text;
+    for (int line = 0; line < count; ++line) {
+        text += "line " + std::to_string(line) + "\n";
+    }
+    return text;
+}
+
+TEST_F(NewsFetcherTest, ALongPostShowsAPageAndScrollsByDragAndKeys) {
+    Publish({{"id", 8}, {"tag", "tappolo"}, {"blog", NumberedLines(5000)}});
+    UseNewsHost(services_->Url(""));
+    Start();
+    PressNews();
+    engine::GameObject* post = engine::PlayScript::Find("blogShortDescription", true);
+    auto* text = post ? post->GetComponent<engine::ScrollingText>() : nullptr;
+    ASSERT_NE(text, nullptr);
+    const std::size_t page = text->pageLines();
+    ASSERT_GT(page, 10u);
+    EXPECT_EQ(text->firstLine(), 0u);
+
+    Run("key pagedown\nkey down\n");
+    EXPECT_EQ(text->firstLine(), page);
+    Run("key up\nkey up\n");
+    EXPECT_EQ(text->firstLine(), page - 2);
+    Run("key end\n");
+    EXPECT_EQ(text->firstLine(), 5001 - page)
+        << "the last page is full: 5000 lines and an empty one";
+    Run("key pagedown\n");
+    EXPECT_EQ(text->firstLine(), 5001 - page);
+    Run("key home\n");
+    EXPECT_EQ(text->firstLine(), 0u);
+
+    // Dragging the text up by five lines' height brings five more lines into view.
+    std::istringstream where(Run("where blogShortDescription\n"));
+    std::string name;
+    float x = 0, y = 0, w = 0, h = 0;
+    where >> name >> x >> y >> w >> h;
+    const float lineHeight = h / page;
+    const float middle = x + w / 2;
+    Run("swipe " + std::to_string(middle) + " " + std::to_string(y + 100) + " " +
+        std::to_string(middle) + " " + std::to_string(y + 100 + 5 * lineHeight) + "\n");
+    EXPECT_EQ(text->firstLine(), 5u);
+}
+
+// The panel's text box holds about 21 lines of print.
+constexpr std::uint64_t kMostLinesOnAPage = 30;
+
+// Textures a screenshot of the main scene with the news open makes.
+std::uint64_t TexturesForAShot(NewsFetcherTest& test, const std::filesystem::path& png) {
+    const std::uint64_t before = engine::TextureCache::Get().created();
+    test.Shoot(png);
+    return engine::TextureCache::Get().created() - before;
+}
+
+TEST_F(NewsFetcherTest, ALongPostIsDrawnForWhatCanBeSeenOnly) {
+    Publish({{"id", 1}, {"tag", "tappolo"}, {"blog", "A short post"}});
+    UseNewsHost(services_->Url(""));
+    Start();
+    PressNews();
+    const std::uint64_t shortPost = TexturesForAShot(*this, dataDir_ / "short.png");
+    TearDown();
+
+    // 128 KB of words, and one word longer than a line.
+    std::string words;
+    while (words.size() < 128 * 1024) {
+        words += "glimbos grow on trees in the orchard ";
+    }
+    Publish({{"id", 2}, {"tag", "tappolo"}, {"blog", std::string(300, 'w') + " " + words}});
+    Start();
+    PressNews();
+    const std::uint64_t longPost = TexturesForAShot(*this, dataDir_ / "long.png");
+    EXPECT_LE(longPost, shortPost + kMostLinesOnAPage);
 }
 
 TEST_F(NewsFetcherTest, AnUnreachableServiceShowsTheOfflineTextAndKeepsTheSave) {
@@ -183,6 +323,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"IdIsText", [](auto& r) { Json(r, R"({"data": {"id": "7", "blog": "x"}})"); },
                   "Failed to parse JSON: "},
         BadAnswer{"BlogIsNumber", [](auto& r) { Json(r, R"({"data": {"id": 7, "blog": 5}})"); },
+                  "Failed to parse JSON: "},
+        BadAnswer{
+            "IdAllOnesIn64Bits",
+            [](auto& r) { Json(r, R"({"data": {"id": 18446744073709551615, "blog": "x"}})"); },
+            "Failed to parse JSON: "},
+        BadAnswer{
+            "IdWrapsToInt32Min",
+            [](auto& r) { Json(r, R"({"data": {"id": 18446744071562067968, "blog": "x"}})"); },
+            "Failed to parse JSON: "},
+        BadAnswer{"IdIsFraction", [](auto& r) { Json(r, R"({"data": {"id": 7.0, "blog": "x"}})"); },
                   "Failed to parse JSON: "},
         BadAnswer{"IdBeyond32Bits",
                   [](auto& r) { Json(r, R"({"data": {"id": 4294967296, "blog": "x"}})"); },

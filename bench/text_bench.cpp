@@ -1,0 +1,65 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/ui/Fonts.h"
+#include "engine/ui/WrappedLines.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kNewsFontSize = 44;
+constexpr float kNewsWidth = 770;
+constexpr std::size_t kPage = 21;
+
+std::string Post(std::size_t bytes) {
+    std::string post;
+    while (post.size() < bytes) {
+        post += "Glimbos grow on trees in the orchard, and every level adds one to a tap. ";
+    }
+    post.resize(bytes);
+    return post;
+}
+
+WrappedLines NewsLines(const std::string& post) {
+    return WrappedLines(post, kNewsWidth, [](std::string_view piece) {
+        return Fonts::Get().Measure(piece, kNewsFontSize, false).x;
+    });
+}
+
+// Opening a post: the first page of a post of range(0) bytes.
+void BM_LongPostFirstPage(benchmark::State& state) {
+    const std::string post = Post(state.range(0));
+    for (auto _ : state) {
+        WrappedLines lines = NewsLines(post);
+        benchmark::DoNotOptimize(lines.Lines(0, kPage));
+    }
+}
+BENCHMARK(BM_LongPostFirstPage)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+
+// Paging down through a post, page after page, as the Page Down key does.
+void BM_LongPostPageDown(benchmark::State& state) {
+    const std::string post = Post(1 << 20);
+    WrappedLines lines = NewsLines(post);
+    std::size_t first = 0;
+    for (auto _ : state) {
+        if (lines.Lines(first, kPage).size() < kPage) {
+            first = 0;
+        }
+        first += kPage;
+    }
+}
+BENCHMARK(BM_LongPostPageDown)->Unit(benchmark::kMicrosecond);
+
+// The End key: the whole post laid out, once.
+void BM_LongPostWholeLayout(benchmark::State& state) {
+    const std::string post = Post(state.range(0));
+    for (auto _ : state) {
+        WrappedLines lines = NewsLines(post);
+        benchmark::DoNotOptimize(lines.Count());
+    }
+}
+BENCHMARK(BM_LongPostWholeLayout)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
