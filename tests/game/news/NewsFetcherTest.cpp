@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Paths.h"
 #include "engine/driver/PlayScript.h"
 #include "engine/net/Web.h"
 #include "engine/ui/ScrollingText.h"
