@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -53,11 +54,22 @@ int WriteAll(int fd, std::span<const std::byte> bytes) {
     return 0;
 }
 
-int WriteAndFlush(const std::filesystem::path& temporary, std::span<const std::byte> bytes) {
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.get() < 0) {
-        return errno;
+// A temporary file beside `path` that no other writer uses: the name holds this process's
+// id and a count, and a name that is taken (left by a process that died) is passed over.
+// Returns the open file, or -1 with errno set.
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    static std::atomic<unsigned> count{0};
+    while (true) {
+        temporary = path;
+        temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
     }
+}
+
+int WriteAndFlush(FileDescriptor& file, std::span<const std::byte> bytes) {
     if (const int error = WriteAll(file.get(), bytes)) {
         return error;
     }
@@ -83,9 +95,12 @@ void FlushFolder(const std::filesystem::path& path) {
 }  // namespace
 
 void Write(const std::filesystem::path& path, std::span<const std::byte> bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    if (const int error = WriteAndFlush(temporary, bytes)) {
+    std::filesystem::path temporary;
+    FileDescriptor file(CreateTemporary(path, temporary));
+    if (file.get() < 0) {
+        Fail("could not write", path, errno);
+    }
+    if (const int error = WriteAndFlush(file, bytes)) {
         ::unlink(temporary.c_str());
         Fail("could not write", path, error);
     }

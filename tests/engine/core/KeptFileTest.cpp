@@ -1,5 +1,6 @@
 #include "engine/core/KeptFile.h"
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -147,7 +148,7 @@ TEST_F(KeptFileTest, AFailedWriteLeavesTheOldFileAndTheNextOneTriesAgain) {
 // neither a hard link nor a rename can set the file aside, whoever runs the test.
 TEST_F(KeptFileTest, AnUnreadableFileThatCannotBeMovedIsLeftAloneAndNeverWrittenOver) {
     path_ = folder_ / (std::string(247, 'x') + ".dat");
-    Put(path_, "broken");
+    std::ofstream(path_) << "broken";  // too long a name for a temporary file beside it
     KeptFile file = Kept();
     const KeptFile::Loaded loaded = Load(file);
     EXPECT_TRUE(loaded.unreadable);
