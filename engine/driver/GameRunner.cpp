@@ -9,6 +9,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/DeviceClock.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -31,8 +32,10 @@ std::string UseDataDir(const std::filesystem::path& dir) {
     }
 }
 
-// Returns what stops the game from starting, or nothing.
-std::string Prepare(const LaunchOptions& options, const GameDefinition& game) {
+// Returns what stops the game from starting, or nothing. A second copy on one data folder
+// would overwrite the first one's saves, so it stops here, before it writes anything; `lock`
+// keeps the folder for this session.
+std::string Prepare(const LaunchOptions& options, const GameDefinition& game, FolderLock& lock) {
     Log::SetEcho(options.log ? LogLevel::Info : LogLevel::Warning, options.log);
     if (options.assetsDir) {
         Paths::SetAssetsDir(*options.assetsDir);
@@ -41,6 +44,10 @@ std::string Prepare(const LaunchOptions& options, const GameDefinition& game) {
         options.dataDir ? *options.dataDir : Paths::PlatformDataDir(game.org, game.title));
     if (!failure.empty()) {
         return failure;
+    }
+    if (!lock.Take(Paths::DataDir())) {
+        return "the game is already open with the data folder " + Paths::DataDir().string() +
+               "; close it first";
     }
     Settings::Load(Paths::AssetsDir() / "settings.json", Paths::DataDir() / "settings.json");
     Random::Seed(options.seed.value_or(std::random_device{}()));
@@ -103,7 +110,8 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         return 0;
     }
     QuitSignal::Install();
-    if (const std::string failure = Prepare(*options, game); !failure.empty()) {
+    FolderLock lock;
+    if (const std::string failure = Prepare(*options, game, lock); !failure.empty()) {
         std::cerr << "glimbo: " << failure << "\n";
         if (!options->headless) {
             SdlBackend::ShowError(game.title, "The game cannot start: " + failure + ".");
@@ -117,7 +125,8 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
 
 ScriptResult RunScript(const std::string& script, const LaunchOptions& options,
                        const GameDefinition& game) {
-    if (std::string failure = Prepare(options, game); !failure.empty()) {
+    FolderLock lock;
+    if (std::string failure = Prepare(options, game, lock); !failure.empty()) {
         return {1, "", "glimbo: " + failure + "\n"};
     }
     std::istringstream in(script);
