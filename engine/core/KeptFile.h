@@ -14,8 +14,9 @@
 namespace engine {
 
 // A file of the player's that must never be lost: written crash-safely, its last good
-// versions kept beside it as "NAME.1" (newest) to "NAME.N", and a file that cannot be read
-// set aside, never overwritten, with the newest readable backup read in its place.
+// versions kept beside it as "NAME.1" (newest) to "NAME.N" ("NAME.0" while a new one is
+// written), and a file that cannot be read set aside, never overwritten, with the newest
+// readable backup read in its place.
 class KeptFile {
   public:
     // Writes the whole file; throws std::system_error and leaves the old one on failure.
@@ -29,6 +30,8 @@ class KeptFile {
         // Game time in seconds; backups are at most one interval apart by it.
         std::function<double()> clock = &Time::unscaledTime;
         Writer writer = &AtomicFile::Write;
+        // A larger file is unreadable, refused before it is read.
+        std::size_t maxSize = AtomicFile::kMaxReadSize;
     };
 
     enum class Source { Nothing, File, Backup };
@@ -66,7 +69,8 @@ class KeptFile {
     bool Unchanged(std::span<const std::byte> bytes) const;
     bool BackupDue();
     void Backup();
-    bool ShiftBackups();
+    bool NewestBackupHolds(std::span<const std::byte> bytes) const;
+    void ShiftBackups();
 
     std::filesystem::path path_;
     Options options_;

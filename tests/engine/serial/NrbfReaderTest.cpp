@@ -244,6 +244,63 @@ TEST(NrbfReaderTest, RejectsCyclesAndDeepNesting) {
     EXPECT_THROW(ReadNrbf(chain.bytes()), FormatError);
 }
 
+// Streams that a real save never comes near are refused as soon as they pass what one
+// holds, whatever follows: the stream here goes on well-formed after the point of refusal.
+TEST(NrbfReaderTest, RefusesFloodsOfRecordsAndMemoryEarly) {
+    Stream strings;
+    strings.Header();
+    for (int id = 2; id < 20000; ++id) {
+        strings.String(id, "");
+    }
+    strings.End();
+
+    // One class of 400,000 members takes some 40 MB once read, from 1.2 MB of stream.
+    constexpr int kMembers = 400000;
+    Stream members;
+    members.Header().Library(2).Byte(5).I32(1).Text("Wide").I32(kMembers);
+    for (int i = 0; i < kMembers; ++i) {
+        members.Text("");
+    }
+    for (int i = 0; i < kMembers; ++i) {
+        members.Byte(0);
+    }
+    for (int i = 0; i < kMembers; ++i) {
+        members.Byte(1);  // Boolean
+    }
+    members.I32(2);
+    for (int i = 0; i < kMembers; ++i) {
+        members.Byte(0);
+    }
+    members.End();
+
+    Stream large;
+    large.Header()
+        .Library(2)
+        .Class(1, 2, {kStringMember})
+        .Byte(6)
+        .I32(3)
+        .Bytes({0x80, 0x80, 0x80, 0x02});
+    for (int i = 0; i < (4 << 20); ++i) {
+        large.Byte('x');
+    }
+    large.End();
+
+    const BadStream kCases[] = {
+        {"20,000 empty strings", strings, "more than 8192 records"},
+        {"a class of 400,000 members", members, "records taking more than 32 MiB"},
+        {"over 4 MiB", large, "more than the 4 MiB"},
+    };
+    for (const BadStream& bad : kCases) {
+        try {
+            ReadNrbf(bad.stream.bytes());
+            ADD_FAILURE() << bad.what << ": read";
+        } catch (const FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find(bad.message), std::string::npos)
+                << bad.what << ": " << error.what();
+        }
+    }
+}
+
 TEST(NrbfReaderTest, IgnoresBytesAfterTheMessageEnd) {
     Stream stream;
     stream.Header()
