@@ -9,14 +9,14 @@
 namespace engine::nrbf {
 
 // Limits that keep a hostile stream from exhausting the stack, memory or time. A real save
-// is a few kilobytes of about a hundred records; its one large part can be the item list's
-// capacity, up to kMaxArraySlots. A stream past any limit is refused as soon as it passes
-// it, not once it has been read whole.
+// is a few kilobytes of about a hundred records: nine shop items in a list of capacity 16,
+// numbers of a few words. A stream past any limit is refused as soon as it passes it, not
+// once it has been read whole.
 inline constexpr int kMaxDepth = 32;                    // nested objects, inline or by reference
-inline constexpr std::size_t kMaxArraySlots = 1 << 20;  // all array elements of one stream
+inline constexpr std::size_t kMaxArraySlots = 1 << 16;  // all array elements of one stream
 inline constexpr std::size_t kMaxStreamBytes = 4 << 20;
 inline constexpr std::size_t kMaxRecords = 1 << 13;       // libraries, objects, strings and arrays
-inline constexpr std::size_t kMaxRecordBytes = 32 << 20;  // memory the records read may take
+inline constexpr std::size_t kMaxRecordBytes = 16 << 20;  // memory the records read may take
 
 // Whether a stream may name a library so: the one rule for reading and writing saves.
 bool IsReadableLibraryName(std::string_view name);

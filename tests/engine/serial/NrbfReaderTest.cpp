@@ -140,7 +140,7 @@ TEST(NrbfReaderTest, RejectsMalformedStreamsClearly) {
              .Text("C")
              .I32(2)
              .End(),
-         "more than 1048576 elements"},
+         "more than 65536 elements"},
         {"primitive and object arrays past one budget",
          Stream()
              .Header()
@@ -149,19 +149,19 @@ TEST(NrbfReaderTest, RejectsMalformedStreamsClearly) {
              .I32(2)
              .Byte(0)
              .I32(1)
-             .I32(1 << 20)
+             .I32(1 << 16)
              .Byte(4)
              .Text("C")
              .I32(2)
              .Byte(14)
-             .I32(1 << 20)
+             .I32(1 << 16)
              .Byte(15)
              .I32(3)
              .I32(1)
              .Byte(15)
              .I32(7)
              .End(),
-         "more than 1048576 elements"},
+         "more than 65536 elements"},
         {"null run past the array end",
          Stream()
              .Header()
@@ -287,7 +287,7 @@ TEST(NrbfReaderTest, RefusesFloodsOfRecordsAndMemoryEarly) {
 
     const BadStream kCases[] = {
         {"20,000 empty strings", strings, "more than 8192 records"},
-        {"a class of 400,000 members", members, "records taking more than 32 MiB"},
+        {"a class of 400,000 members", members, "records taking more than 16 MiB"},
         {"over 4 MiB", large, "more than the 4 MiB"},
     };
     for (const BadStream& bad : kCases) {
