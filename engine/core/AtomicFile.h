@@ -14,6 +14,10 @@ namespace engine::AtomicFile {
 // and std::system_error says what went wrong.
 void Write(const std::filesystem::path& path, std::span<const std::byte> bytes);
 
+// Removes the temporary files that writers of `path` killed mid-write left beside it. Only
+// for a file no other process is writing: its write would then fail.
+void RemoveLeftovers(const std::filesystem::path& path);
+
 inline constexpr std::size_t kMaxReadSize = 64 << 20;
 
 // The whole file. Throws std::system_error when it cannot be read, and also when it is

@@ -29,6 +29,8 @@ std::filesystem::path KeptFile::BackupPath(int number) const {
 }
 
 KeptFile::Loaded KeptFile::Load(const Reader& read) {
+    AtomicFile::RemoveLeftovers(path_);
+    AtomicFile::RemoveLeftovers(BackupPath(0));
     Loaded loaded;
     onDisk_.reset();
     unreadableInPlace_ = false;

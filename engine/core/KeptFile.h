@@ -49,6 +49,8 @@ class KeptFile {
 
     // Reads the file, or when it cannot be read, sets it aside and reads the backups newest
     // first until one can be read. A missing file reads nothing and touches no backup.
+    // Temporary files that a killed writer left are removed first: no other process may be
+    // writing this file then.
     Loaded Load(const Reader& read);
 
     // Replaces the file, first copying the good file it replaces to the backups when one is

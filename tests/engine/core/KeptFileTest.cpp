@@ -48,7 +48,7 @@ class KeptFileTest : public testing::FileFolderTest {
     }
 
     void Put(const fs::path& path, std::string_view text) { AtomicFile::Write(path, Bytes(text)); }
-    fs::path Backup(int number) const { return path_.string() + "." + std::to_string(number); }
+    std::string Backup(int number) const { return path_.string() + "." + std::to_string(number); }
 
     double now_ = 0;
     int writes_ = 0;
@@ -119,6 +119,24 @@ TEST_F(KeptFileTest, AnUnreadableFileIsSetAsideAndTheNewestReadableBackupIsRead)
     file.Write(Bytes("good again"));
     EXPECT_EQ(Text(path_), "good again");
     EXPECT_EQ(Text(Backup(2)), "good older") << "no good file was replaced, so none is backed up";
+}
+
+// Each write has a temporary file of its own, so one left by a kill mid-write is never
+// reused: the next launch clears it away.
+TEST_F(KeptFileTest, ALoadRemovesTemporaryFilesThatKilledWritersLeft) {
+    Put(path_, "good");
+    Put(Backup(1), "good older");
+    const fs::path left[] = {path_.string() + ".tmp-4242-0", Backup(0) + ".tmp-4242-1"};
+    for (const fs::path& temporary : left) {
+        std::ofstream(temporary) << "half a sa";
+    }
+    KeptFile file = Kept();
+    Load(file);
+    for (const fs::path& temporary : left) {
+        EXPECT_FALSE(fs::exists(temporary)) << temporary;
+    }
+    EXPECT_EQ(Text(path_), "good");
+    EXPECT_EQ(Text(Backup(1)), "good older");
 }
 
 TEST_F(KeptFileTest, WithNoReadableBackupNothingIsRead) {
