@@ -28,9 +28,9 @@ FolderLock::~FolderLock() {
     }
 }
 
-// Not inherited by programs the game starts (a browser), which could outlive it.
 bool FolderLock::Take(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kLockName;
+    // Closed on exec: a program the game starts (a browser) could outlive it, lock and all.
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
