@@ -30,7 +30,7 @@ class HeadlessGame {
         options.seed = 1;
         options.date = date;
         engine::GameDefinition game = game::GlimboGame();
-        engine::StartRun(options, game);
+        engine::StartRun(options, game, lock_);
         engine::Log::SetEcho(engine::LogLevel::Error, false);
         app_ = std::make_unique<engine::Application>(std::make_unique<engine::HeadlessBackend>());
         engine::SceneManager::LoadScene(game.firstScene);
@@ -59,6 +59,7 @@ class HeadlessGame {
         app_->RunFrame();
     }
 
+    engine::FolderLock lock_;
     std::unique_ptr<engine::Application> app_;
 };
 

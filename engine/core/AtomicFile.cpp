@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -53,11 +54,31 @@ int WriteAll(int fd, std::span<const std::byte> bytes) {
     return 0;
 }
 
-int WriteAndFlush(const std::filesystem::path& temporary, std::span<const std::byte> bytes) {
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.get() < 0) {
-        return errno;
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path();
+    return folder.empty() ? "." : folder;
+}
+
+std::string TemporaryPrefix(const std::filesystem::path& path) {
+    return path.filename().string() + ".tmp-";
+}
+
+// A temporary file beside `path` that no other writer uses: the name holds this process's
+// id and a count, and a name that is taken (left by a process that died) is passed over.
+// Returns the open file, or -1 with errno set.
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    static std::atomic<unsigned> count{0};
+    while (true) {
+        temporary = FolderOf(path) / (TemporaryPrefix(path) + std::to_string(::getpid()) + "-" +
+                                      std::to_string(count++));
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
     }
+}
+
+int WriteAndFlush(FileDescriptor& file, std::span<const std::byte> bytes) {
     if (const int error = WriteAll(file.get(), bytes)) {
         return error;
     }
@@ -65,11 +86,6 @@ int WriteAndFlush(const std::filesystem::path& temporary, std::span<const std::b
         return errno;
     }
     return file.Close();
-}
-
-std::filesystem::path FolderOf(const std::filesystem::path& path) {
-    const std::filesystem::path folder = path.parent_path();
-    return folder.empty() ? "." : folder;
 }
 
 void FlushFolder(const std::filesystem::path& path) {
@@ -83,9 +99,12 @@ void FlushFolder(const std::filesystem::path& path) {
 }  // namespace
 
 void Write(const std::filesystem::path& path, std::span<const std::byte> bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    if (const int error = WriteAndFlush(temporary, bytes)) {
+    std::filesystem::path temporary;
+    FileDescriptor file(CreateTemporary(path, temporary));
+    if (file.get() < 0) {
+        Fail("could not write", path, errno);
+    }
+    if (const int error = WriteAndFlush(file, bytes)) {
         ::unlink(temporary.c_str());
         Fail("could not write", path, error);
     }
@@ -95,6 +114,18 @@ void Write(const std::filesystem::path& path, std::span<const std::byte> bytes) 
         Fail("could not replace", path, error);
     }
     FlushFolder(path);
+}
+
+void RemoveLeftovers(const std::filesystem::path& path) {
+    const std::string prefix = TemporaryPrefix(path);
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(FolderOf(path), error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().filename().string().starts_with(prefix)) {
+            std::error_code ignored;  // gone meanwhile, or not ours to remove: no harm either way
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
 }
 
 std::vector<std::byte> Read(const std::filesystem::path& path, std::size_t maxSize) {

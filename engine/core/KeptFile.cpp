@@ -29,6 +29,8 @@ std::filesystem::path KeptFile::BackupPath(int number) const {
 }
 
 KeptFile::Loaded KeptFile::Load(const Reader& read) {
+    AtomicFile::RemoveLeftovers(path_);
+    AtomicFile::RemoveLeftovers(BackupPath(0));
     Loaded loaded;
     onDisk_.reset();
     unreadableInPlace_ = false;
@@ -47,7 +49,7 @@ KeptFile::Loaded KeptFile::Load(const Reader& read) {
 
 bool KeptFile::ReadInto(const fs::path& path, const Reader& read, std::string& why) {
     try {
-        std::vector<std::byte> bytes = AtomicFile::Read(path);
+        std::vector<std::byte> bytes = AtomicFile::Read(path, options_.maxSize);
         read(bytes);
         if (path == path_) {
             onDisk_ = std::move(bytes);
@@ -134,21 +136,39 @@ bool KeptFile::BackupDue() {
 }
 
 // Backups are a second chance, not the save: a failure is logged and the save goes on.
-// A failing disk is tried again an interval later, not at every save.
+// A failing disk is tried again an interval later, not at every save. The new backup is
+// written whole before the older ones move up, so a full disk costs none of them, and a
+// file the newest backup holds already is not kept twice.
+// A kept copy is that whole backup already: the older ones only move up behind it.
 void KeptFile::Backup() {
-    if (!ShiftBackups()) {
+    if (options_.keepCopy) {
+        ShiftBackups();
+        return;
+    }
+    if (NewestBackupHolds(*onDisk_)) {
         return;
     }
     try {
-        options_.writer(BackupPath(1), *onDisk_);
+        options_.writer(BackupPath(0), *onDisk_);
     } catch (const std::exception& error) {
         Log::Warning("Could not back up " + path_.string() + ": " + error.what());
+        return;
+    }
+    ShiftBackups();
+}
+
+bool KeptFile::NewestBackupHolds(std::span<const std::byte> bytes) const {
+    try {
+        const std::vector<std::byte> newest = AtomicFile::Read(BackupPath(1), options_.maxSize);
+        return std::equal(bytes.begin(), bytes.end(), newest.begin(), newest.end());
+    } catch (const std::exception&) {
+        return false;
     }
 }
 
-// The oldest backup makes room; every other one moves one number up.
-bool KeptFile::ShiftBackups() {
-    for (int number = options_.backups - 1; number >= 1; --number) {
+// The oldest backup makes room; every other one moves one number up, the new one to 1.
+void KeptFile::ShiftBackups() {
+    for (int number = options_.backups - 1; number >= 0; --number) {
         const fs::path from = BackupPath(number);
         std::error_code error;
         if (Exists(from)) {
@@ -156,10 +176,9 @@ bool KeptFile::ShiftBackups() {
         }
         if (error) {
             Log::Warning("Could not move the backup " + from.string() + ": " + error.message());
-            return false;
+            return;
         }
     }
-    return true;
 }
 
 }  // namespace engine

@@ -14,8 +14,9 @@
 namespace engine {
 
 // A file of the player's that must never be lost: written crash-safely, its last good
-// versions kept beside it as "NAME.1" (newest) to "NAME.N", and a file that cannot be read
-// set aside, never overwritten, with the newest readable backup read in its place.
+// versions kept beside it as "NAME.1" (newest) to "NAME.N" ("NAME.0" while a new one is
+// written), and a file that cannot be read set aside, never overwritten, with the newest
+// readable backup read in its place.
 class KeptFile {
   public:
     // Writes the whole file; throws std::system_error and leaves the old one on failure.
@@ -33,6 +34,8 @@ class KeptFile {
         // small file whose every change counts, so that none, not even a first run's, is
         // kept in one file only.
         bool keepCopy = false;
+        // A larger file is unreadable, refused before it is read.
+        std::size_t maxSize = AtomicFile::kMaxReadSize;
     };
 
     enum class Source { Nothing, File, Backup };
@@ -50,6 +53,8 @@ class KeptFile {
 
     // Reads the file, or when it cannot be read, sets it aside and reads the backups newest
     // first until one can be read. A missing file reads nothing and touches no backup.
+    // Temporary files that a killed writer left are removed first: no other process may be
+    // writing this file then.
     Loaded Load(const Reader& read);
 
     // Replaces the file, first copying the good file it replaces to the backups when one is
@@ -70,8 +75,9 @@ class KeptFile {
     bool Unchanged(std::span<const std::byte> bytes) const;
     bool BackupDue();
     void Backup();
-    bool ShiftBackups();
     void WriteCopy(std::span<const std::byte> bytes);
+    bool NewestBackupHolds(std::span<const std::byte> bytes) const;
+    void ShiftBackups();
 
     std::filesystem::path path_;
     Options options_;

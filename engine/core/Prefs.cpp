@@ -1,9 +1,12 @@
 #include "engine/core/Prefs.h"
 
-#include <fstream>
+#include <span>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AtomicFile.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -15,17 +18,15 @@ std::filesystem::path File() {
 }
 
 nlohmann::json Read() {
-    std::ifstream in(File());
-    nlohmann::json values =
-        in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json::object();
-    return values.is_object() ? values : nlohmann::json::object();
+    return JsonFile::ReadObject(File(), "Preferences", JsonFile::IfUnreadable::SetAside);
 }
 
 void Write(const nlohmann::json& values) {
-    std::ofstream out(File());
-    out << values.dump(2);
-    if (!out) {
-        Log::Error("Could not write " + File().string());
+    const std::string text = values.dump(2);
+    try {
+        AtomicFile::Write(File(), std::as_bytes(std::span(text)));
+    } catch (const std::system_error& error) {
+        Log::Error(std::string("Could not write the preferences: ") + error.what());
     }
 }
 

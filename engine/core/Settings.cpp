@@ -1,8 +1,6 @@
 #include "engine/core/Settings.h"
 
-#include <fstream>
-
-#include "engine/core/Log.h"
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -10,36 +8,6 @@ namespace {
 nlohmann::json& Values() {
     static nlohmann::json values = nlohmann::json::object();
     return values;
-}
-
-nlohmann::json Ignored(const std::filesystem::path& path, const std::string& why) {
-    Log::Error("Settings file " + path.string() + " " + why + "; it is ignored");
-    return nlohmann::json::object();
-}
-
-nlohmann::json ReadObject(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
-    if (type == std::filesystem::file_type::not_found) {
-        return nlohmann::json::object();
-    }
-    if (type != std::filesystem::file_type::regular) {
-        return Ignored(path, "is not a file");
-    }
-    std::ifstream in(path);
-    if (!in) {
-        return Ignored(path, "cannot be opened");
-    }
-    nlohmann::json parsed;
-    try {
-        parsed = nlohmann::json::parse(in, nullptr, false);
-    } catch (const std::exception& failure) {
-        return Ignored(path, std::string("cannot be read (") + failure.what() + ")");
-    }
-    if (!parsed.is_object()) {
-        return Ignored(path, "is not a JSON object");
-    }
-    return parsed;
 }
 
 template <class T>
@@ -51,12 +19,14 @@ T Typed(const std::string& key, const T& fallback, bool (nlohmann::json::*is)() 
 }  // namespace
 
 void Settings::Load(const std::filesystem::path& defaults, const std::filesystem::path& overrides) {
-    Values() = ReadObject(defaults);
-    Values().update(ReadObject(overrides));
+    // The defaults are the game's own, never moved; the player's file is set aside.
+    Values() = JsonFile::ReadObject(defaults, "Settings", JsonFile::IfUnreadable::Ignore);
+    Values().update(JsonFile::ReadObject(overrides, "Settings", JsonFile::IfUnreadable::SetAside));
 }
 
 void Settings::Overlay(const std::filesystem::path& overrides) {
-    Values().update(ReadObject(overrides));
+    // A file laid over for one run is not the player's: it is only ignored.
+    Values().update(JsonFile::ReadObject(overrides, "Settings", JsonFile::IfUnreadable::Ignore));
 }
 
 void Settings::Set(const std::string& key, nlohmann::json value) {

@@ -9,6 +9,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/DeviceClock.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -69,7 +70,7 @@ int Windowed(const GameDefinition& game) {
 
 }  // namespace
 
-std::string StartRun(const LaunchOptions& options, const GameDefinition& game) {
+std::string StartRun(const LaunchOptions& options, const GameDefinition& game, FolderLock& lock) {
     Log::SetEcho(options.log ? LogLevel::Info : LogLevel::Warning, options.log);
     if (options.assetsDir) {
         Paths::SetAssetsDir(*options.assetsDir);
@@ -78,6 +79,10 @@ std::string StartRun(const LaunchOptions& options, const GameDefinition& game) {
         options.dataDir ? *options.dataDir : Paths::PlatformDataDir(game.org, game.title));
     if (!failure.empty()) {
         return failure;
+    }
+    if (!lock.Take(Paths::DataDir())) {
+        return "the game is already open with the data folder " + Paths::DataDir().string() +
+               "; close it first";
     }
     Settings::Load(Paths::AssetsDir() / "settings.json", Paths::DataDir() / "settings.json");
     if (options.settings) {
@@ -109,7 +114,8 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         return 0;
     }
     QuitSignal::Install();
-    if (const std::string failure = StartRun(*options, game); !failure.empty()) {
+    FolderLock lock;
+    if (const std::string failure = StartRun(*options, game, lock); !failure.empty()) {
         std::cerr << "glimbo: " << failure << "\n";
         if (!options->headless) {
             SdlBackend::ShowError(game.title, "The game cannot start: " + failure + ".");
@@ -123,7 +129,8 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
 
 ScriptResult RunScript(const std::string& script, const LaunchOptions& options,
                        const GameDefinition& game) {
-    if (std::string failure = StartRun(options, game); !failure.empty()) {
+    FolderLock lock;
+    if (std::string failure = StartRun(options, game, lock); !failure.empty()) {
         return {1, "", "glimbo: " + failure + "\n"};
     }
     std::istringstream in(script);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/FolderLock.h"
 #include "engine/driver/LaunchOptions.h"
 
 namespace engine {
@@ -19,8 +20,10 @@ struct GameDefinition {
 
 // Everything a launch sets up before its first frame: the log, the folders, the settings,
 // the seed, the clocks and the game's run state. Returns what stops the game from starting,
-// or nothing. The driver, the tests and the benchmarks all launch through it.
-std::string StartRun(const LaunchOptions& options, const GameDefinition& game);
+// or nothing. The driver, the tests and the benchmarks all launch through it. A second copy
+// on one data folder would overwrite the first one's saves, so it stops here, before it
+// writes anything; `lock` keeps the folder for as long as it lives.
+std::string StartRun(const LaunchOptions& options, const GameDefinition& game, FolderLock& lock);
 
 // The program: a window, or a headless play-script session. Returns the exit status.
 int RunGame(int argc, const char* const* argv, const GameDefinition& game);

@@ -38,6 +38,10 @@ struct Entry {
     State state = State::Unvisited;
 };
 
+// What a record costs beyond what it holds: its entry here, its value's control block and
+// its place in the tables.
+constexpr std::size_t kRecordBytes = sizeof(Entry) + 128;
+
 std::string Hex(std::uint8_t byte) {
     static constexpr char kDigits[] = "0123456789abcdef";
     return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
@@ -97,9 +101,30 @@ class Parser {
         }
     }
 
+    // Counts records and the memory they take against what a save may hold.
+    void Take(std::size_t records, std::size_t bytes) {
+        if (records > recordsLeft_) {
+            throw FormatError("more than " + std::to_string(kMaxRecords) +
+                              " records, more than a save holds");
+        }
+        if (bytes > bytesLeft_) {
+            throw FormatError("records taking more than " + std::to_string(kMaxRecordBytes >> 20) +
+                              " MiB, more than a save holds");
+        }
+        recordsLeft_ -= records;
+        bytesLeft_ -= bytes;
+    }
+
+    std::string String() {
+        std::string text = in_.String();
+        Take(0, text.size());
+        return text;
+    }
+
     void ReadLibrary() {
         const std::int32_t id = in_.I32();
-        std::string name = in_.String();
+        std::string name = String();
+        Take(1, kRecordBytes);
         if (!IsReadableLibraryName(name)) {
             throw FormatError("library " + std::to_string(id) + " has no name");
         }
@@ -127,7 +152,7 @@ class Parser {
                 return ReadObject(static_cast<RecordType>(type), depth, inlined);
             case RecordType::BinaryObjectString: {
                 const std::int32_t id = in_.I32();
-                return Store(id, Leaf(std::make_shared<const std::string>(in_.String())));
+                return Store(id, Leaf(std::make_shared<const std::string>(String())));
             }
             case RecordType::BinaryArray:
                 return ReadBinaryArray(at, depth);
@@ -146,6 +171,7 @@ class Parser {
     }
 
     std::int32_t Store(std::int32_t id, Entry entry) {
+        Take(1, kRecordBytes);
         entry.id = id;
         entries_.push_back(std::move(entry));
         return id;
@@ -169,6 +195,7 @@ class Parser {
             classInfo = ReadClassInfo(type, inlined);
             metadata_[id] = classInfo;
         }
+        Take(0, classInfo->memberTypes.size() * sizeof(Value));
         auto object = std::make_shared<Object>();
         object->classInfo = classInfo;
         object->members.reserve(classInfo->memberTypes.size());
@@ -183,15 +210,16 @@ class Parser {
 
     std::shared_ptr<const ClassInfo> ReadClassInfo(RecordType type, Inline inlined) {
         auto info = std::make_shared<ClassInfo>();
-        info->name = in_.String();
+        info->name = String();
         const std::int32_t count = in_.I32();
         if (count < 0) {
             throw FormatError("class " + info->name + " has a negative member count");
         }
         in_.Need(static_cast<std::size_t>(count) * 2);  // a name and a type byte each, at least
+        Take(0, static_cast<std::size_t>(count) * (sizeof(std::string) + sizeof(MemberType)));
         info->memberNames.reserve(count);
         for (std::int32_t i = 0; i < count; ++i) {
-            info->memberNames.push_back(in_.String());
+            info->memberNames.push_back(String());
         }
         std::vector<BinaryType> kinds;
         kinds.reserve(count);
@@ -231,9 +259,9 @@ class Parser {
             case BinaryType::PrimitiveArray:
                 return MemberType::PrimitiveArray(ReadPrimitiveType());
             case BinaryType::SystemClass:
-                return MemberType::SystemClass(in_.String());
+                return MemberType::SystemClass(String());
             case BinaryType::Class: {
-                std::string name = in_.String();
+                std::string name = String();
                 return MemberType::Class(std::move(name), Library(in_.I32()));
             }
             default:
@@ -269,9 +297,10 @@ class Parser {
         }
     }
 
-    static void Put(RawValue raw, const MemberType& type, std::vector<Value>& slots,
-                    std::vector<PendingRef>& refs) {
+    void Put(RawValue raw, const MemberType& type, std::vector<Value>& slots,
+             std::vector<PendingRef>& refs) {
         if (const Ref* ref = std::get_if<Ref>(&raw)) {
+            Take(0, sizeof(PendingRef));
             refs.push_back({slots.size(), ref->id, &type});
             slots.emplace_back(Null{});
         } else {
@@ -328,11 +357,12 @@ class Parser {
         return length;
     }
 
-    void TakeSlots(std::int32_t count) {
+    void TakeSlots(std::int32_t count, std::size_t slotBytes) {
         if (static_cast<std::size_t>(count) > slotBudget_) {
             throw FormatError("arrays hold more than " + std::to_string(kMaxArraySlots) +
                               " elements in all");
         }
+        Take(0, static_cast<std::size_t>(count) * slotBytes);
         slotBudget_ -= static_cast<std::size_t>(count);
     }
 
@@ -343,7 +373,7 @@ class Parser {
             throw FormatError("unsupported primitive array at offset " + std::to_string(at));
         }
         in_.Need(static_cast<std::size_t>(length) * 4);
-        TakeSlots(length);
+        TakeSlots(length, sizeof(std::uint32_t));
         auto array = std::make_shared<UInt32Array>();
         array->items.reserve(length);
         for (std::int32_t i = 0; i < length; ++i) {
@@ -365,7 +395,7 @@ class Parser {
         if (kind != BinaryType::Class && kind != BinaryType::SystemClass) {
             throw FormatError("unsupported array element type at offset " + std::to_string(at));
         }
-        TakeSlots(length);
+        TakeSlots(length, sizeof(Value));
         auto array = std::make_shared<ObjectArray>();
         array->elementType = ReadTypeInfo(kind);
         array->items.reserve(std::min<std::size_t>(length, in_.Remaining()));
@@ -406,6 +436,8 @@ class Parser {
     ByteReader in_;
     std::int32_t rootId_ = 0;
     std::size_t slotBudget_ = kMaxArraySlots;
+    std::size_t recordsLeft_ = kMaxRecords;
+    std::size_t bytesLeft_ = kMaxRecordBytes;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> metadata_;
     std::vector<Entry> entries_;
@@ -512,6 +544,10 @@ bool IsReadableLibraryName(std::string_view name) {
 }
 
 ObjectPtr ReadNrbf(std::span<const std::byte> bytes) {
+    if (bytes.size() > kMaxStreamBytes) {
+        throw FormatError("a stream of " + std::to_string(bytes.size()) + " bytes, more than the " +
+                          std::to_string(kMaxStreamBytes >> 20) + " MiB a save may take");
+    }
     Parser parser(bytes);
     parser.Parse();
     return Resolver(parser.Entries()).Root(parser.RootId());

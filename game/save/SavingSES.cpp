@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Routine.h"
+#include "engine/serial/NrbfReader.h"
 #include "game/core/VariableReader.h"
 #include "game/lang/AppLanguage.h"
 #include "game/save/SaveLibrary.h"
@@ -86,6 +87,7 @@ void SavingSES::Start() {
     savePath = (engine::Paths::DataDir() / "tappolo_SES03.dat").string();
     engine::KeptFile::Options options;
     options.writer = writer;
+    options.maxSize = engine::nrbf::kMaxStreamBytes;
     file_.emplace(savePath, std::move(options));
     launching_ = true;
     LoadSave();

@@ -25,7 +25,7 @@ class LiveSession : public GameSession {
     // Launches the game as the driver does and runs its first frame.
     void Launch(std::uint64_t seed = 1) {
         engine::GameDefinition game = GlimboGame();
-        ASSERT_EQ(engine::StartRun(Options(seed), game), "");
+        ASSERT_EQ(engine::StartRun(Options(seed), game, lock_), "");
         auto backend = std::make_unique<engine::HeadlessBackend>();
         backend_ = backend.get();
         app_ = std::make_unique<engine::Application>(std::move(backend));
@@ -45,6 +45,7 @@ class LiveSession : public GameSession {
 
     void Frame() { app_->RunFrame(); }
 
+    engine::FolderLock lock_;
     std::unique_ptr<engine::Application> app_;
     engine::HeadlessBackend* backend_ = nullptr;
     std::ostringstream out_;

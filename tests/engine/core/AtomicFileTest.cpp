@@ -34,12 +34,14 @@ TEST_F(AtomicFileTest, WritesAndReplacesLeavingNoTemporaryFile) {
     EXPECT_EQ(Names(), std::vector<std::string>{"tappolo_SES03.dat"});
 }
 
+// A name a few characters short of the longest the folder takes leaves no room for a
+// temporary file beside it.
 TEST_F(AtomicFileTest, FailedWriteLeavesTheOldFileUntouched) {
-    AtomicFile::Write(path_, Bytes("old save"));
-    // The temporary file cannot be created where a folder of that name stands.
-    fs::create_directory(folder_ / "tappolo_SES03.dat.tmp");
+    path_ = folder_ / std::string(250, 'x');
+    std::ofstream(path_) << "old save";
     EXPECT_THROW(AtomicFile::Write(path_, Bytes("new save")), std::system_error);
     EXPECT_EQ(AtomicFile::Read(path_), Bytes("old save"));
+    EXPECT_EQ(Names(), std::vector<std::string>{path_.filename().string()});
 }
 
 TEST_F(AtomicFileTest, FailedReplaceRemovesTheTemporaryFile) {

@@ -1,5 +1,6 @@
 #include "engine/core/KeptFile.h"
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -47,7 +48,7 @@ class KeptFileTest : public testing::FileFolderTest {
     }
 
     void Put(const fs::path& path, std::string_view text) { AtomicFile::Write(path, Bytes(text)); }
-    fs::path Backup(int number) const { return path_.string() + "." + std::to_string(number); }
+    std::string Backup(int number) const { return path_.string() + "." + std::to_string(number); }
 
     double now_ = 0;
     int writes_ = 0;
@@ -120,6 +121,24 @@ TEST_F(KeptFileTest, AnUnreadableFileIsSetAsideAndTheNewestReadableBackupIsRead)
     EXPECT_EQ(Text(Backup(2)), "good older") << "no good file was replaced, so none is backed up";
 }
 
+// Each write has a temporary file of its own, so one left by a kill mid-write is never
+// reused: the next launch clears it away.
+TEST_F(KeptFileTest, ALoadRemovesTemporaryFilesThatKilledWritersLeft) {
+    Put(path_, "good");
+    Put(Backup(1), "good older");
+    const fs::path left[] = {path_.string() + ".tmp-4242-0", Backup(0) + ".tmp-4242-1"};
+    for (const fs::path& temporary : left) {
+        std::ofstream(temporary) << "half a sa";
+    }
+    KeptFile file = Kept();
+    Load(file);
+    for (const fs::path& temporary : left) {
+        EXPECT_FALSE(fs::exists(temporary)) << temporary;
+    }
+    EXPECT_EQ(Text(path_), "good");
+    EXPECT_EQ(Text(Backup(1)), "good older");
+}
+
 TEST_F(KeptFileTest, WithNoReadableBackupNothingIsRead) {
     Put(path_, "broken");
     Put(Backup(1), "broken too");
@@ -147,7 +166,7 @@ TEST_F(KeptFileTest, AFailedWriteLeavesTheOldFileAndTheNextOneTriesAgain) {
 // neither a hard link nor a rename can set the file aside, whoever runs the test.
 TEST_F(KeptFileTest, AnUnreadableFileThatCannotBeMovedIsLeftAloneAndNeverWrittenOver) {
     path_ = folder_ / (std::string(247, 'x') + ".dat");
-    Put(path_, "broken");
+    std::ofstream(path_) << "broken";  // too long a name for a temporary file beside it
     KeptFile file = Kept();
     const KeptFile::Loaded loaded = Load(file);
     EXPECT_TRUE(loaded.unreadable);

@@ -140,7 +140,7 @@ TEST(NrbfReaderTest, RejectsMalformedStreamsClearly) {
              .Text("C")
              .I32(2)
              .End(),
-         "more than 1048576 elements"},
+         "more than 65536 elements"},
         {"primitive and object arrays past one budget",
          Stream()
              .Header()
@@ -149,19 +149,19 @@ TEST(NrbfReaderTest, RejectsMalformedStreamsClearly) {
              .I32(2)
              .Byte(0)
              .I32(1)
-             .I32(1 << 20)
+             .I32(1 << 16)
              .Byte(4)
              .Text("C")
              .I32(2)
              .Byte(14)
-             .I32(1 << 20)
+             .I32(1 << 16)
              .Byte(15)
              .I32(3)
              .I32(1)
              .Byte(15)
              .I32(7)
              .End(),
-         "more than 1048576 elements"},
+         "more than 65536 elements"},
         {"null run past the array end",
          Stream()
              .Header()
@@ -242,6 +242,63 @@ TEST(NrbfReaderTest, RejectsCyclesAndDeepNesting) {
     }
     chain.Byte(1).I32(100).I32(1).Byte(10).End();
     EXPECT_THROW(ReadNrbf(chain.bytes()), FormatError);
+}
+
+// Streams that a real save never comes near are refused as soon as they pass what one
+// holds, whatever follows: the stream here goes on well-formed after the point of refusal.
+TEST(NrbfReaderTest, RefusesFloodsOfRecordsAndMemoryEarly) {
+    Stream strings;
+    strings.Header();
+    for (int id = 2; id < 20000; ++id) {
+        strings.String(id, "");
+    }
+    strings.End();
+
+    // One class of 400,000 members takes some 40 MB once read, from 1.2 MB of stream.
+    constexpr int kMembers = 400000;
+    Stream members;
+    members.Header().Library(2).Byte(5).I32(1).Text("Wide").I32(kMembers);
+    for (int i = 0; i < kMembers; ++i) {
+        members.Text("");
+    }
+    for (int i = 0; i < kMembers; ++i) {
+        members.Byte(0);
+    }
+    for (int i = 0; i < kMembers; ++i) {
+        members.Byte(1);  // Boolean
+    }
+    members.I32(2);
+    for (int i = 0; i < kMembers; ++i) {
+        members.Byte(0);
+    }
+    members.End();
+
+    Stream large;
+    large.Header()
+        .Library(2)
+        .Class(1, 2, {kStringMember})
+        .Byte(6)
+        .I32(3)
+        .Bytes({0x80, 0x80, 0x80, 0x02});
+    for (int i = 0; i < (4 << 20); ++i) {
+        large.Byte('x');
+    }
+    large.End();
+
+    const BadStream kCases[] = {
+        {"20,000 empty strings", strings, "more than 8192 records"},
+        {"a class of 400,000 members", members, "records taking more than 16 MiB"},
+        {"over 4 MiB", large, "more than the 4 MiB"},
+    };
+    for (const BadStream& bad : kCases) {
+        try {
+            ReadNrbf(bad.stream.bytes());
+            ADD_FAILURE() << bad.what << ": read";
+        } catch (const FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find(bad.message), std::string::npos)
+                << bad.what << ": " << error.what();
+        }
+    }
 }
 
 TEST(NrbfReaderTest, IgnoresBytesAfterTheMessageEnd) {

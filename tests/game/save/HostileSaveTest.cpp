@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/LogCapture.h"
 #include "tests/game/GameSession.h"
@@ -27,8 +28,8 @@ class HostileSaveTest : public testing::GameSession {
         return bytes;
     }
 
-    // Files set aside beside the save; its backups (".1" to ".3"), the season-2 file and the
-    // game-services profile are not among them.
+    // Files set aside beside the save; its backups (".1" to ".3"), the settings, the season-2
+    // file, the folder's lock and the game-services profile are not among them.
     std::vector<std::filesystem::path> OtherFiles() const {
         std::vector<std::filesystem::path> found;
         for (const auto& entry : std::filesystem::directory_iterator(dataDir_)) {
@@ -37,8 +38,9 @@ class HostileSaveTest : public testing::GameSession {
             const bool backup = name.size() == stem.size() + 1 && name.starts_with(stem);
             const bool services = name.starts_with("gameservices.json");
             const bool season2 = name.starts_with("tappolo_standard_season2.dat");
-            if (name != "tappolo_SES03.dat" && name != "settings.json" && !backup && !services &&
-                !season2) {
+            const bool kept = name == "tappolo_SES03.dat" || name == "settings.json" ||
+                              name == "game.lock" || backup || services || season2;
+            if (!kept) {
                 found.push_back(entry.path());
             }
         }
@@ -59,6 +61,63 @@ TEST_F(HostileSaveTest, AMegabyteNumberIsRefusedAndTheFileSetAside) {
     EXPECT_EQ(engine::AtomicFile::Read(kept.front()), hostile);
 }
 
+// A stream header and then `records` empty strings, six bytes each.
+std::vector<std::byte> Flood(std::size_t records) {
+    std::vector<std::byte> bytes = {std::byte{0},
+                                    std::byte{1},
+                                    {},
+                                    {},
+                                    {},
+                                    std::byte{0xFF},
+                                    std::byte{0xFF},
+                                    std::byte{0xFF},
+                                    std::byte{0xFF},
+                                    std::byte{1},
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    {}};
+    for (std::size_t id = 2; id < records + 2; ++id) {
+        bytes.push_back(std::byte{6});
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes.push_back(static_cast<std::byte>((id >> shift) & 0xFF));
+        }
+        bytes.push_back(std::byte{0});
+    }
+    bytes.push_back(std::byte{11});
+    return bytes;
+}
+
+// Millions of tiny records took seconds and gigabytes before the file was refused, at every
+// launch. Now the reader stops where a real save would have ended, or before it reads at all.
+TEST_F(HostileSaveTest, AFloodOfRecordsIsRefusedEarlyAndTheFileSetAside) {
+    const struct {
+        const char* what;
+        std::vector<std::byte> bytes;
+        const char* logged;
+    } kCases[] = {
+        {"a mebibyte of records", Flood(175000), "more than 8192 records"},
+        {"past what a save may take", Flood(700000), "too large to read"},
+    };
+    for (const auto& flood : kCases) {
+        SCOPED_TRACE(flood.what);
+        for (const auto& kept : OtherFiles()) {
+            std::filesystem::remove(kept);
+        }
+        engine::AtomicFile::Write(SavePath(), flood.bytes);
+        engine::LogCapture log;
+        auto result = Play("frames 2\nvar glimboReader\n");
+        EXPECT_EQ(result.output, "glimboReader: 0\n");
+        EXPECT_TRUE(log.Contains(flood.logged));
+        const auto kept = OtherFiles();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(engine::AtomicFile::Read(kept.front()), flood.bytes);
+    }
+}
+
 TEST_F(HostileSaveTest, AnEmptyLibrarySettingIsRefusedAndTheDefaultWritten) {
     std::ofstream(dataDir_ / "settings.json") << R"({"saveLibraryName": ""})";
     engine::LogCapture log;
@@ -69,6 +128,22 @@ TEST_F(HostileSaveTest, AnEmptyLibrarySettingIsRefusedAndTheDefaultWritten) {
     Play("wait 0.5\ntap glimbo 3\nwait 6\n");
     EXPECT_EQ(ReadSave().glimbos, 3) << "the next launch reads the file it wrote";
     EXPECT_TRUE(OtherFiles().empty()) << "and sets nothing aside";
+}
+
+// Copying or freeing values this deep took the stack with it at every launch.
+TEST_F(HostileSaveTest, ASettingsFileNestedTooDeepIsSetAsideAndTheGamePlaysOnItsDefaults) {
+    std::string deep;
+    for (int i = 0; i < 60000; ++i) {
+        deep += R"({"a":)";
+    }
+    deep += "1" + std::string(60000, '}');
+    Configure(deep);
+    auto result = Play("wait 0.5\ntap glimbo 2\nvar glimboReader\n");
+    EXPECT_EQ(result.output, "glimboReader: 2\n");
+    EXPECT_FALSE(std::filesystem::exists(dataDir_ / "settings.json"));
+    std::ifstream kept(dataDir_ / "settings.json.unreadable-1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), deep);
+    EXPECT_EQ(ReadSave().library, kDefaultSaveLibrary) << "the defaults hold";
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ class SaveDiskTest : public SavingSESTest {
         SavingSES::writer = [this](const std::filesystem::path& path,
                                    std::span<const std::byte> bytes) {
             ++attempts_;
-            if (failures_ > 0) {
+            if (failures_ > 0 && (!savesOnly_ || path == SavePath())) {
                 --failures_;
                 throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
             }
@@ -151,10 +151,59 @@ class SaveDiskTest : public SavingSESTest {
     }
     void TearDown() override { SavingSES::writer = &engine::AtomicFile::Write; }
 
+    // Three launches with a tap each.
+    void ThreeLaunches() {
+        for (int launch = 0; launch < 3; ++launch) {
+            Play("wait 0.5\ntap glimbo\nwait 6\n");
+        }
+    }
+    // Backup N of the save, holding `glimbos`.
+    void SeedBackup(int number, int glimbos) {
+        SeedSave([glimbos](Season3Save& save) { save.glimbos = glimbos; });
+        std::filesystem::rename(SavePath(), Backup(number));
+    }
+    std::string Backup(int number) const {
+        return SavePath().string() + "." + std::to_string(number);
+    }
+    engine::BigInteger BackupGlimbos(int number) const {
+        return ReadSeason3(engine::AtomicFile::Read(Backup(number))).glimbos;
+    }
+
     static constexpr int kAlways = 1000;
     int failures_ = 0;
+    bool savesOnly_ = false;  // the failures hit the save, not its backups
     int attempts_ = 0;
 };
+
+// A full disk took the newest backup away at every launch: the older ones had moved up
+// before the new one failed to be written.
+TEST_F(SaveDiskTest, AFullDiskKeepsEveryBackup) {
+    SeedBackup(1, 9);
+    SeedBackup(2, 8);
+    SeedSave([](Season3Save& save) { save.glimbos = 10; });
+    failures_ = kAlways;
+    ThreeLaunches();
+    EXPECT_EQ(ReadSave().glimbos, 10);
+    EXPECT_EQ(BackupGlimbos(1), 9);
+    EXPECT_EQ(BackupGlimbos(2), 8);
+    EXPECT_FALSE(std::filesystem::exists(Backup(3)));
+}
+
+// Where a save cannot be written but a backup can, every launch backed up the same file
+// until the backups held nothing older.
+TEST_F(SaveDiskTest, ASaveThatKeepsFailingDoesNotPushOutTheOlderBackups) {
+    SeedBackup(1, 9);
+    SeedBackup(2, 8);
+    SeedBackup(3, 7);
+    SeedSave([](Season3Save& save) { save.glimbos = 10; });
+    failures_ = kAlways;
+    savesOnly_ = true;
+    ThreeLaunches();
+    EXPECT_EQ(ReadSave().glimbos, 10);
+    EXPECT_EQ(BackupGlimbos(1), 10);
+    EXPECT_EQ(BackupGlimbos(2), 9);
+    EXPECT_EQ(BackupGlimbos(3), 8);
+}
 
 // The music toggle's own text follows; no second word of the failure comes after it.
 const std::string kToldOnce =
