@@ -326,8 +326,8 @@ void PlayScript::Execute(const std::vector<std::string>& words) {
         out_ << words[1] << ": " << *value << "\n";
     } else if (command == "shot") {
         Expect(words, 2, 2, "shot FILE.png");
-        if (!backend_.SaveScreenshot(words[1])) {
-            throw ScriptError("could not write the screenshot " + words[1]);
+        if (std::string failure = backend_.SaveScreenshot(words[1]); !failure.empty()) {
+            throw ScriptError("no screenshot: " + failure);
         }
     } else {
         throw ScriptError("unknown command \"" + command + "\"");

@@ -18,7 +18,7 @@ class HeadlessBackend : public Backend {
     bool PollEvents() override;
     double FrameSeconds() override { return kFrameSeconds; }
     void Present() override {}
-    bool SaveScreenshot(const std::string& path) override;
+    std::string SaveScreenshot(const std::string& path) override;
     void PumpAudio() override;
 
   private:

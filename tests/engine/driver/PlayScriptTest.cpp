@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/DeviceClock.h"
@@ -125,11 +129,52 @@ TEST(PlayScriptTest, WhereGivesTheCanvasRectangleAndAOnePointSwipeTapsThere) {
     EXPECT_EQ(result.output, "mole: 490 910 100 100\nhits: 1\n");
 }
 
-TEST(PlayScriptTest, ShotWritesAPicture) {
-    std::string file = (testing::ScratchFolder("driver-shot") / "shot.png").string();
-    auto result = Session("shot " + file + "\n");
+// Writes to regular files fail once they would pass `bytes`, as on a disk that fills up.
+class DiskFullAfter {
+  public:
+    explicit DiskFullAfter(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskFullAfter() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+  private:
+    rlimit before_{};
+    void (*previous_)(int) = nullptr;
+};
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(PlayScriptTest, ShotWritesAWholePictureOrFailsSayingWhy) {
+    const std::filesystem::path folder = testing::ScratchFolder("driver-shot");
+    const std::filesystem::path file = folder / "shot.png";
+    auto result = Session("shot " + file.string() + "\n");
     EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    const std::string picture = Contents(file);
+    ASSERT_GT(picture.size(), 1000u);
+
+    result = Session("shot /dev/full\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.errors.find("No space left on device"), std::string::npos) << result.errors;
+
+    {
+        DiskFullAfter full(picture.size() / 2);
+        result = Session("tap OpenMenu:shop\nshot " + file.string() + "\n");
+    }
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.errors.find("File too large"), std::string::npos) << result.errors;
+    EXPECT_TRUE(Contents(file) == picture) << "the last whole picture stays";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+        << "nothing cut is left beside it";
 }
 
 TEST(PlayScriptTest, TheFirstBadLineStopsTheScriptAndIsNamed) {
