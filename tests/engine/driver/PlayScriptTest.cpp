@@ -80,12 +80,16 @@ GameDefinition TestGame() {
             }};
 }
 
-ScriptResult Session(const std::string& script) {
+LaunchOptions Options() {
     LaunchOptions options;
     options.headless = true;
     options.dataDir = testing::ScratchFolder("driver");
     options.seed = 3;
-    return RunScript(script, options, TestGame());
+    return options;
+}
+
+ScriptResult Session(const std::string& script) {
+    return RunScript(script, Options(), TestGame());
 }
 
 TEST(PlayScriptTest, ASessionReadsLikeAPlayers) {
@@ -216,6 +220,70 @@ TEST(PlayScriptTest, TheFirstBadLineStopsTheScriptAndIsNamed) {
     }
     EXPECT_EQ(Session("frames 1\ndance\nprint counter\n").output, "")
         << "nothing after the bad line runs";
+}
+
+// A script of NUL bytes with no line end, as a broken pipe may send; counts what was read.
+class NulBytes : public std::streambuf {
+  public:
+    explicit NulBytes(std::size_t size) : size_(size) {}
+    std::size_t taken() const { return taken_ - std::size_t(egptr() - gptr()); }
+
+  protected:
+    int_type underflow() override {
+        if (taken_ >= size_) {
+            return traits_type::eof();
+        }
+        setg(chunk_, chunk_, chunk_ + sizeof(chunk_));
+        taken_ += sizeof(chunk_);
+        return traits_type::to_int_type(chunk_[0]);
+    }
+
+  private:
+    char chunk_[4096] = {};
+    std::size_t size_;
+    std::size_t taken_ = 0;
+};
+
+TEST(PlayScriptTest, ALineOverTheLimitIsRefusedUnread) {
+    NulBytes bytes(64 << 20);
+    std::istream script(&bytes);
+    auto result = RunScript(script, Options(), TestGame());
+    EXPECT_EQ(result.exitCode, 1);
+    ASSERT_LT(result.errors.size(), 200u) << "the message is one short line";
+    EXPECT_EQ(result.errors,
+              "script line 1 (" + std::string(80, '?') + "...): longer than 65536 bytes\n");
+    EXPECT_LE(bytes.taken(), 65536u + 1) << "no more is read than the limit";
+
+    const std::string longest = "#" + std::string(65535, 'x');
+    result = Session("frames 1\n" + longest + "\nactive shopPanel\n" + longest + "x\nframes 1\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "shopPanel: false\n") << "a line of exactly 64 KiB is fine";
+    EXPECT_EQ(result.errors,
+              "script line 4 (#" + std::string(79, 'x') + "...): longer than 65536 bytes\n");
+}
+
+TEST(PlayScriptTest, AMessageQuotesAtMost80CharactersOfALine) {
+    const std::string name(1000, 'x');
+    const std::string grapes = "🍇" + std::string(200, 'x');
+    struct Case {
+        std::string line;
+        std::string errors;
+    };
+    const Case cases[] = {
+        {"tap " + name, "script line 1 (tap " + name.substr(0, 76) +
+                            "...): no active object named \"" + name.substr(0, 80) + "...\"\n"},
+        {grapes, "script line 1 (" + grapes.substr(0, 4 + 79) + "...): unknown command \"" +
+                     grapes.substr(0, 4 + 79) + "...\"\n"},
+        {"wait " + std::string(90, '9'), "script line 1 (wait " + std::string(75, '9') +
+                                             "...): \"" + std::string(80, '9') +
+                                             "...\" is not a wait of 0 to 86400 seconds\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 20));
+        auto result = Session(c.line + "\n");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errors, c.errors);
+    }
 }
 
 TEST(PlayScriptTest, CommandLineIsChecked) {
