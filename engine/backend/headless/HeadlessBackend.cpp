@@ -2,14 +2,46 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Time.h"
+#include "engine/net/Web.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+
+double ClockSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+double HeadlessBackend::FrameSeconds() {
+    KeepPaceWhileTheWebAnswers();
+    return kFrameSeconds;
+}
+
+// The first frame of a wait starts at once, on a cadence of its own.
+void HeadlessBackend::KeepPaceWhileTheWebAnswers() {
+    if (Web().RunningCount() == 0) {
+        pacing_ = false;
+        return;
+    }
+    if (!pacing_) {
+        pacer_ = FramePacer(kFrameSeconds);
+        pacing_ = true;
+    }
+    const double wait = pacer_.NextStart(ClockSeconds()) - ClockSeconds();
+    if (wait > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+}
 
 bool HeadlessBackend::PollEvents() {
     auto actions = std::move(queued_);

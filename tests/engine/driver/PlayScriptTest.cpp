@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
@@ -13,10 +15,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/driver/GameRunner.h"
 #include "engine/driver/PlayScript.h"
+#include "engine/net/Web.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "tests/engine/ScratchFolder.h"
+#include "tests/engine/net/LoopbackServer.h"
 
 namespace engine {
 namespace {
@@ -33,6 +37,11 @@ class Probe : public Component {
             label->text = "swiped to " + std::to_string(int(Input::mousePosition().x));
     }
 };
+
+std::string& FetchUrl() {
+    static std::string url;
+    return url;
+}
 
 void BuildMenu() {
     GameObject& root = GameObject::Create("root");
@@ -54,6 +63,20 @@ void BuildMenu() {
         label.text = std::to_string(++probe.taps);
     });
     GameObject::Create("plain", &root);
+
+    // Asks the test's server; its answer shows on a label.
+    GameObject& answer = GameObject::Create("answer", &root);
+    answer.AddComponent<Label>();
+    GameObject& fetch = GameObject::Create("Fetch", &root);
+    fetch.rect().anchoredPosition = {0, 600};
+    fetch.AddComponent<Image>();
+    fetch.AddComponent<Button>().onClick.AddListener([shown = RefTo(&answer)] {
+        Web().Get(FetchUrl())->OnDone([shown](const WebRequest& request) {
+            if (shown) {
+                shown->GetComponent<Label>()->text = request.Body();
+            }
+        });
+    });
 
     // Three targets of one name, the last one down: only the two that are up can be hit.
     auto& hits = GameObject::Create("hits", &root).AddComponent<Label>();
@@ -118,6 +141,26 @@ TEST(PlayScriptTest, ASessionReadsLikeAPlayers) {
     EXPECT_EQ(result.output,
               "shopPanel: false\nshopPanel: true\ncounter: 3\ncounter: key h\n"
               "counter: swiped to 700\nmonth: 12\nelsewhere: true\n");
+}
+
+// A web answer comes in real time: a wait after a request lasts as long as a player's would,
+// and with nothing in flight game time runs far ahead of the clock again.
+TEST(PlayScriptTest, AWaitCoversTheRealTimeAWebAnswerTakes) {
+    using namespace std::chrono_literals;
+    test::LoopbackServer server([](httplib::Server& routes) {
+        routes.set_keep_alive_max_count(1);  // the run-long client would hold the line open
+        routes.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(1s);
+            response.set_content("late news", "text/plain");
+        });
+    });
+    FetchUrl() = server.Url("/slow");
+    const auto start = std::chrono::steady_clock::now();
+    auto result = Session("tap Fetch\nwait 3\nprint answer\nwait 600\n");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.output, "answer: late news\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 60s)
+        << "the ten minutes after the answer took nowhere near ten minutes";
 }
 
 TEST(PlayScriptTest, TapAllHitsEveryActiveObjectOfAName) {
