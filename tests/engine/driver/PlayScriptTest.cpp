@@ -73,7 +73,8 @@ void BuildMenu() {
     fetch.AddComponent<Button>().onClick.AddListener([shown = RefTo(&answer)] {
         Web().Get(FetchUrl())->OnDone([shown](const WebRequest& request) {
             if (shown) {
-                shown->GetComponent<Label>()->text = request.Body();
+                shown->GetComponent<Label>()->text =
+                    request.IsSuccess() ? request.Body() : request.Error();
             }
         });
     });
