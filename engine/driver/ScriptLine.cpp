@@ -3,8 +3,10 @@
 namespace engine {
 namespace {
 
-bool StartsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+constexpr std::size_t kMaxCharacterBytes = 4;
+
+bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 bool IsControl(char byte) {
@@ -38,10 +40,16 @@ ScriptLineRead ReadScriptLine(std::istream& in, std::string& line) {
 std::string Excerpt(std::string_view text) {
     std::string excerpt;
     std::size_t characters = 0;
+    std::size_t characterBytes = kMaxCharacterBytes;  // the first byte starts one
     for (char byte : text) {
-        if (StartsCharacter(byte) && characters++ == kMaxQuotedCharacters) {
-            return excerpt + "...";
+        // A run of stray continuation bytes counts as characters all the same.
+        if (!IsContinuation(byte) || characterBytes == kMaxCharacterBytes) {
+            if (characters++ == kMaxQuotedCharacters) {
+                return excerpt + "...";
+            }
+            characterBytes = 0;
         }
+        ++characterBytes;
         excerpt.push_back(IsControl(byte) ? '?' : byte);
     }
     return excerpt;

@@ -309,6 +309,7 @@ TEST(PlayScriptTest, ALineOverTheLimitIsRefusedUnread) {
 TEST(PlayScriptTest, AMessageQuotesAtMost80CharactersOfALine) {
     const std::string name(1000, 'x');
     const std::string grapes = "🍇" + std::string(200, 'x');
+    const std::string stray(1000, '\x80');
     struct Case {
         std::string line;
         std::string errors;
@@ -318,6 +319,8 @@ TEST(PlayScriptTest, AMessageQuotesAtMost80CharactersOfALine) {
                             "...): no active object named \"" + name.substr(0, 80) + "...\"\n"},
         {grapes, "script line 1 (" + grapes.substr(0, 4 + 79) + "...): unknown command \"" +
                      grapes.substr(0, 4 + 79) + "...\"\n"},
+        {stray, "script line 1 (" + stray.substr(0, 4 * 80) + "...): unknown command \"" +
+                    stray.substr(0, 4 * 80) + "...\"\n"},
         {"wait " + std::string(90, '9'), "script line 1 (wait " + std::string(75, '9') +
                                              "...): \"" + std::string(80, '9') +
                                              "...\" is not a wait of 0 to 86400 seconds\n"},
