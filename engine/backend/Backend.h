@@ -15,7 +15,8 @@ class Backend {
     virtual double FrameSeconds() = 0;
     // Shows the frame (a headless run draws nothing unless asked for a screenshot).
     virtual void Present() = 0;
-    virtual bool SaveScreenshot(const std::string& path) = 0;
+    // A PNG of the canvas; returns why it could not be written, or an empty string.
+    virtual std::string SaveScreenshot(const std::string& path) = 0;
     // Hands the frame's mixed sound to the device, or drops it.
     virtual void PumpAudio() = 0;
 };

@@ -129,13 +129,18 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
 
 ScriptResult RunScript(const std::string& script, const LaunchOptions& options,
                        const GameDefinition& game) {
+    std::istringstream in(script);
+    return RunScript(in, options, game);
+}
+
+ScriptResult RunScript(std::istream& script, const LaunchOptions& options,
+                       const GameDefinition& game) {
     FolderLock lock;
     if (std::string failure = StartRun(options, game, lock); !failure.empty()) {
         return {1, "", "glimbo: " + failure + "\n"};
     }
-    std::istringstream in(script);
     std::ostringstream out, err;
-    int code = PlayFrom(in, out, err, game);
+    int code = PlayFrom(script, out, err, game);
     return {code, out.str(), err.str()};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 #include "engine/core/FolderLock.h"
@@ -36,6 +37,8 @@ struct ScriptResult {
 
 // A headless session from script text, in this process (the scene tests use it).
 ScriptResult RunScript(const std::string& script, const LaunchOptions& options,
+                       const GameDefinition& game);
+ScriptResult RunScript(std::istream& script, const LaunchOptions& options,
                        const GameDefinition& game);
 
 }  // namespace engine

@@ -39,6 +39,11 @@ std::size_t Distance(const std::string& wanted, const std::string& name) {
 
 std::string NearestNames(const std::string& wanted, std::vector<std::string> known) {
     constexpr std::size_t kShown = 3;
+    // No real name is this long; measuring against one would only cost time.
+    constexpr std::size_t kLongestCompared = 80;
+    if (wanted.size() > kLongestCompared) {
+        return "";
+    }
     const std::string lower = Lower(wanted);
     std::sort(known.begin(), known.end());
     known.erase(std::unique(known.begin(), known.end()), known.end());

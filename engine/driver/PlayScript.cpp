@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/driver/NearestNames.h"
+#include "engine/driver/ScriptLine.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +42,11 @@ struct ScriptError : std::runtime_error {
 // The game was asked to quit in the middle of a line.
 struct Quitting {};
 
+// A word of the script as a message shows it.
+std::string Quote(const std::string& word) {
+    return "\"" + Excerpt(word) + "\"";
+}
+
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -66,16 +72,16 @@ double Number(const std::string& word) {
         }
     } catch (const std::exception&) {
     }
-    throw ScriptError("\"" + word + "\" is not a number");
+    throw ScriptError(Quote(word) + " is not a number");
 }
 
 long Count(const std::string& word, long most) {
     double value = Number(word);
     if (value < 0 || value != std::floor(value)) {
-        throw ScriptError("\"" + word + "\" is not a whole count");
+        throw ScriptError(Quote(word) + " is not a whole count");
     }
     if (value > double(most)) {
-        throw ScriptError("\"" + word + "\" is more than " + std::to_string(most));
+        throw ScriptError(Quote(word) + " is more than " + std::to_string(most));
     }
     return static_cast<long>(value);
 }
@@ -83,7 +89,7 @@ long Count(const std::string& word, long most) {
 long WaitFrames(const std::string& word) {
     double seconds = Number(word);
     if (seconds < 0 || seconds > kMaxWaitSeconds) {
-        throw ScriptError("\"" + word + "\" is not a wait of 0 to " +
+        throw ScriptError(Quote(word) + " is not a wait of 0 to " +
                           std::to_string(long(kMaxWaitSeconds)) + " seconds");
     }
     return std::lround(seconds / HeadlessBackend::kFrameSeconds);
@@ -93,7 +99,7 @@ long WaitFrames(const std::string& word) {
 float Coordinate(const std::string& word, float size) {
     double value = Number(word);
     if (value < 0 || value > size) {
-        throw ScriptError("\"" + word + "\" lies off the " +
+        throw ScriptError(Quote(word) + " lies off the " +
                           std::to_string(int(RectTransform::kCanvasSize.x)) + " x " +
                           std::to_string(int(RectTransform::kCanvasSize.y)) + " canvas");
     }
@@ -112,8 +118,8 @@ std::vector<std::string> ObjectNames(bool includeInactive) {
 GameObject& Require(const std::string& name, bool includeInactive) {
     GameObject* object = PlayScript::Find(name, includeInactive);
     if (!object) {
-        throw ScriptError((includeInactive ? "no object named \"" + name + "\""
-                                           : "no active object named \"" + name + "\"") +
+        throw ScriptError((includeInactive ? "no object named " + Quote(name)
+                                           : "no active object named " + Quote(name)) +
                           NearestNames(name, ObjectNames(includeInactive)));
     }
     return *object;
@@ -156,7 +162,7 @@ void PrintRect(std::ostream& out, const std::string& name, const RectTransform::
 void SetDate(const std::string& text) {
     std::optional<CalendarDate> date = ParseDate(text);
     if (!date) {
-        throw ScriptError("\"" + text + "\" is not a date YYYY-MM-DD");
+        throw ScriptError(Quote(text) + " is not a date YYYY-MM-DD");
     }
     DeviceClock::SetDate(*date);
 }
@@ -177,9 +183,21 @@ GameObject* PlayScript::Find(const std::string& name, bool includeInactive) {
 }
 
 int PlayScript::Run(std::istream& script, std::ostream& err) {
-    int number = 0;
-    for (std::string line; !app_.quitting() && std::getline(script, line);) {
+    long number = 0;
+    std::string line;
+    while (!app_.quitting()) {
+        const ScriptLineRead read = ReadScriptLine(script, line);
+        if (read == ScriptLineRead::End) {
+            break;
+        }
         ++number;
+        auto where = [&] {
+            return "script line " + std::to_string(number) + " (" + Excerpt(line) + "): ";
+        };
+        if (read == ScriptLineRead::TooLong) {
+            err << where() << "longer than " << kMaxScriptLineBytes << " bytes\n";
+            return 1;
+        }
         std::vector<std::string> words = Words(line);
         if (words.empty() || words[0].starts_with("#")) {
             continue;
@@ -187,10 +205,10 @@ int PlayScript::Run(std::istream& script, std::ostream& err) {
         try {
             Execute(words);
         } catch (const ScriptError& error) {
-            err << "script line " << number << " (" << line << "): " << error.what() << "\n";
+            err << where() << error.what() << "\n";
             return 1;
         } catch (const Quitting&) {
-            err << "script line " << number << " (" << line << "): the game was asked to quit\n";
+            err << where() << "the game was asked to quit\n";
             return 1;
         }
     }
@@ -203,7 +221,7 @@ void PlayScript::LoadScene(const std::string& name) {
     std::string before = SceneManager::ActiveScene();
     for (long frame = 0; frame == 0 || SceneManager::ActiveScene() != name; ++frame) {
         if (frame > kSceneFrameLimit) {
-            throw ScriptError("scene \"" + name + "\" did not become active");
+            throw ScriptError("scene " + Quote(name) + " did not become active");
         }
         Step();
         if (SceneManager::ActiveScene() != before && SceneManager::ActiveScene() != name) {
@@ -281,7 +299,7 @@ void PlayScript::Execute(const std::vector<std::string>& words) {
     if (command == "scene") {
         Expect(words, 2, 2, "scene NAME");
         if (!SceneManager::Exists(words[1])) {
-            throw ScriptError("no scene named \"" + words[1] + "\"" +
+            throw ScriptError("no scene named " + Quote(words[1]) +
                               NearestNames(words[1], SceneManager::Names()));
         }
         LoadScene(words[1]);
@@ -319,7 +337,7 @@ void PlayScript::Execute(const std::vector<std::string>& words) {
         auto* label = object.GetComponent<Label>();
         label = label ? label : object.GetComponentInChildren<Label>(true);
         if (!label) {
-            throw ScriptError("object \"" + words[1] + "\" has no label");
+            throw ScriptError("object " + Quote(words[1]) + " has no label");
         }
         out_ << words[1] << ": " << label->text << "\n";
     } else if (command == "where") {
@@ -333,16 +351,16 @@ void PlayScript::Execute(const std::vector<std::string>& words) {
         Expect(words, 2, 2, "var FIELD");
         auto value = Lookup() ? Lookup()(words[1]) : std::nullopt;
         if (!value) {
-            throw ScriptError("no variable named \"" + words[1] + "\"");
+            throw ScriptError("no variable named " + Quote(words[1]));
         }
         out_ << words[1] << ": " << *value << "\n";
     } else if (command == "shot") {
         Expect(words, 2, 2, "shot FILE.png");
-        if (!backend_.SaveScreenshot(words[1])) {
-            throw ScriptError("could not write the screenshot " + words[1]);
+        if (std::string failure = backend_.SaveScreenshot(words[1]); !failure.empty()) {
+            throw ScriptError("no screenshot: " + failure);
         }
     } else {
-        throw ScriptError("unknown command \"" + command + "\"");
+        throw ScriptError("unknown command " + Quote(command));
     }
     out_.flush();
 }

@@ -26,7 +26,9 @@ namespace engine {
 class WebClient {
   public:
     WebClient();
-    ~WebClient();  // requests still running end as ConnectionError, without their callbacks
+    // Requests still running end as ConnectionError, without their callbacks, and at once:
+    // nothing waits for their transfers or name lookups.
+    ~WebClient();
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 

@@ -21,6 +21,9 @@ WebRequest::WebRequest(std::string url, std::chrono::milliseconds timeout)
     const long timeoutMs = static_cast<long>(std::clamp<long long>(timeout.count(), 1, LONG_MAX));
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    // A request given up (the game quitting) leaves a name lookup still running to end on its
+    // own thread, rather than waiting the seconds an unreachable name server can take.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, curlError_);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WebRequest::AppendBody);

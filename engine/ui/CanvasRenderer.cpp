@@ -1,7 +1,6 @@
 #include "engine/ui/CanvasRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/PngFile.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextureCache.h"
 
@@ -101,26 +101,20 @@ void CanvasRenderer::Record(SDL_Renderer* renderer, CanvasView view, DrawList& l
     list.Note(textures.uploads());
 }
 
-bool CanvasRenderer::SavePng(SDL_Renderer* renderer, const std::string& path) {
+std::string CanvasRenderer::SavePng(SDL_Renderer* renderer, const std::string& path) {
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
-        Log::Error(std::string("Screenshot: no render target: ") + SDL_GetError());
-        return false;
+        return std::string("no render target: ") + SDL_GetError();
     }
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     if (!surface || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                                          surface->pitch) != 0) {
-        Log::Error(std::string("Screenshot: cannot read the canvas: ") + SDL_GetError());
-        return false;
+        return std::string("cannot read the canvas: ") + SDL_GetError();
     }
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
-        return false;
-    }
-    return true;
+    return PngFile::Write(surface.get(), path);
 }
 
 void CanvasRenderer::ReleaseTextures() {

@@ -17,8 +17,9 @@ class CanvasRenderer {
     static void Draw(SDL_Renderer* renderer, CanvasView view = {});
     // The same frame kept in a list, for a caller that hands it over only when it changed.
     static void Record(SDL_Renderer* renderer, CanvasView view, DrawList& list);
-    // Writes the current target's pixels to a PNG file; false (and a logged error) on failure.
-    static bool SavePng(SDL_Renderer* renderer, const std::string& path);
+    // Writes the current target's pixels to a PNG file; returns why it could not, or an empty
+    // string.
+    static std::string SavePng(SDL_Renderer* renderer, const std::string& path);
     // Frees the textures made for the renderer; call before destroying it.
     static void ReleaseTextures();
 

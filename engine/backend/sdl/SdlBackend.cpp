@@ -296,20 +296,19 @@ void SdlBackend::Present() {
 }
 
 // Drawn at the canvas's own size into a texture made for the purpose, whatever the window.
-bool SdlBackend::SaveScreenshot(const std::string& path) {
+std::string SdlBackend::SaveScreenshot(const std::string& path) {
     SDL_Texture* canvas =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
                           int(kCanvas.x), int(kCanvas.y));
     if (!canvas) {
-        Log::Error(std::string("Screenshot: cannot make a canvas: ") + SDL_GetError());
-        return false;
+        return std::string("cannot make a canvas: ") + SDL_GetError();
     }
     SDL_SetRenderTarget(renderer_, canvas);
     CanvasRenderer::Draw(renderer_);
-    bool saved = CanvasRenderer::SavePng(renderer_, path);
+    std::string failure = CanvasRenderer::SavePng(renderer_, path);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_DestroyTexture(canvas);
-    return saved;
+    return failure;
 }
 
 void SdlBackend::PumpAudio() {

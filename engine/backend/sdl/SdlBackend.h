@@ -31,7 +31,7 @@ class SdlBackend : public Backend {
     bool PollEvents() override;
     double FrameSeconds() override;
     void Present() override;
-    bool SaveScreenshot(const std::string& path) override;
+    std::string SaveScreenshot(const std::string& path) override;
     void PumpAudio() override;
 
   private:

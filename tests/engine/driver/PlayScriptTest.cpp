@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
@@ -11,10 +16,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/driver/GameRunner.h"
 #include "engine/driver/PlayScript.h"
+#include "engine/net/Web.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "tests/engine/ScratchFolder.h"
+#include "tests/engine/net/LoopbackServer.h"
 
 namespace engine {
 namespace {
@@ -31,6 +38,11 @@ class Probe : public Component {
             label->text = "swiped to " + std::to_string(int(Input::mousePosition().x));
     }
 };
+
+std::string& FetchUrl() {
+    static std::string url;
+    return url;
+}
 
 void BuildMenu() {
     GameObject& root = GameObject::Create("root");
@@ -52,6 +64,21 @@ void BuildMenu() {
         label.text = std::to_string(++probe.taps);
     });
     GameObject::Create("plain", &root);
+
+    // Asks the test's server; its answer shows on a label.
+    GameObject& answer = GameObject::Create("answer", &root);
+    answer.AddComponent<Label>();
+    GameObject& fetch = GameObject::Create("Fetch", &root);
+    fetch.rect().anchoredPosition = {0, 600};
+    fetch.AddComponent<Image>();
+    fetch.AddComponent<Button>().onClick.AddListener([shown = RefTo(&answer)] {
+        Web().Get(FetchUrl())->OnDone([shown](const WebRequest& request) {
+            if (shown) {
+                shown->GetComponent<Label>()->text =
+                    request.IsSuccess() ? request.Body() : request.Error();
+            }
+        });
+    });
 
     // Three targets of one name, the last one down: only the two that are up can be hit.
     auto& hits = GameObject::Create("hits", &root).AddComponent<Label>();
@@ -78,12 +105,16 @@ GameDefinition TestGame() {
             }};
 }
 
-ScriptResult Session(const std::string& script) {
+LaunchOptions Options() {
     LaunchOptions options;
     options.headless = true;
     options.dataDir = testing::ScratchFolder("driver");
     options.seed = 3;
-    return RunScript(script, options, TestGame());
+    return options;
+}
+
+ScriptResult Session(const std::string& script) {
+    return RunScript(script, Options(), TestGame());
 }
 
 TEST(PlayScriptTest, ASessionReadsLikeAPlayers) {
@@ -114,6 +145,26 @@ TEST(PlayScriptTest, ASessionReadsLikeAPlayers) {
               "counter: swiped to 700\nmonth: 12\nelsewhere: true\n");
 }
 
+// A web answer comes in real time: a wait after a request lasts as long as a player's would,
+// and with nothing in flight game time runs far ahead of the clock again.
+TEST(PlayScriptTest, AWaitCoversTheRealTimeAWebAnswerTakes) {
+    using namespace std::chrono_literals;
+    test::LoopbackServer server([](httplib::Server& routes) {
+        routes.set_keep_alive_max_count(1);  // the run-long client would hold the line open
+        routes.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(1s);
+            response.set_content("late news", "text/plain");
+        });
+    });
+    FetchUrl() = server.Url("/slow");
+    const auto start = std::chrono::steady_clock::now();
+    auto result = Session("tap Fetch\nwait 3\nprint answer\nwait 600\n");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.output, "answer: late news\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 60s)
+        << "the ten minutes after the answer took nowhere near ten minutes";
+}
+
 TEST(PlayScriptTest, TapAllHitsEveryActiveObjectOfAName) {
     auto result = Session("tapall mole\nprint hits\ntapall mole\nprint hits\ntapall nobody\n");
     EXPECT_EQ(result.exitCode, 0) << result.errors;
@@ -127,11 +178,52 @@ TEST(PlayScriptTest, WhereGivesTheCanvasRectangleAndAOnePointSwipeTapsThere) {
     EXPECT_EQ(result.output, "mole: 490 910 100 100\nhits: 1\n");
 }
 
-TEST(PlayScriptTest, ShotWritesAPicture) {
-    std::string file = (testing::ScratchFolder("driver-shot") / "shot.png").string();
-    auto result = Session("shot " + file + "\n");
+// Writes to regular files fail once they would pass `bytes`, as on a disk that fills up.
+class DiskFullAfter {
+  public:
+    explicit DiskFullAfter(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskFullAfter() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+  private:
+    rlimit before_{};
+    void (*previous_)(int) = nullptr;
+};
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(PlayScriptTest, ShotWritesAWholePictureOrFailsSayingWhy) {
+    const std::filesystem::path folder = testing::ScratchFolder("driver-shot");
+    const std::filesystem::path file = folder / "shot.png";
+    auto result = Session("shot " + file.string() + "\n");
     EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    const std::string picture = Contents(file);
+    ASSERT_GT(picture.size(), 1000u);
+
+    result = Session("shot /dev/full\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.errors.find("No space left on device"), std::string::npos) << result.errors;
+
+    {
+        DiskFullAfter full(picture.size() / 2);
+        result = Session("tap OpenMenu:shop\nshot " + file.string() + "\n");
+    }
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.errors.find("File too large"), std::string::npos) << result.errors;
+    EXPECT_TRUE(Contents(file) == picture) << "the last whole picture stays";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+        << "nothing cut is left beside it";
 }
 
 TEST(PlayScriptTest, TheFirstBadLineStopsTheScriptAndIsNamed) {
@@ -178,6 +270,73 @@ TEST(PlayScriptTest, TheFirstBadLineStopsTheScriptAndIsNamed) {
     }
     EXPECT_EQ(Session("frames 1\ndance\nprint counter\n").output, "")
         << "nothing after the bad line runs";
+}
+
+// A script of NUL bytes with no line end, as a broken pipe may send; counts what was read.
+class NulBytes : public std::streambuf {
+  public:
+    explicit NulBytes(std::size_t size) : size_(size) {}
+    std::size_t taken() const { return taken_ - std::size_t(egptr() - gptr()); }
+
+  protected:
+    int_type underflow() override {
+        if (taken_ >= size_) {
+            return traits_type::eof();
+        }
+        setg(chunk_, chunk_, chunk_ + sizeof(chunk_));
+        taken_ += sizeof(chunk_);
+        return traits_type::to_int_type(chunk_[0]);
+    }
+
+  private:
+    char chunk_[4096] = {};
+    std::size_t size_;
+    std::size_t taken_ = 0;
+};
+
+TEST(PlayScriptTest, ALineOverTheLimitIsRefusedUnread) {
+    NulBytes bytes(64 << 20);
+    std::istream script(&bytes);
+    auto result = RunScript(script, Options(), TestGame());
+    EXPECT_EQ(result.exitCode, 1);
+    ASSERT_LT(result.errors.size(), 200u) << "the message is one short line";
+    EXPECT_EQ(result.errors,
+              "script line 1 (" + std::string(80, '?') + "...): longer than 65536 bytes\n");
+    EXPECT_LE(bytes.taken(), 65536u + 1) << "no more is read than the limit";
+
+    const std::string longest = "#" + std::string(65535, 'x');
+    result = Session("frames 1\n" + longest + "\nactive shopPanel\n" + longest + "x\nframes 1\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "shopPanel: false\n") << "a line of exactly 64 KiB is fine";
+    EXPECT_EQ(result.errors,
+              "script line 4 (#" + std::string(79, 'x') + "...): longer than 65536 bytes\n");
+}
+
+TEST(PlayScriptTest, AMessageQuotesAtMost80CharactersOfALine) {
+    const std::string name(1000, 'x');
+    const std::string grapes = "🍇" + std::string(200, 'x');
+    const std::string stray(1000, '\x80');
+    struct Case {
+        std::string line;
+        std::string errors;
+    };
+    const Case cases[] = {
+        {"tap " + name, "script line 1 (tap " + name.substr(0, 76) +
+                            "...): no active object named \"" + name.substr(0, 80) + "...\"\n"},
+        {grapes, "script line 1 (" + grapes.substr(0, 4 + 79) + "...): unknown command \"" +
+                     grapes.substr(0, 4 + 79) + "...\"\n"},
+        {stray, "script line 1 (" + stray.substr(0, 4 * 80) + "...): unknown command \"" +
+                    stray.substr(0, 4 * 80) + "...\"\n"},
+        {"wait " + std::string(90, '9'), "script line 1 (wait " + std::string(75, '9') +
+                                             "...): \"" + std::string(80, '9') +
+                                             "...\" is not a wait of 0 to 86400 seconds\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 20));
+        auto result = Session(c.line + "\n");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errors, c.errors);
+    }
 }
 
 TEST(PlayScriptTest, CommandLineIsChecked) {

@@ -6,13 +6,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "tests/engine/RealTimeDeadline.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/engine/net/StalledLookup.h"
 
 namespace engine {
 namespace {
@@ -212,6 +216,29 @@ TEST_F(WebClientTest, RequestsOutlivingTheClientEndAsCancelled) {
     EXPECT_EQ(request->GetResult(), Result::ConnectionError);
     EXPECT_FALSE(request->Error().empty());
     EXPECT_FALSE(called);
+}
+
+// A quit comes after the last save; it must not then hang on a host that cannot be reached.
+TEST(WebClientShutdownTest, NeverWaitsForANameLookupInFlight) {
+    std::optional<test::StalledLookup> stalled(std::in_place);
+    auto client = std::make_unique<WebClient>();
+    auto request = client->Get(std::string("http://news") + test::StalledLookup::kStalledDomain);
+    ASSERT_TRUE(test::RealTimeDeadline().StepUntil(
+        [] { return test::StalledLookup::Hanging() > 0; }, [&] { client->Poll(); }));
+
+    std::atomic<bool> shutDown = false;
+    std::thread quit([&] {
+        client.reset();
+        shutDown = true;
+    });
+    // The lookup hangs for as long as the test holds it: only a shutdown that leaves it
+    // behind can end first.
+    const bool withoutWaiting =
+        test::RealTimeDeadline(10s).StepUntil([&] { return shutDown.load(); }, [] {});
+    stalled.reset();
+    quit.join();
+    EXPECT_TRUE(withoutWaiting);
+    EXPECT_EQ(request->GetResult(), Result::ConnectionError);
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST_F(CanvasRendererTest, SavePngWritesTheCanvas) {
     Render();
     std::filesystem::path path =
         std::filesystem::path(GLIMBO_BINARY_DIR) / "canvas-renderer-test.png";
-    ASSERT_TRUE(CanvasRenderer::SavePng(renderer_, path.string()));
+    ASSERT_EQ(CanvasRenderer::SavePng(renderer_, path.string()), "");
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     EXPECT_EQ(loaded->w, 1080);
@@ -190,7 +190,7 @@ TEST_F(CanvasRendererTest, SavePngWritesTheCanvas) {
 
 TEST_F(CanvasRendererTest, SavePngToAFolderThatDoesNotExistFails) {
     Render();
-    EXPECT_FALSE(CanvasRenderer::SavePng(renderer_, "/nonexistent/folder/shot.png"));
+    EXPECT_NE(CanvasRenderer::SavePng(renderer_, "/nonexistent/folder/shot.png"), "");
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(SampleCanvasTest, RendersEveryWidget) {
 
     Render();
     std::filesystem::path path = std::filesystem::path(GLIMBO_BINARY_DIR) / "sample-canvas.png";
-    ASSERT_TRUE(CanvasRenderer::SavePng(renderer_, path.string()));
+    ASSERT_EQ(CanvasRenderer::SavePng(renderer_, path.string()), "");
     EXPECT_GT(std::filesystem::file_size(path), 10000u);
 }
 
