@@ -9,6 +9,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/DeviceClock.h"
+#include "engine/core/DeviceLocale.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -48,6 +49,12 @@ std::string Prepare(const LaunchOptions& options, const GameDefinition& game) {
     DeviceClock::ClearOverride();
     if (options.date) {
         DeviceClock::SetDate(*options.date);
+    }
+    DeviceLocale::ClearOverride();
+    if (options.locale) {
+        DeviceLocale::SetPreferred({*options.locale});
+    } else if (options.headless) {
+        DeviceLocale::SetPreferred({});  // the same first launch on every machine
     }
     game.registerScenes();
     return {};
