@@ -7,6 +7,7 @@
 #include "engine/backend/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DeviceClock.h"
+#include "engine/core/DeviceLocale.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -37,6 +38,7 @@ class LiveSession : public GameSession {
         engine::Random::Seed(seed);
         engine::Time::Reset();
         engine::DeviceClock::SetDate(engine::testing::kPinnedDate);
+        engine::DeviceLocale::SetPreferred({});
         game.registerScenes();
         auto backend = std::make_unique<engine::HeadlessBackend>();
         backend_ = backend.get();
