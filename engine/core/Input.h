@@ -27,6 +27,9 @@ class Input {
     static const std::vector<Touch>& touches() { return State().touches; }
     static int touchCount() { return static_cast<int>(State().touches.size()); }
     static bool GetKeyDown(const std::string& key) { return State().keysDown.contains(key); }
+    // Answers for the key as GetKeyDown does and uses it up, so one press acts once: Escape
+    // closes the panel on top, not also the one under it.
+    static bool TakeKeyDown(const std::string& key) { return State().keysDown.erase(key) > 0; }
 
     // Fed by the backend at the start of each frame.
     static void BeginFrame();

@@ -7,11 +7,11 @@
 
 namespace engine {
 
-bool KeyTap::Uncovered() const {
-    const RectTransform& rect = gameObject().rect();
+bool KeyTap::Uncovered(const GameObject& object) {
+    const RectTransform& rect = object.rect();
     Vec2 center = rect.localToWorld().Apply(rect.rectMin() + rect.size() * 0.5f);
     for (GameObject* hit = EventSystem::Hit(center); hit; hit = hit->parent()) {
-        if (hit == &gameObject()) {
+        if (hit == &object) {
             return true;
         }
     }
@@ -19,9 +19,10 @@ bool KeyTap::Uncovered() const {
 }
 
 void KeyTap::Update() {
-    if (key.empty() || !Input::GetKeyDown(key) || !Uncovered()) {
+    if (key.empty() || !Input::GetKeyDown(key) || !Uncovered(gameObject())) {
         return;
     }
+    Input::TakeKeyDown(key);
     EventSystem::Press(gameObject());
     EventSystem::Release(gameObject());
 }

@@ -193,7 +193,8 @@ void RulesSheet() {
     closer.set = close.rect().anchoredPosition;
     closer.objects = {engine::RefTo(&sheet)};
     closer.enable = false;
-    OpButton(GLIMBO_OP(closer, ClickedBtn).Tagged("close"), close, Say("close"), palette::kLime);
+    ClosesOnEscape(OpButton(GLIMBO_OP(closer, ClickedBtn).Tagged("close"), close, Say("close"),
+                            palette::kLime));
     sheet.SetActive(false);
 
     GameObject& open = Node("rules", nullptr, {0.5f, 0.5f}, {-110, 1100}, {100, 100});

@@ -1,6 +1,7 @@
 #include "game/scenes/SceneKit.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyTap.h"
 #include "game/lang/AppLanguage.h"
 #include "game/minigames/shared/LiveText.h"
 
@@ -73,6 +74,11 @@ engine::Button& CaptionButton(const std::string& name, engine::GameObject* paren
                               std::function<void()> onClick) {
     return ButtonFace(Node(name, parent, anchor, position, size), caption, color,
                       std::move(onClick));
+}
+
+engine::Button& ClosesOnEscape(engine::Button& button) {
+    button.gameObject().AddComponent<engine::KeyTap>().key = "escape";
+    return button;
 }
 
 std::string Say(const std::string& key) {

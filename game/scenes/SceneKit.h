@@ -55,6 +55,9 @@ engine::Button& CaptionButton(const std::string& name, engine::GameObject* paren
                               const std::string& caption, engine::Color color,
                               std::function<void()> onClick);
 
+// The button that closes a panel or sheet: Escape presses it too, while nothing covers it.
+engine::Button& ClosesOnEscape(engine::Button& button);
+
 // The text of `key` in the player's language.
 std::string Say(const std::string& key);
 

@@ -51,8 +51,8 @@ GameObject& Sheet(const std::string& name, const std::string& titleKey) {
     Rounded(panel, palette::kPanel, 64).outline = engine::Image::Outline{palette::kGold, 8};
     Text(Node("sheetTitle", &panel, {0.5f, 1}, {0, -110}, {760, 120}), Say(titleKey), 76,
          palette::kGold, Alignment::MiddleCenter, true);
-    CaptionButton("CloseScreen:" + name, &panel, {1, 1}, {-90, -90}, {110, 110}, "\u2715",
-                  palette::kBerry, [&sheet] { engine::Destroy(&sheet); });
+    ClosesOnEscape(CaptionButton("CloseScreen:" + name, &panel, {1, 1}, {-90, -90}, {110, 110},
+                                 "\u2715", palette::kBerry, [&sheet] { engine::Destroy(&sheet); }));
     return panel;
 }
 
