@@ -7,11 +7,11 @@
 
 namespace engine {
 
-bool KeyTap::Uncovered(const GameObject& object) {
-    const RectTransform& rect = object.rect();
+bool KeyTap::Uncovered() const {
+    const RectTransform& rect = gameObject().rect();
     Vec2 center = rect.localToWorld().Apply(rect.rectMin() + rect.size() * 0.5f);
     for (GameObject* hit = EventSystem::Hit(center); hit; hit = hit->parent()) {
-        if (hit == &object) {
+        if (hit == &gameObject()) {
             return true;
         }
     }
@@ -19,7 +19,7 @@ bool KeyTap::Uncovered(const GameObject& object) {
 }
 
 void KeyTap::Update() {
-    if (key.empty() || !Input::GetKeyDown(key) || !Uncovered(gameObject())) {
+    if (key.empty() || !Input::GetKeyDown(key) || !Uncovered()) {
         return;
     }
     Input::TakeKeyDown(key);

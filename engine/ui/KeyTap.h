@@ -16,8 +16,8 @@ class KeyTap : public Component {
 
     void Update() override;
 
-    // Whether a pointer at the middle of `object` would reach it (or one of its children).
-    static bool Uncovered(const GameObject& object);
+  private:
+    bool Uncovered() const;
 };
 
 }  // namespace engine
