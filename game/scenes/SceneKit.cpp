@@ -81,6 +81,19 @@ engine::Button& ClosesOnEscape(engine::Button& button) {
     return button;
 }
 
+engine::GameObject& KeyBadge(engine::GameObject& button, const std::string& cap) {
+    engine::GameObject& badge = Node("keyHint", &button, {1, 1}, {-36, -36}, {48, 48});
+    Rounded(badge, engine::Color::Rgb(0x000000, 0.3f), 12);
+    Text(badge, cap, 30, engine::Color::White(), engine::Alignment::MiddleCenter, true)
+        .raycastTarget = false;
+    return badge;
+}
+
+void KeyHint(engine::GameObject& button, const std::string& key, const std::string& cap) {
+    button.AddComponent<engine::KeyTap>().key = key;
+    KeyBadge(button, cap);
+}
+
 std::string Say(const std::string& key) {
     return AppLanguage::GetLanguageKeyString(key);
 }

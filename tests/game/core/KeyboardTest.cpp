@@ -73,5 +73,36 @@ TEST_F(KeyboardTest, EscapeClosesEveryPanelAndSheet) {
     EXPECT_EQ(idle.output, "shopMenu: false\nglimbo: true\n");
 }
 
+// A mini-game's main action by its key plays exactly as a tap on its button.
+TEST_F(KeyboardTest, EachMiniGamesMainActionHasAKeyThatPlaysAsATap) {
+    struct Case {
+        const char* what;
+        std::string open;
+        std::string button;
+        std::string key;
+        std::string look;
+    };
+    const Case cases[] = {
+        {"wheel", "scene glimbowheel\nwait 2\n", "TurnWheel", "space",
+         "wait 0.5\nvar glimboReader\n"},
+        {"tapping duel", "scene glimboboom\nwait 5\n", "PlayerTap", "space",
+         "frames 2\nwhere PlayerTap\n"},
+        {"blackjack all in", "scene glimbojack\nwait 2\n", "BTN_PlaceBet:true", "1",
+         "wait 1\nactive playButtons\nvar glimboReader\n"},
+        {"blackjack half", "scene glimbojack\nwait 2\n", "BTN_PlaceBet:false", "2",
+         "wait 1\nactive playButtons\nvar glimboReader\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto session = [&](const std::string& action) {
+            SeedSave([](Season3Save& save) { save.glimbos = 5000; });
+            return Play("wait 0.3\n" + c.open + action + c.look).output;
+        };
+        const std::string keyed = session("key " + c.key + "\n");
+        EXPECT_EQ(keyed, session("tap " + c.button + "\n"));
+        EXPECT_NE(keyed, session("")) << "the key did something";
+    }
+}
+
 }  // namespace
 }  // namespace game
