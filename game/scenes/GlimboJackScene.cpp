@@ -118,7 +118,8 @@ engine::Button& BetChoice(GlimboJackManager& manager, GameObject& panel, bool al
     engine::Label& amount = Text(Node("stake", &object, {0.5f, 0.5f}, {0, -50}, {380, 80}), "", 60,
                                  palette::kInk, Alignment::MiddleCenter, true);
     Live(amount, [allIn] { return Abbreviated(allIn ? Balance() : Balance() / 2); });
-    KeyHint(object, allIn ? "1" : "2", allIn ? "1" : "2");
+    // Below, beside the amount: the caption may take the whole width above.
+    KeyHint(object, allIn ? "1" : "2", allIn ? "1" : "2", {1, 0});
     return button;
 }
 

@@ -187,7 +187,6 @@ void SecondChancePanel(RoulleteAC& roulette, RoulletACUIUpdater& ui) {
     engine::Button& video = OpButton(GLIMBO_OP(roulette, NewGame), &card, {0.5f, 0}, {-200, 130},
                                      {340, 150}, "\u25B6 " + Say("spin"), palette::kLime);
     AdInfoButton(FamilyNotice(), video.gameObject());
-    KeyHint(video.gameObject(), "space", kSpaceCap);
     ClosesOnEscape(OpButton(GLIMBO_OP(roulette, SkipSecondChance), &card, {0.5f, 0}, {200, 130},
                             {340, 150}, Say("close"), palette::kBerry));
     GameObject& layer = *card.parent();

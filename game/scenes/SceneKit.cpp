@@ -81,17 +81,20 @@ engine::Button& ClosesOnEscape(engine::Button& button) {
     return button;
 }
 
-engine::GameObject& KeyBadge(engine::GameObject& button, const std::string& cap) {
-    engine::GameObject& badge = Node("keyHint", &button, {1, 1}, {-36, -36}, {48, 48});
+engine::GameObject& KeyBadge(engine::GameObject& button, const std::string& cap,
+                             engine::Vec2 corner) {
+    const engine::Vec2 inset{corner.x > 0.5f ? -36.0f : 36.0f, corner.y > 0.5f ? -36.0f : 36.0f};
+    engine::GameObject& badge = Node("keyHint", &button, corner, inset, {48, 48});
     Rounded(badge, engine::Color::Rgb(0x000000, 0.3f), 12);
     Text(badge, cap, 30, engine::Color::White(), engine::Alignment::MiddleCenter, true)
         .raycastTarget = false;
     return badge;
 }
 
-void KeyHint(engine::GameObject& button, const std::string& key, const std::string& cap) {
+void KeyHint(engine::GameObject& button, const std::string& key, const std::string& cap,
+             engine::Vec2 corner) {
     button.AddComponent<engine::KeyTap>().key = key;
-    KeyBadge(button, cap);
+    KeyBadge(button, cap, corner);
 }
 
 std::string Say(const std::string& key) {
