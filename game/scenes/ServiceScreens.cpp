@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "engine/core/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SortingGroup.h"
 #include "game/core/AbbrevationUtility.h"
@@ -40,6 +45,26 @@ const std::string& SignOf(const std::string& achievement) {
     static const std::string none = "?";
     auto it = signs.find(achievement);
     return it == signs.end() ? none : it->second;
+}
+
+bool OfSeason(const std::string& entry, int season) {
+    return entry.ends_with("_season_" + std::to_string(season)) ||
+           (season == 2 && entry == "achievement_disco_time");
+}
+
+// The entries as a player meets them: first what they can earn, then those of a season
+// they have never played; the season-1 boards, which nothing fills any more, not at all.
+std::vector<ServiceEntry> AsListed(const std::vector<ServiceEntry>& entries) {
+    std::vector<ServiceEntry> listed;
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(listed),
+                 [](const ServiceEntry& entry) { return !OfSeason(entry.name, 1); });
+    const bool playedSeason2 =
+        std::filesystem::exists(engine::Paths::DataDir() / "tappolo_standard_season2.dat");
+    if (!playedSeason2) {
+        std::stable_partition(listed.begin(), listed.end(),
+                              [](const ServiceEntry& entry) { return !OfSeason(entry.name, 2); });
+    }
+    return listed;
 }
 
 // A full-screen sheet over the scene, with its title and a close button.
@@ -103,7 +128,7 @@ void ShowAchievementsScreen(const services::LocalGameServices::Catalogue& catalo
                             const services::LocalProfile& profile) {
     GameObject& panel = Sheet("achievementsUI", "achievements");
     int index = 0;
-    for (const ServiceEntry& entry : catalogue.achievements) {
+    for (const ServiceEntry& entry : AsListed(catalogue.achievements)) {
         AchievementRow(panel, entry, index++, profile.Achievement(entry.id));
     }
 }
@@ -112,7 +137,7 @@ void ShowLeaderboardsScreen(const services::LocalGameServices::Catalogue& catalo
                             const services::LocalProfile& profile) {
     GameObject& panel = Sheet("leaderboardsUI", "leaderboard");
     int index = 0;
-    for (const ServiceEntry& entry : catalogue.leaderboards) {
+    for (const ServiceEntry& entry : AsListed(catalogue.leaderboards)) {
         LeaderboardRow(panel, entry, index++, profile.Leaderboard(entry.id));
     }
 }

@@ -1,4 +1,7 @@
+#include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -126,6 +129,40 @@ TEST_F(GameServicesTest, WithoutAPlatformThePlayerIsToldOnceUntilTheyAskToSignIn
     EXPECT_EQ(log.Count("Login failed"), 3);
     EXPECT_FALSE(log.Contains("user score updated"));
     EXPECT_FALSE(std::filesystem::exists(dataDir_ / "gameservices.json"));
+}
+
+// Season 2 has its own save file; until it exists its entries come after season 3's.
+TEST_F(GameServicesTest, EntriesOfASeasonNeverPlayedComeLastAndSeasonOneBoardsNotAtAll) {
+    auto height = [](const std::string& printed, const std::string& name) {
+        const std::size_t at = printed.find(name + ": ");
+        std::istringstream where(printed.substr(at + name.size() + 2));
+        float x = 0, y = 0;
+        where >> x >> y;
+        return y;
+    };
+    for (bool played : {false, true}) {
+        SCOPED_TRACE(played ? "season 2 played" : "season 2 never played");
+        Seed(0);
+        if (played) {
+            std::ofstream(dataDir_ / "tappolo_standard_season2.dat") << "";
+        }
+        auto result = Play(kSignedIn +
+                           "tap ShowAchievementsUI\nwait 0.1\n"
+                           "where achievement_disco_time\nwhere achievement_glimbo_millionaire\n"
+                           "tap CloseScreen:achievementsUI\ntap OnShowLeaderBoard\nwait 0.1\n"
+                           "tapall leaderboard_most_clicked_glimbos_season_1\n"
+                           "tapall leaderboard_prestige_season_1\n"
+                           "tapall leaderboard_prestige_season_2\n");
+        EXPECT_EQ(height(result.output, "achievement_disco_time") >
+                      height(result.output, "achievement_glimbo_millionaire"),
+                  played)
+            << "higher up the sheet";
+        EXPECT_NE(result.output.find("leaderboard_most_clicked_glimbos_season_1: 0\n"
+                                     "leaderboard_prestige_season_1: 0\n"
+                                     "leaderboard_prestige_season_2: 1\n"),
+                  std::string::npos);
+        std::filesystem::remove(dataDir_ / "tappolo_standard_season2.dat");
+    }
 }
 
 TEST_F(GameServicesTest, TheScreensShowEachEntryLocalisedWithItsDate) {
