@@ -45,9 +45,9 @@ GameObject& WornMarker(GameObject& entry) {
 
 // An invitation on an owned costume not worn, over the little Glimbo's feet.
 GameObject& TapToWear(GameObject& entry) {
-    GameObject& hint = Node("tapToWear", &entry, {0.5f, 0}, {0, 80}, {196, 40});
+    GameObject& hint = Node("tapToWear", &entry, {0.5f, 0}, {0, 80}, {205, 40});
     Rounded(hint, Color::Rgb(0x2d1b4e, 0.75f), 20);
-    Text(hint, Say("tap to wear"), 24, palette::kGold, engine::Alignment::MiddleCenter, true)
+    Text(hint, Say("tap to wear"), 22, palette::kGold, engine::Alignment::MiddleCenter, true)
         .raycastTarget = false;
     hint.SetActive(false);
     return hint;
