@@ -177,7 +177,6 @@ void Newcomer(GameManager& manager) {
     Text(Fill("tapHintText", &hint), Say("tap hint"), 54, palette::kGold, Alignment::MiddleCenter,
          true)
         .raycastTarget = false;
-    hint.AddComponent<Bounce2d>();
     hint.SetActive(false);
     manager.tapHint = engine::RefTo(&hint);
 
