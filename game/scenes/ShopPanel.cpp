@@ -27,15 +27,15 @@ GameObject& ShopCard(GameObject* row) {
     card.AddComponent<Bounce2d>();
     auto& entry = card.AddComponent<ShopItem>();
     entry.iconTransform =
-        engine::RefTo(&Node("iconTransform", &card, {0.5f, 1}, {0, -58}, {90, 90}));
+        engine::RefTo(&Node("iconTransform", &card, {0.5f, 1}, {0, -56}, {86, 86}));
     entry.shopItemTitle =
-        engine::RefTo(&Text(Node("shopItemTitle", &card, {0.5f, 1}, {0, -128}, {270, 48}), "", 32,
+        engine::RefTo(&Text(Node("shopItemTitle", &card, {0.5f, 1}, {0, -131}, {270, 60}), "", 32,
                             engine::Color::White(), engine::Alignment::MiddleCenter, true));
     entry.shopItemDesc = engine::RefTo(&Text(
-        Node("shopItemDesc", &card, {0.5f, 1}, {0, -180}, {270, 60}), "", 24, palette::kCream));
+        Node("shopItemDesc", &card, {0.5f, 1}, {0, -187}, {270, 52}), "", 22, palette::kCream));
     entry.shopitemLevel = engine::RefTo(&Text(
-        Node("shopitemLevel", &card, {0.5f, 1}, {0, -227}, {270, 36}), "", 26, palette::kGold));
-    engine::Button& buy = CaptionButton("BuyItem", &card, {0.5f, 0}, {0, 62}, {240, 90}, "",
+        Node("shopitemLevel", &card, {0.5f, 1}, {0, -231}, {270, 32}), "", 26, palette::kGold));
+    engine::Button& buy = CaptionButton("BuyItem", &card, {0.5f, 0}, {0, 56}, {240, 84}, "",
                                         palette::kLime, [&entry] { entry.BuyItem(); });
     entry.shopitemPrice =
         engine::RefTo(buy.gameObject().Find("caption")->GetComponent<engine::Label>());
