@@ -29,6 +29,9 @@ class Input {
     static bool GetKeyDown(const std::string& key) { return State().keysDown.contains(key); }
     // Notches the mouse wheel turned this frame, positive away from the player.
     static float mouseWheel() { return State().wheel; }
+    // Answers for the key as GetKeyDown does and uses it up, so one press acts once: Escape
+    // closes the panel on top, not also the one under it.
+    static bool TakeKeyDown(const std::string& key) { return State().keysDown.erase(key) > 0; }
 
     // Fed by the backend at the start of each frame.
     static void BeginFrame();

@@ -9,6 +9,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/DeviceClock.h"
+#include "engine/core/DeviceLocale.h"
 #include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -97,6 +98,12 @@ std::string StartRun(const LaunchOptions& options, const GameDefinition& game, F
     DeviceClock::ClearOverride();
     if (options.date) {
         DeviceClock::SetDate(*options.date);
+    }
+    DeviceLocale::ClearOverride();
+    if (options.locale) {
+        DeviceLocale::SetPreferred({*options.locale});
+    } else if (options.headless) {
+        DeviceLocale::SetPreferred({});  // the same first launch on every machine
     }
     game.startRun();
     return {};

@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<CalendarDate> date;   // the device's date from the first frame
+    std::optional<std::string> locale;  // the device's language ("ru", "pt_BR")
 };
 
 // What `--help` prints.

@@ -22,6 +22,7 @@ void KeyTap::Update() {
     if (key.empty() || !Input::GetKeyDown(key) || !Uncovered()) {
         return;
     }
+    Input::TakeKeyDown(key);
     EventSystem::Press(gameObject());
     EventSystem::Release(gameObject());
 }

@@ -15,6 +15,7 @@
 #include "game/core/VariableReader.h"
 #include "game/effects/Bounce2d.h"
 #include "game/save/SavingSES.h"
+#include "game/shop/ArcadeCabinet.h"
 #include "game/shop/ShoppingItem.h"
 
 namespace game {
@@ -25,7 +26,7 @@ void GameACs::Enable_AC(const std::string& acName) {
         if (item->itemName != acName) {
             continue;
         }
-        item->acTime = std::max(650.0f / static_cast<float>(item->itemLevel), 30.0f);
+        item->acTime = ArcadeCabinet::CoolDownAt(item->itemLevel);
         engine::Log::Info("actimer: " + FloatText(item->acTime));
         if (item->acTimer > item->acTime) {
             item->acTimer = 0;

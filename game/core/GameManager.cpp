@@ -9,12 +9,15 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioInstancer.h"
 #include "game/core/AbbrevationUtility.h"
@@ -68,6 +71,9 @@ engine::Routine GameManager::StartSequence() {
     CheckVars();
     countersLoaded_ = true;
     VariableReader& store = Store();
+    if (tapHint) {
+        tapHint->SetActive(store.levelReader <= 1 && xp == 0);  // never tapped yet
+    }
     engine::Log::Info(std::string("FXS__ ") + (store.fxs ? "True" : "False"));
     TogSeasonHat();
     DressForDecember();
@@ -290,7 +296,12 @@ void GameManager::ClickGlimbo(bool autoClicked) {
     VariableReader& store = Store();
     engine::GameObject* label = glimbosText ? &glimbosText->gameObject() : nullptr;
     BounceAndShake(label, false);
-    glimbos += std::max(BigInteger(1), multiplier);
+    if (tapHint) {
+        tapHint->SetActive(false);
+    }
+    const BigInteger gain = std::max(BigInteger(1), multiplier);
+    ShowGain(gain, TapPoint(), autoClicked ? 44 : 60);
+    glimbos += gain;
     xp += std::max(BigInteger(1), xp_multiplier);
     store.xpReader = xp;
     SetText(glimbosText, GetGlimbos());
@@ -340,7 +351,73 @@ void GameManager::LevelUp() {
     xp = 0;
     store.xpReader = 0;
     ShowLevel();
+    // The bar starts the new level empty at once, not at the next tap.
+    SetText(xpText, "XP: " + GetXP());
+    FillLevelBar();
+    CheerLevel();
     SavingSES::SaveNow();
+}
+
+void GameManager::CheerLevel() {
+    if (levelUpBurst) {
+        levelUpBurst->Emit(60);
+    }
+    PlayNamed("special", false, 1);
+    if (!levelUpCheer || !levelUpText) {
+        return;
+    }
+    std::string cheer = AppLanguage::GetLanguageKeyString("level up");
+    const std::size_t slot = cheer.find("{}");
+    if (slot != std::string::npos) {
+        cheer.replace(slot, 2, Store().levelReader.str());
+    }
+    levelUpText->text = cheer;
+    levelUpCheer->SetActive(true);
+    BounceAndShake(levelUpCheer.get(), false);
+    if (levelCheer_) {
+        StopRoutine(levelCheer_);
+    }
+    levelCheer_ = StartRoutine(HideLevelCheer());
+}
+
+engine::Routine GameManager::HideLevelCheer() {
+    co_await engine::WaitSeconds(1.6);
+    levelCheer_ = 0;
+    if (levelUpCheer) {
+        levelUpCheer->SetActive(false);
+    }
+}
+
+// Above the finger that tapped; a key or the auto-tapper taps somewhere on the fruit.
+engine::Vec2 GameManager::TapPoint() const {
+    if (engine::Input::GetMouseButtonDown() || engine::Input::GetMouseButtonUp()) {
+        return engine::Input::mousePosition() + engine::Vec2{0, 90};
+    }
+    if (!glimbo) {
+        return engine::RectTransform::kCanvasSize * 0.5f;
+    }
+    const engine::RectTransform::Bounds bounds = glimbo->rect().WorldBounds();
+    engine::RandomStream& random = engine::Random::Effects();
+    return bounds.min + engine::Vec2{bounds.size.x * random.Range(0.25f, 0.75f),
+                                     bounds.size.y * random.Range(0.45f, 0.8f)};
+}
+
+void GameManager::ShowGain(const BigInteger& gain, engine::Vec2 where, int size) {
+    if (!gainText || !gainLayer) {
+        return;
+    }
+    engine::GameObject& shown = engine::Instantiate(gainText, gainLayer.get());
+    shown.rect().anchoredPosition = where;
+    auto* text = shown.GetComponentInChildren<engine::Label>();
+    if (!text) {
+        return;
+    }
+    text->text = "+" + AbbrevationUtility::AbbreviateNumber(gain);
+    text->fontSize = size;
+    if (engine::GameObject* pill = shown.Find("gainPill")) {
+        const float height = float(size) * 1.35f;
+        pill->rect().sizeDelta = {text->textSize().x + height * 0.8f, height};
+    }
 }
 
 void GameManager::AddMultiplier() {
@@ -375,6 +452,11 @@ void GameManager::ExplodeGlimbos() {
     auto amount = static_cast<std::int32_t>(std::nearbyint(f * product));
     store.glimboReader += amount;
     glimbos = store.glimboReader;
+    if (glimbosText) {
+        const engine::RectTransform::Bounds counter =
+            glimbosText->gameObject().rect().WorldBounds();
+        ShowGain(amount, counter.min + engine::Vec2{counter.size.x * 0.5f, -40}, 96);
+    }
     PlayNamed("glimbos_added", false, 1);
     PlayGamesScript::UnlockAchievement(GameServiceIds::achievement_dev_supporter());
     ClickGlimbo(false);

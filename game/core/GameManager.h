@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/BigInteger.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
@@ -16,6 +18,7 @@ class AudioMixer;
 class AudioSource;
 class GameObject;
 class Label;
+class ParticleSystem;
 class Slider;
 }  // namespace engine
 
@@ -47,6 +50,15 @@ class GameManager : public engine::Singleton<GameManager> {
     engine::Ref<engine::GameObject> leaderboardIcon;
     engine::AudioMixer* audiomixer = nullptr;
     engine::Ref<engine::GameObject> hatObject;
+
+    // What a newcomer is shown: the hint until the first tap, each tap's gain rising from
+    // the finger, and a cheer at each new level.
+    engine::Ref<engine::GameObject> tapHint;
+    engine::Template gainText;
+    engine::Ref<engine::GameObject> gainLayer;
+    engine::Ref<engine::GameObject> levelUpCheer;
+    engine::Ref<engine::Label> levelUpText;
+    engine::Ref<engine::ParticleSystem> levelUpBurst;
 
     int clickCount = 0;
     float clicktimer = 0;
@@ -96,6 +108,12 @@ class GameManager : public engine::Singleton<GameManager> {
     void TellOfSaveTrouble();
     void DressForDecember();
     void Toggled(bool on, const std::string& onKey, const std::string& offKey);
+    void ShowGain(const engine::BigInteger& gain, engine::Vec2 where, int size);
+    engine::Vec2 TapPoint() const;
+    void CheerLevel();
+    engine::Routine HideLevelCheer();
+
+    std::uint64_t levelCheer_ = 0;
 
     // Set once the start sequence has taken the counters from the store; until then the
     // working copy holds nothing of the player's, so a tap would overwrite their progress.

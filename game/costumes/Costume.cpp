@@ -58,6 +58,9 @@ void Costume::ShowEquipped(bool worn) {
     if (engine::GameObject* marker = Required(equippedUI, "equippedUI")) {
         marker->SetActive(worn);
     }
+    if (tapToWear) {
+        tapToWear->SetActive(unlocked && !worn);
+    }
 }
 
 }  // namespace game

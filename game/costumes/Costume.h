@@ -17,6 +17,7 @@ class Costume : public engine::Component {
   public:
     engine::Ref<engine::GameObject> equippedUI;
     engine::Ref<engine::GameObject> lockedUI;
+    engine::Ref<engine::GameObject> tapToWear;  // shown on an owned costume not worn
     engine::Ref<engine::GameObject> hat;
     engine::Ref<engine::GameObject> glasses;
     const CostumeItem* costumeItem = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Label.h"
 #include "game/audio/AudioInstancer.h"
 #include "game/core/VariableReader.h"
 #include "game/costumes/Costume.h"
@@ -97,15 +98,35 @@ void CustomeInventory::RenderCostumeDisplay() {
         (entry->unlocked ? owned : locked).push_back(entry.get());
     }
     LayOutRows(owned, {100, 100});
-    engine::GameObject& caption = engine::Instantiate(notUnlockedTemplate, itemRowsTransform.get());
-    caption.tag = "NotUnlockedText";
-    LayOutRows(locked, {217, 265});
+    if (!locked.empty()) {
+        engine::GameObject& caption =
+            engine::Instantiate(notUnlockedTemplate, itemRowsTransform.get());
+        caption.tag = "NotUnlockedText";
+        LayOutRows(locked, {217, 265});
+    }
+    EvenNames();
     for (Costume* entry : owned) {
         entry->ShowEquipped(entry->costumeItem->costumeName == StoredCostume());
     }
     for (const engine::Ref<Costume>& entry : costumes) {
         entry->gameObject().SetActive(true);
         entry->SetEnabled(true);
+    }
+}
+
+// Every name at the size the longest one needs, so no costume looks lesser.
+void CustomeInventory::EvenNames() {
+    int size = 0;
+    for (const engine::Ref<Costume>& entry : costumes) {
+        if (engine::Label* name = entry->customeName.get()) {
+            const int shown = name->shownFontSize();
+            size = size == 0 ? shown : std::min(size, shown);
+        }
+    }
+    for (const engine::Ref<Costume>& entry : costumes) {
+        if (engine::Label* name = entry->customeName.get()) {
+            name->fontSize = size;
+        }
     }
 }
 

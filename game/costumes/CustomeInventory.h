@@ -42,6 +42,7 @@ class CustomeInventory : public engine::Singleton<CustomeInventory> {
     void AddEntry(const CostumeItem& item);
     void RenderCostumeDisplay();
     void ClearRows();
+    void EvenNames();
     void LayOutRows(const std::vector<Costume*>& entries, engine::Vec2 fillerSize);
 };
 

@@ -1,10 +1,12 @@
 #include "game/lang/AppLanguage.h"
 
+#include "engine/core/DeviceLocale.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
 #include "game/arcade/SceneLoader.h"
+#include "game/core/LowerCase.h"
 #include "game/lang/LANGTextUIs.h"
 #include "game/lang/PluralForm.h"
 #include "game/rewards/NotificationManager.h"
@@ -91,6 +93,21 @@ std::string AppLanguage::Exclaimed(const std::string& text) {
         return text + "!";
     }
     return frame.replace(slot, 2, text);
+}
+
+std::string AppLanguage::DeviceLanguage() {
+    // Codes as the system gives them ("es_AR", "pt-BR"), and ours.
+    static constexpr std::array<std::array<const char*, 2>, 6> kSpoken = {
+        {{"en", "EN"}, {"nl", "NL"}, {"sl", "SL"}, {"ru", "RU"}, {"es", "SP"}, {"pt", "PT"}}};
+    for (const std::string& locale : engine::DeviceLocale::Preferred()) {
+        const std::string language = LowerCase(locale.substr(0, locale.find_first_of("_-")));
+        for (const auto& [system, ours] : kSpoken) {
+            if (language == system) {
+                return ours;
+            }
+        }
+    }
+    return "EN";
 }
 
 void AppLanguage::SetLanguage(const std::string& lang) {

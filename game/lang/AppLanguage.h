@@ -33,6 +33,9 @@ class AppLanguage : public engine::Singleton<AppLanguage> {
     // `text` as an exclamation in the current language ("You win!", "¡Victoria!").
     static std::string Exclaimed(const std::string& text);
     void SetLanguage(const std::string& lang);
+    // The first of the device's languages that the game speaks, else English: a first
+    // launch's choice.
+    static std::string DeviceLanguage();
 
     // Reads the six language files from the assets folder.
     void LoadAssets();

@@ -117,6 +117,7 @@ engine::Routine SavingSES::EndOfLaunch() {
 // Every shop item back at its defaults, and a record of them.
 Season3Save SavingSES::FirstLaunchSave() {
     Season3Save save = NewSeason3Save(library_);
+    save.set_language = AppLanguage::DeviceLanguage();
     for (ShoppingItem* item : shopItems) {
         item->SV_SetDefaultValues();
         save.shopItemDatas->push_back(RecordOf(*item));

@@ -23,8 +23,8 @@ familyPolicyWarningHelp& FamilyNotice() {
          palette::kSky, engine::Alignment::MiddleCenter, true);
     Text(Node("warningText", &sheet, {0.5f, 0.5f}, {0, 20}, {780, 380}), Say("family notice"), 44,
          palette::kCream);
-    OpButton(GLIMBO_OP(help, Close), &sheet, {0.5f, 0}, {0, 100}, {320, 120}, Say("close"),
-             palette::kLime);
+    ClosesOnEscape(OpButton(GLIMBO_OP(help, Close), &sheet, {0.5f, 0}, {0, 100}, {320, 120},
+                            Say("close"), palette::kLime));
     help.warning = engine::RefTo(&warning);
     return help;
 }

@@ -98,6 +98,7 @@ GameObject& TapControls(GlimboSpinnerGameMG& duel) {
                                       {0, GlimboSpinnerGameMG::kRaisedButtonY}, {500, 200},
                                       AppLanguage::Exclaimed(Say("tap")), palette::kBerry);
     button.gameObject().GetComponent<engine::Image>()->cornerRadius = 90;
+    KeyHint(button.gameObject(), "space", kSpaceCap);
     return button.gameObject();
 }
 

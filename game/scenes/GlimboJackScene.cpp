@@ -121,6 +121,8 @@ engine::Button& BetChoice(GlimboJackManager& manager, GameObject& panel, bool al
     engine::Label& amount = Text(Node("stake", &object, {0.5f, 0.5f}, {0, -50}, {380, 80}), "", 60,
                                  palette::kInk, Alignment::MiddleCenter, true);
     Live(amount, [allIn] { return Abbreviated(allIn ? Balance() : Balance() / 2); });
+    // Below, beside the amount: the caption may take the whole width above.
+    KeyHint(object, allIn ? "1" : "2", allIn ? "1" : "2", {1, 0});
     return button;
 }
 
@@ -161,9 +163,7 @@ void PlayPanel(GlimboJackManager& manager) {
                                           {440, 160}, Say(choice.key), choice.color);
         // The caption leaves the corners to the key hint, so a long one shrinks before it.
         button.gameObject().Find("caption")->rect().sizeDelta.x = -2 * 72;
-        GameObject& hint = Node("keyHint", &button.gameObject(), {1, 1}, {-36, -36}, {48, 48});
-        Rounded(hint, Color::Rgb(0x000000, 0.3f), 12);
-        Text(hint, choice.hint, 30, Color::White(), Alignment::MiddleCenter, true);
+        KeyBadge(button.gameObject(), choice.hint);
     }
     panel.SetActive(false);
     manager.playButtons = engine::RefTo(&panel);
@@ -196,7 +196,8 @@ void RulesSheet() {
     closer.set = close.rect().anchoredPosition;
     closer.objects = {engine::RefTo(&sheet)};
     closer.enable = false;
-    OpButton(GLIMBO_OP(closer, ClickedBtn).Tagged("close"), close, Say("close"), palette::kLime);
+    ClosesOnEscape(OpButton(GLIMBO_OP(closer, ClickedBtn).Tagged("close"), close, Say("close"),
+                            palette::kLime));
     sheet.SetActive(false);
 
     GameObject& open = Node("rules", nullptr, {0.5f, 0.5f}, {-110, 1100}, {100, 100});

@@ -187,8 +187,8 @@ void SecondChancePanel(RoulleteAC& roulette, RoulletACUIUpdater& ui) {
     engine::Button& video = OpButton(GLIMBO_OP(roulette, NewGame), &card, {0.5f, 0}, {-200, 130},
                                      {340, 150}, "\u25B6 " + Say("spin"), palette::kLime);
     AdInfoButton(FamilyNotice(), video.gameObject());
-    OpButton(GLIMBO_OP(roulette, SkipSecondChance), &card, {0.5f, 0}, {200, 130}, {340, 150},
-             Say("close"), palette::kBerry);
+    ClosesOnEscape(OpButton(GLIMBO_OP(roulette, SkipSecondChance), &card, {0.5f, 0}, {200, 130},
+                            {340, 150}, Say("close"), palette::kBerry));
     GameObject& layer = *card.parent();
     layer.SetActive(false);
     ui.secondChance = engine::RefTo(&layer);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/ui/KeyTap.h"
 #include "engine/ui/TapArea.h"
 #include "game/audio/MusicTracks.h"
 #include "game/effects/Bounce2d.h"
@@ -43,11 +44,19 @@ void TapTarget(const Operation& operation, GameObject& object) {
     object.AddComponent<engine::TapArea>().onTap.AddListener(operation.call);
 }
 
+// The number keys whack the holes in reading order, 1 at the top left: "holes:0" is "1".
+std::string HoleKey(const GameObject& hole) {
+    const std::size_t colon = hole.name.find(':');
+    return colon == std::string::npos ? ""
+                                      : std::to_string(std::stoi(hole.name.substr(colon + 1)) + 1);
+}
+
 Whackable& Target(GameObject* hole, bool glimbo) {
     GameObject& target = Node("target", hole, {0.5f, 0.5f}, {0, -100}, {kTargetSize, kTargetSize});
     auto& whackable = target.AddComponent<Whackable>();
     whackable.isGlimbo = glimbo;
     TapTarget(GLIMBO_OP(whackable, OnWhacked).Tagged(glimbo ? "glimbo" : "robot"), target);
+    target.AddComponent<engine::KeyTap>().key = HoleKey(*hole);
     return whackable;
 }
 
@@ -85,13 +94,13 @@ void Meadow() {
 // A hole of the field: the dark opening behind, the hole the targets rise from, and the
 // grass lip in front that hides a target before it rises. The grass takes the taps that
 // land on it, so only what shows of a target can be hit.
-GameObject& Hole(GameObject& panel, Vec2 at) {
+GameObject& Hole(GameObject& panel, Vec2 at, int index) {
     Shape(Node("holeOpening", &panel, {0.5f, 0.5f}, at, {260, 96}), ImageShape::Ellipse, kSoil)
         .outline = engine::Image::Outline{Color::Rgb(0x24160c), 6};
-    GameObject& hole = Node("hole", &panel, {0.5f, 0.5f}, at, {260, 96});
-    Shape(Node("holeLip", &panel, {0.5f, 0.5f}, at + Vec2{0, -118}, {300, 210}),
-          ImageShape::Rectangle, kGrass)
-        .raycastTarget = true;
+    GameObject& hole = Node("holes:" + std::to_string(index), &panel, {0.5f, 0.5f}, at, {260, 96});
+    GameObject& lip = Node("holeLip", &panel, {0.5f, 0.5f}, at + Vec2{0, -118}, {300, 210});
+    Shape(lip, ImageShape::Rectangle, kGrass).raycastTarget = true;
+    KeyBadge(lip, HoleKey(hole));
     Shape(Node("holeRim", &panel, {0.5f, 0.5f}, at + Vec2{0, -14}, {280, 44}), ImageShape::Ellipse,
           kGrassDark)
         .raycastTarget = true;
@@ -104,7 +113,7 @@ void PlayField(GlimboWhackAC& game, GlimboWhackACUIUpdater& ui) {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const Vec2 at{(column - 1) * kHoleSpacing.x, kTopRowY - row * kHoleSpacing.y};
-            game.holes.push_back(engine::RefTo(&Hole(panel, at)));
+            game.holes.push_back(engine::RefTo(&Hole(panel, at, row * kColumns + column)));
         }
     }
     ui.playHoles = engine::RefTo(&panel);

@@ -87,6 +87,9 @@ void Buttons(FortuneWheelSES3& wheel) {
     engine::Button& again = OpButton(GLIMBO_OP(wheel, SpinAgain), nullptr, {0.5f, 0.5f}, {0, -700},
                                      {460, 150}, "\u25B6 " + Say("spin"), palette::kBerry);
     AdInfoButton(FamilyNotice(), again.gameObject());
+    for (GameObject* spin : {&wheel.spinButton->gameObject(), &again.gameObject()}) {
+        KeyHint(*spin, "space", kSpaceCap);  // one of the two shows at a time
+    }
     again.gameObject().SetActive(false);
     wheel.again = engine::RefTo(&again);
     OpButton(GLIMBO_OP(wheel, FinishTheGame), nullptr, {0.5f, 0.5f}, {0, -860}, {300, 100},

@@ -43,6 +43,16 @@ GameObject& WornMarker(GameObject& entry) {
     return marker;
 }
 
+// An invitation on an owned costume not worn, over the little Glimbo's feet.
+GameObject& TapToWear(GameObject& entry) {
+    GameObject& hint = Node("tapToWear", &entry, {0.5f, 0}, {0, 92}, {205, 38});
+    Rounded(hint, Color::Rgb(0x2d1b4e, 0.75f), 20);
+    Text(hint, Say("tap to wear"), 22, palette::kGold, engine::Alignment::MiddleCenter, true)
+        .raycastTarget = false;
+    hint.SetActive(false);
+    return hint;
+}
+
 // A dimmed card with a padlock while the costume is locked.
 GameObject& LockedMarker(GameObject& entry) {
     GameObject& veil = Fill("lockedUI", &entry);
@@ -66,6 +76,7 @@ engine::Template EntryTemplate() {
             engine::RefTo(&Text(Node("customeName", &entry, {0.5f, 0}, {0, 38}, {200, 62}), "", 30,
                                 palette::kCream, engine::Alignment::MiddleCenter, true));
         costume.equippedUI = engine::RefTo(&WornMarker(entry));
+        costume.tapToWear = engine::RefTo(&TapToWear(entry));
         costume.lockedUI = engine::RefTo(&LockedMarker(entry));
         entry.AddComponent<engine::Button>().onClick.AddListener([entry = engine::RefTo(&costume)] {
             if (entry) {

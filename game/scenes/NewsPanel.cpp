@@ -55,8 +55,8 @@ GameObject& Panel(NewsFetcher& fetcher, LANGTextUIs& labels) {
     GameObject& title = Node("title", &sheet, {0.5f, 1}, {0, -90}, {700, 110});
     labels.textUIs.push_back({"news", engine::RefTo(&Text(title, "news", 72, palette::kGold,
                                                           engine::Alignment::MiddleCenter, true))});
-    CaptionButton("CloseNews", &sheet, {1, 1}, {-80, -80}, {100, 100}, "\u2715", palette::kBerry,
-                  [&panel] { panel.SetActive(false); });
+    ClosesOnEscape(CaptionButton("CloseNews", &sheet, {1, 1}, {-80, -80}, {100, 100}, "\u2715",
+                                 palette::kBerry, [&panel] { panel.SetActive(false); }));
     GameObject& items = Node("ItemsTransform", &sheet, {0.5f, 0.5f}, {0, -70}, {880, 1200});
     fetcher.ItemsTransform = engine::RefTo(&items);
     fetcher.newsEntryTemplate = EntryTemplate();

@@ -58,8 +58,9 @@ void PlayRewardedVideo(float seconds, std::function<void(bool watched)> finished
     Clip(panel, video);
     GameObject& countdown = Node("countdownText", &panel, {0.5f, 0}, {0, 260}, {900, 100});
     video.countdownText = engine::RefTo(&Text(countdown, "", 60, palette::kCream));
-    CaptionButton("AdClose", &panel, {1, 1}, {-90, -90}, {110, 110}, "\u2715", Color::Rgb(0x555555),
-                  [&video] { video.AdClose(); });
+    // Escape skips the video as the close button does.
+    ClosesOnEscape(CaptionButton("AdClose", &panel, {1, 1}, {-90, -90}, {110, 110}, "\u2715",
+                                 Color::Rgb(0x555555), [&video] { video.AdClose(); }));
 }
 
 }  // namespace game::scenes

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyTap.h"
 #include "game/lang/AppLanguage.h"
 #include "game/minigames/shared/LiveText.h"
 
@@ -81,6 +82,27 @@ engine::Button& CaptionButton(const std::string& name, engine::GameObject* paren
                               std::function<void()> onClick) {
     return ButtonFace(Node(name, parent, anchor, position, size), caption, color,
                       std::move(onClick));
+}
+
+engine::Button& ClosesOnEscape(engine::Button& button) {
+    button.gameObject().AddComponent<engine::KeyTap>().key = "escape";
+    return button;
+}
+
+engine::GameObject& KeyBadge(engine::GameObject& button, const std::string& cap,
+                             engine::Vec2 corner) {
+    const engine::Vec2 inset{corner.x > 0.5f ? -36.0f : 36.0f, corner.y > 0.5f ? -36.0f : 36.0f};
+    engine::GameObject& badge = Node("keyHint", &button, corner, inset, {48, 48});
+    Rounded(badge, engine::Color::Rgb(0x000000, 0.3f), 12);
+    Text(badge, cap, 30, engine::Color::White(), engine::Alignment::MiddleCenter, true)
+        .raycastTarget = false;
+    return badge;
+}
+
+void KeyHint(engine::GameObject& button, const std::string& key, const std::string& cap,
+             engine::Vec2 corner) {
+    button.AddComponent<engine::KeyTap>().key = key;
+    KeyBadge(button, cap, corner);
 }
 
 std::string Say(const std::string& key) {

@@ -61,6 +61,19 @@ engine::Button& CaptionButton(const std::string& name, engine::GameObject* paren
                               const std::string& caption, engine::Color color,
                               std::function<void()> onClick);
 
+// The button that closes a panel or sheet: Escape presses it too, while nothing covers it.
+engine::Button& ClosesOnEscape(engine::Button& button);
+
+// The key's cap in a corner of a button (top right unless told), telling which key presses
+// it too.
+engine::GameObject& KeyBadge(engine::GameObject& button, const std::string& cap,
+                             engine::Vec2 corner = {1, 1});
+// `key` presses the button as a tap at its middle would, and its cap says so.
+void KeyHint(engine::GameObject& button, const std::string& key, const std::string& cap,
+             engine::Vec2 corner = {1, 1});
+// The cap of the space bar.
+inline const std::string kSpaceCap = "\u2423";
+
 // The text of `key` in the player's language.
 std::string Say(const std::string& key);
 

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/SortingGroup.h"
@@ -9,6 +12,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/ServiceOverlays.h"
 #include "game/scenes/art/MedalPicture.h"
+#include "game/state/RunState.h"
 
 namespace game::scenes {
 namespace {
@@ -42,6 +46,24 @@ const std::string& SignOf(const std::string& achievement) {
     return it == signs.end() ? none : it->second;
 }
 
+bool OfSeason(const std::string& entry, int season) {
+    return entry.ends_with("_season_" + std::to_string(season)) ||
+           (season == 2 && entry == "achievement_disco_time");
+}
+
+// The entries as a player meets them: first what they can earn, then those of a season
+// they have never played; the season-1 boards, which nothing fills any more, not at all.
+std::vector<ServiceEntry> AsListed(const std::vector<ServiceEntry>& entries) {
+    std::vector<ServiceEntry> listed;
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(listed),
+                 [](const ServiceEntry& entry) { return !OfSeason(entry.name, 1); });
+    if (!state::Season2Played()) {
+        std::stable_partition(listed.begin(), listed.end(),
+                              [](const ServiceEntry& entry) { return !OfSeason(entry.name, 2); });
+    }
+    return listed;
+}
+
 // A full-screen sheet over the scene, with its title and a close button.
 GameObject& Sheet(const std::string& name, const std::string& titleKey) {
     GameObject& sheet = Fill(name, nullptr);
@@ -51,8 +73,8 @@ GameObject& Sheet(const std::string& name, const std::string& titleKey) {
     Rounded(panel, palette::kPanel, 64).outline = engine::Image::Outline{palette::kGold, 8};
     Text(Node("sheetTitle", &panel, {0.5f, 1}, {0, -110}, {760, 120}), Say(titleKey), 76,
          palette::kGold, Alignment::MiddleCenter, true);
-    CaptionButton("CloseScreen:" + name, &panel, {1, 1}, {-90, -90}, {110, 110}, "\u2715",
-                  palette::kBerry, [&sheet] { engine::Destroy(&sheet); });
+    ClosesOnEscape(CaptionButton("CloseScreen:" + name, &panel, {1, 1}, {-90, -90}, {110, 110},
+                                 "\u2715", palette::kBerry, [&sheet] { engine::Destroy(&sheet); }));
     return panel;
 }
 
@@ -103,7 +125,7 @@ void ShowAchievementsScreen(const services::LocalGameServices::Catalogue& catalo
                             const services::LocalProfile& profile) {
     GameObject& panel = Sheet("achievementsUI", "achievements");
     int index = 0;
-    for (const ServiceEntry& entry : catalogue.achievements) {
+    for (const ServiceEntry& entry : AsListed(catalogue.achievements)) {
         AchievementRow(panel, entry, index++, profile.Achievement(entry.id));
     }
 }
@@ -112,7 +134,7 @@ void ShowLeaderboardsScreen(const services::LocalGameServices::Catalogue& catalo
                             const services::LocalProfile& profile) {
     GameObject& panel = Sheet("leaderboardsUI", "leaderboard");
     int index = 0;
-    for (const ServiceEntry& entry : catalogue.leaderboards) {
+    for (const ServiceEntry& entry : AsListed(catalogue.leaderboards)) {
         LeaderboardRow(panel, entry, index++, profile.Leaderboard(entry.id));
     }
 }

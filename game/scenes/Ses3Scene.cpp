@@ -17,6 +17,7 @@
 #include "game/effects/Bounce2d.h"
 #include "game/effects/GlimboFacts.h"
 #include "game/effects/OptimizationApp.h"
+#include "game/effects/RisingText.h"
 #include "game/effects/TappoloParticles.h"
 #include "game/lang/AppLanguage.h"
 #include "game/lang/LANGTextUIs.h"
@@ -150,6 +151,63 @@ void BigGlimbo(GameManager& manager, TappoloParticles& particles) {
     CostumeDisplay(glimbo).seasonHat = engine::RefTo(&hat);
 }
 
+// The gain of a tap, rising from where it was made.
+engine::Template GainText() {
+    return [](GameObject* parent) -> GameObject& {
+        // A dark pill under the white figure reads on the fruit and on the sky alike.
+        GameObject& gain = Node("gainText", parent, {0, 0}, {0, 0}, {600, 100});
+        Rounded(Node("gainPill", &gain, {0.5f, 0.5f}, {0, 0}, {0, 0}), Color::Rgb(0x2d1b4e, 0.6f),
+                36);
+        engine::Label& label =
+            Text(Fill("gainLabel", &gain), "", 60, Color::White(), Alignment::MiddleCenter, true);
+        label.raycastTarget = false;
+        label.wordWrap = false;
+        label.bestFit = false;
+        gain.AddComponent<RisingText>();
+        return gain;
+    };
+}
+
+// What a newcomer is shown: what to do, what each tap gave, and each new level.
+void Newcomer(GameManager& manager) {
+    // Left of the holiday gift, between the fruit and the facts.
+    GameObject& hint = Node("tapHint", nullptr, {0.5f, 0}, {-170, 470}, {580, 100});
+    Rounded(hint, Color::Rgb(0x2d1b4e, 0.7f), 50).outline =
+        engine::Image::Outline{palette::kGold, 5};
+    Text(Fill("tapHintText", &hint), Say("tap hint"), 54, palette::kGold, Alignment::MiddleCenter,
+         true)
+        .raycastTarget = false;
+    hint.SetActive(false);
+    manager.tapHint = engine::RefTo(&hint);
+
+    GameObject& burst = Node("levelUpBurst", nullptr, {0.5f, 0.5f}, {0, -80}, {300, 300});
+    auto& particles = burst.AddComponent<engine::ParticleSystem>();
+    particles.color = palette::kGold;
+    particles.endColor = palette::kBerry.WithAlpha(0);
+    particles.speed = {400, 900};
+    particles.lifetime = 1.2f;
+    particles.raycastTarget = false;
+    manager.levelUpBurst = engine::RefTo(&particles);
+
+    GameObject& gains = Fill("gains", nullptr);
+    manager.gainLayer = engine::RefTo(&gains);
+    manager.gainText = GainText();
+
+    // Over the fruit and the rising gains, under the menus.
+    GameObject& cheer = Node("levelUpCheer", nullptr, {0.5f, 0.5f}, {0, 180}, {900, 190});
+    cheer.AddComponent<engine::SortingGroup>().sortingOrder = 5;
+    Rounded(cheer, Color::Rgb(0x2d1b4e, 0.94f), 60).outline =
+        engine::Image::Outline{palette::kGold, 6};
+    engine::Label& cheerText = Text(Node("levelUpText", &cheer, {0.5f, 0.5f}, {0, 0}, {860, 170}),
+                                    "", 110, palette::kGold, Alignment::MiddleCenter, true);
+    cheerText.raycastTarget = false;
+    cheerText.wordWrap = false;
+    cheer.AddComponent<Bounce2d>();
+    cheer.SetActive(false);
+    manager.levelUpCheer = engine::RefTo(&cheer);
+    manager.levelUpText = engine::RefTo(&cheerText);
+}
+
 void Facts() {
     GameObject& bubble = Node("factBubble", nullptr, {0.5f, 0}, {0, 300}, {940, 130});
     Rounded(bubble, Color::Rgb(0x2d1b4e, 0.45f), 40);
@@ -208,6 +266,7 @@ void BuildSes3() {
     BigGlimbo(manager, particles);
     Hud(manager);
     Facts();
+    Newcomer(manager);
     NotificationManager& notifications = NotificationPanel(true);
     FreeGlimbosButton(notifications);
     NewsPanel(labels);

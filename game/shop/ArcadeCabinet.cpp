@@ -1,8 +1,14 @@
 #include "game/shop/ArcadeCabinet.h"
 
+#include <algorithm>
+
 #include "game/arcade/GameACs.h"
 
 namespace game {
+
+float ArcadeCabinet::CoolDownAt(int level) {
+    return std::max(650.0f / static_cast<float>(level), 30.0f);
+}
 
 void ArcadeCabinet::SetDefaultValues() {
     itemLevel = 1;

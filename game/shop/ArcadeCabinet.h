@@ -12,6 +12,9 @@ class ArcadeCabinet : public ShoppingItem {
   public:
     static constexpr float kCoolDownSeconds = 720;
 
+    // How long the cabinet cools down after a visit at `level`: shorter at each level.
+    static float CoolDownAt(int level);
+
   protected:
     ArcadeCabinet(std::int32_t smallStep, std::int32_t bigStep)
         : smallStep_(smallStep), bigStep_(bigStep) {}

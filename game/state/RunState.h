@@ -25,6 +25,12 @@ inline RunState run;
 // A new run: every field back at its start value. The launch calls it, and so can a test.
 void NewRun();
 
+// A player who has tapped in season 2, or risen in its prestige, has played it.
+inline bool Season2Played() {
+    const Season2Save newGame;
+    return run.season2.glimbos != newGame.glimbos || run.season2.prestige != newGame.prestige;
+}
+
 // Asks for the season-2 record to be saved; the saver writes it once at the end of the frame.
 inline void AskSeason2Save() {
     run.season2SaveAsked = true;

@@ -7,6 +7,7 @@
 #include "engine/backend/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DeviceClock.h"
+#include "engine/core/DeviceLocale.h"
 #include "engine/core/Time.h"
 #include "tests/engine/PinnedDate.h"
 
@@ -18,6 +19,7 @@ class EngineTest : public ::testing::Test {
     void SetUp() override {
         Time::Reset();
         DeviceClock::SetDate(kPinnedDate);
+        DeviceLocale::SetPreferred({});  // a device that names no language: English
         app_ = std::make_unique<Application>(std::make_unique<HeadlessBackend>());
     }
     void TearDown() override { app_.reset(); }

@@ -43,5 +43,66 @@ TEST_F(KeyboardTest, EscapeClosesTheMenuOpenedLastThenTheOther) {
               "shopMenu: false\nsettingsMenu: true\nsettingsMenu: false\ninventoryMenu: false\n");
 }
 
+// Each panel or sheet opened, then Escape, then whether it is still up; with nothing open
+// Escape changes nothing. (The news panel, which needs its service, is tried with it.)
+TEST_F(KeyboardTest, EscapeClosesEveryPanelAndSheet) {
+    struct Case {
+        const char* what;
+        std::string open;
+        std::string panel;
+    };
+    const std::string signedIn = "wait 5.5\n";
+    const Case cases[] = {
+        {"leaderboards", signedIn + "tap OnShowLeaderBoard\nwait 0.1\n", "leaderboardsUI"},
+        {"achievements", signedIn + "tap ShowAchievementsUI\nwait 0.1\n", "achievementsUI"},
+        {"the notice for grown-ups", "tap ClickAds\nwait 0.2\n", "warning"},
+        {"the video, as a skip",
+         "tap BTN_Display:freeglimbos\ntap BTN_Display:freeglimbos\nwait 1\n", "rewardedVideo"},
+        {"the blackjack rules", "scene glimbojack\nwait 1\ntap ClickedBtn:rules\nwait 1\n",
+         "rules"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeedSave([](Season3Save& save) { save.displayedWelcome = true; });
+        EXPECT_EQ(Play("wait 0.3\n" + c.open + "tapall " + c.panel + "\nkey escape\nwait 0.6\n" +
+                       "tapall " + c.panel + "\nvar glimboReader\n")
+                      .output,
+                  c.panel + ": 1\n" + c.panel + ": 0\nglimboReader: 0\n");
+    }
+    auto idle = Play("wait 0.3\nkey escape\nwait 0.6\nactive shopMenu\nactive glimbo\n");
+    EXPECT_EQ(idle.output, "shopMenu: false\nglimbo: true\n");
+}
+
+// A mini-game's main action by its key plays exactly as a tap on its button.
+TEST_F(KeyboardTest, EachMiniGamesMainActionHasAKeyThatPlaysAsATap) {
+    struct Case {
+        const char* what;
+        std::string open;
+        std::string button;
+        std::string key;
+        std::string look;
+    };
+    const Case cases[] = {
+        {"wheel", "scene glimbowheel\nwait 2\n", "TurnWheel", "space",
+         "wait 0.5\nvar glimboReader\n"},
+        {"tapping duel", "scene glimboboom\nwait 5\n", "PlayerTap", "space",
+         "frames 2\nwhere PlayerTap\n"},
+        {"blackjack all in", "scene glimbojack\nwait 2\n", "BTN_PlaceBet:true", "1",
+         "wait 1\nactive playButtons\nvar glimboReader\n"},
+        {"blackjack half", "scene glimbojack\nwait 2\n", "BTN_PlaceBet:false", "2",
+         "wait 1\nactive playButtons\nvar glimboReader\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto session = [&](const std::string& action) {
+            SeedSave([](Season3Save& save) { save.glimbos = 5000; });
+            return Play("wait 0.3\n" + c.open + action + c.look).output;
+        };
+        const std::string keyed = session("key " + c.key + "\n");
+        EXPECT_EQ(keyed, session("tap " + c.button + "\n"));
+        EXPECT_NE(keyed, session("")) << "the key did something";
+    }
+}
+
 }  // namespace
 }  // namespace game

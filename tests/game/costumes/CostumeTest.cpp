@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/driver/PlayScript.h"
 #include "engine/ui/Label.h"
+#include "game/costumes/Costume.h"
 #include "game/costumes/CustomeInventory.h"
+#include "game/lang/AppLanguage.h"
 #include "tests/game/LiveSession.h"
 
 namespace game {
@@ -133,11 +136,38 @@ TEST_F(CostumeTest, OwnedCostumesComeInRowsOfThreeFilledOutWithEmptySlots) {
     inventory.SetupDisplay();
     Run("frames 2\n");
     EXPECT_EQ(Tagged("ItemRow"), 2);
-    EXPECT_EQ(Tagged("NotUnlockedText"), 1);  // shown even with nothing locked
+    EXPECT_EQ(Tagged("NotUnlockedText"), 0) << "no caption with nothing locked";
     engine::GameObject* lastRow = Entry("nerd_glimbo")->parent();
     ASSERT_EQ(lastRow->children().size(), 3u);
     EXPECT_EQ(lastRow->children()[1]->tag, "EmptySlot");
     EXPECT_EQ(lastRow->children()[2]->rect().sizeDelta.x, 100);
+}
+
+// An owned costume not worn invites a tap; the worn one and a locked one do not. The names
+// share one size, the one the longest needs, in every language.
+TEST_F(CostumeTest, OwnedCostumesInviteATapAndAllNamesShareOneSize) {
+    auto invited = [](const std::string& costume) {
+        return Entry(costume)->Find("tapToWear")->activeSelf();
+    };
+    for (const char* code : AppLanguage::kCodes) {
+        SCOPED_TRACE(code);
+        SeedSave([code](Season3Save& save) {
+            save.displayedWelcome = true;
+            save.set_language = code;
+        });
+        OpenInventory();
+        EXPECT_TRUE(invited("mr_glimbo"));
+        EXPECT_FALSE(invited("festive_glimbo"));
+        Run("tap Costume:mr_glimbo\nframes 2\n");
+        EXPECT_FALSE(invited("mr_glimbo"));
+        EXPECT_TRUE(invited("nerd_glimbo"));
+        std::set<int> sizes;
+        for (const auto& entry : CustomeInventory::Instance()->costumes) {
+            sizes.insert(entry->customeName->shownFontSize());
+        }
+        EXPECT_EQ(sizes.size(), 1u);
+        TearDown();
+    }
 }
 
 TEST_F(CostumeTest, AMissingCostumeIsSkipped) {

@@ -1,5 +1,8 @@
 #include "game/lang/AppLanguage.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/ui/Label.h"
@@ -104,6 +107,38 @@ TEST_F(LanguageSessionTest, TheSavedLanguageIsUsedFromTheStartWithoutAReload) {
     EXPECT_EQ(Play("wait 0.3\nprint OpenMenu:shop\nprint notificationMSG\n").output,
               "OpenMenu:shop: Winkel\nnotificationMSG: Welcome to season 3!\n");
     EXPECT_FALSE(log.Contains("NOW LOADING: HomeLoader"));
+}
+
+// A first launch speaks the device's first language that the game knows; a saved choice
+// always wins over the device.
+TEST_F(LanguageSessionTest, AFirstLaunchTakesTheDeviceLanguageAndASavedChoiceWins) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> locale;
+        std::optional<std::string> saved;
+        const char* code;
+        const char* shop;
+    };
+    const Case cases[] = {
+        {"Russian device", "ru_RU", {}, "RU", "Магазин"},
+        {"Spanish of Argentina", "es-AR", {}, "SP", "Tienda"},
+        {"Brazilian Portuguese", "pt_BR", {}, "PT", "Loja"},
+        {"a language the game lacks", "de_DE", {}, "EN", "Shop"},
+        {"a device that names none", {}, {}, "EN", "Shop"},
+        {"saved Dutch on a Russian device", "ru_RU", "NL", "NL", "Winkel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(SavePath());
+        if (c.saved) {
+            SeedSave([&](Season3Save& save) { save.set_language = *c.saved; });
+        }
+        engine::LaunchOptions options = Options();
+        options.locale = c.locale;
+        auto result = engine::RunScript("wait 0.3\nprint OpenMenu:shop\n", options, GlimboGame());
+        EXPECT_EQ(result.output, std::string("OpenMenu:shop: ") + c.shop + "\n");
+        EXPECT_EQ(ReadSave().set_language, c.code);
+    }
 }
 
 }  // namespace

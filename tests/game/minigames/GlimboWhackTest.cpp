@@ -77,6 +77,24 @@ TEST_F(GlimboWhackTest, ATargetCountsOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(Shown("playerScoreLabel"), "1");
 }
 
+// The number keys whack the holes in reading order, 1 at the top left.
+TEST_F(GlimboWhackTest, AHolesNumberKeyWhacksWhatIsUpInIt) {
+    Enter(0);
+    engine::GameObject* up = nullptr;
+    while (!up && Played() < 30) {
+        Run("frames 1\n");
+        up = engine::PlayScript::Find("OnWhacked:glimbo", false);
+    }
+    ASSERT_TRUE(up);
+    Run("wait 0.15\n");                           // risen clear of the grass
+    const std::string hole = up->parent()->name;  // "holes:N"
+    const int key = std::stoi(hole.substr(hole.find(':') + 1)) + 1;
+    Run("key " + std::to_string(key % 9 + 1) + "\n");
+    EXPECT_EQ(Shown("playerScoreLabel"), "0") << "another hole's key";
+    Run("key " + std::to_string(key) + "\n");
+    EXPECT_EQ(Shown("playerScoreLabel"), "1");
+}
+
 TEST_F(GlimboWhackTest, RobotHitsPutTheLivesOutFromTheTopAndTheThirdLosesTheGame) {
     Enter(500);
     const std::vector<std::string> lives{"lives:0", "lives:1", "lives:2", "timeLeft"};

@@ -255,6 +255,14 @@ TEST_F(NewsFetcherTest, ALongPostIsDrawnForWhatCanBeSeenOnly) {
     EXPECT_LE(longPost, shortPost + kMostLinesOnAPage);
 }
 
+TEST_F(NewsFetcherTest, EscapeClosesTheNewsPanel) {
+    UseNewsHost(services_->Url(""));
+    Start();
+    PressNews();
+    EXPECT_EQ(Run("active newsPanel\nkey escape\nactive newsPanel\n"),
+              "newsPanel: true\nnewsPanel: false\n");
+}
+
 TEST_F(NewsFetcherTest, AnUnreachableServiceShowsTheOfflineTextAndKeepsTheSave) {
     UseNewsHost("http://127.0.0.1:1");
     Start();

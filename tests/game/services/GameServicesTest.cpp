@@ -1,8 +1,13 @@
+#include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/LogCapture.h"
+#include "game/save/Season2SaveNrbf.h"
 #include "tests/game/LiveSession.h"
 
 namespace game {
@@ -133,6 +138,43 @@ TEST_F(GameServicesTest, WithoutAPlatformThePlayerIsToldOnceUntilTheyAskToSignIn
         }
     }
     EXPECT_FALSE(std::filesystem::exists(dataDir_ / "gameservices.json"));
+}
+
+// Until the player has glimbos or prestige in season 2, its entries come after season 3's.
+TEST_F(GameServicesTest, EntriesOfASeasonNeverPlayedComeLastAndSeasonOneBoardsNotAtAll) {
+    auto height = [](const std::string& printed, const std::string& name) {
+        const std::size_t at = printed.find(name + ": ");
+        std::istringstream where(printed.substr(at + name.size() + 2));
+        float x = 0, y = 0;
+        where >> x >> y;
+        return y;
+    };
+    for (bool played : {false, true}) {
+        SCOPED_TRACE(played ? "season 2 played" : "season 2 never played");
+        Seed(0);
+        if (played) {
+            Season2Save season2 = NewSeason2Save();
+            season2.glimbos = 12;
+            engine::AtomicFile::Write(dataDir_ / "tappolo_standard_season2.dat",
+                                      WriteSeason2(season2));
+        }
+        auto result = Play(kSignedIn +
+                           "tap ShowAchievementsUI\nwait 0.1\n"
+                           "where achievement_disco_time\nwhere achievement_glimbo_millionaire\n"
+                           "tap CloseScreen:achievementsUI\ntap OnShowLeaderBoard\nwait 0.1\n"
+                           "tapall leaderboard_most_clicked_glimbos_season_1\n"
+                           "tapall leaderboard_prestige_season_1\n"
+                           "tapall leaderboard_prestige_season_2\n");
+        EXPECT_EQ(height(result.output, "achievement_disco_time") >
+                      height(result.output, "achievement_glimbo_millionaire"),
+                  played)
+            << "higher up the sheet";
+        EXPECT_NE(result.output.find("leaderboard_most_clicked_glimbos_season_1: 0\n"
+                                     "leaderboard_prestige_season_1: 0\n"
+                                     "leaderboard_prestige_season_2: 1\n"),
+                  std::string::npos);
+        std::filesystem::remove(dataDir_ / "tappolo_standard_season2.dat");
+    }
 }
 
 TEST_F(GameServicesTest, TheScreensShowEachEntryLocalisedWithItsDate) {
