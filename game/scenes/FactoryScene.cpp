@@ -164,6 +164,8 @@ void Belt(GameObject& canvas) {
 void FactoryFloor(GameObject& canvas) {
     auto& factory = canvas.AddComponent<monkeFactory>();
     factory.canvas = engine::RefTo(&canvas);
+    factory.pressArea =
+        engine::RefTo(&Node("factoryFloor", &canvas, {0.5f, 0}, {0, 520}, {1080, 1040}));
     factory.spawnpos = {kBoxEntry, kGlimboWait};
     factory.newpakkage = BoxTemplate();
     factory.glimboObj = GlimboTemplate();

@@ -96,6 +96,9 @@ void monkeFactory::DropOnPress() {
     if (!engine::Input::GetMouseButtonDown() || !a) {
         return;
     }
+    if (pressArea && !pressArea->rect().Contains(engine::Input::mousePosition())) {
+        return;
+    }
     if (auto* body = a->GetComponent<engine::Rigidbody2D>()) {
         body->SetGravityScale(engine::Random::Range(0.8f, 1.7f));
     }

@@ -37,6 +37,9 @@ class monkeFactory : public engine::Component {
     std::shared_ptr<engine::AudioSource> monke, x;
     engine::Ref<engine::GameObject> pres;  // pops when the prestige rises
     engine::Ref<engine::GameObject> canvas;
+    // Where a press drops the glimbo (the whole screen when unset), so pressing the power
+    // station's buttons above the floor leaves it hanging.
+    engine::Ref<engine::GameObject> pressArea;
 
     void Start() override;
     void Update() override;

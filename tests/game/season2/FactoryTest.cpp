@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/driver/PlayScript.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/RectTransform.h"
 #include "game/season2/boxBehaviour.h"
 #include "game/season2/monkeFactory.h"
@@ -47,10 +48,13 @@ TEST_F(FactoryTest, AGlimboMetFromTheSideIsAMiss) {
     EXPECT_EQ(factory_->a.get(), glimbo) << "the glimbo still hangs";
 }
 
-// Dropped onto a box below, the glimbo fills it and the meter rises.
+// Pressing the power station's claim leaves the glimbo hanging; a press on the factory floor
+// drops it onto a box below, which it fills, and the meter rises.
 TEST_F(FactoryTest, AGlimboDroppedOntoABoxFillsIt) {
+    EXPECT_EQ(Run("swipe 340 1220 340 1220\nwait 0.5\nprint t\n"), "t: NO POWER\n");
+    EXPECT_EQ(factory_->a->GetComponent<engine::Rigidbody2D>()->gravityScale(), 0);
     boxBehaviour& box = BoxBeside({120, -340}, -2);
-    Run("swipe 900 1000 900 1000\nwait 1\n");
+    Run("swipe 900 800 900 800\nwait 1\n");
     EXPECT_TRUE(box.a);
     EXPECT_GE(factory_->monkeyVal, 5);
 }
