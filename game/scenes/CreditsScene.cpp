@@ -2,6 +2,7 @@
 
 #include "game/audio/MusicTracks.h"
 #include "game/scenes/CommonPieces.h"
+#include "game/scenes/OpenSourceLibraries.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Season2Pieces.h"
@@ -14,30 +15,9 @@ using namespace kit;
 using engine::Alignment;
 using engine::GameObject;
 
-struct Library {
-    const char* name;
-    const char* licence;
-    bool toolsOnly = false;
-};
-
-// Every open-source library the game and its tools are built with, and its licence.
-constexpr Library kLibraries[] = {
-    {"SDL2", "zlib License"},
-    {"SDL2_ttf", "zlib License"},
-    {"SDL2_image", "zlib License"},
-    {"FreeType", "FreeType License"},
-    {"Boost", "Boost Software License 1.0"},
-    {"nlohmann/json", "MIT License"},
-    {"libcurl", "curl License"},
-    {"Box2D", "MIT License"},
-    {"Tweeny", "MIT License"},
-    {"DejaVu fonts", "Bitstream Vera Fonts License"},
-    {"cpp-httplib", "MIT License", true},
-};
-
 constexpr float kRowHeight = 96;
 
-void LibraryRow(GameObject& list, const Library& library, int row) {
+void LibraryRow(GameObject& list, const OpenSourceLibrary& library, int row) {
     GameObject& line = Node(std::string("library:") + library.name, &list, {0.5f, 1},
                             {0, -kRowHeight * (row + 0.5f)}, {940, kRowHeight - 12});
     Rounded(line, palette::kInk.WithAlpha(row % 2 ? 0.55f : 0.75f), 24);
@@ -64,7 +44,7 @@ void BuildCredits() {
          palette::kCream);
     GameObject& list = Node("libraries", &canvas, {0.5f, 0.5f}, {0, -250}, {940, 1080});
     int row = 0;
-    for (const Library& library : kLibraries) {
+    for (const OpenSourceLibrary& library : kOpenSourceLibraries) {
         LibraryRow(list, library, row++);
     }
     BackToSeason2(canvas);

@@ -71,8 +71,18 @@ void farm::Start() {
     if (audioMixer) {
         audioMixer->GetFloat("highpass", highps);
         audioMixer->GetFloat("lowpass", lowps);
+        openHighpass_ = highps;
+        openLowpass_ = lowps;
     } else {
         engine::Log::Error("farm: no audio mixer wired");
+    }
+}
+
+// The sweep belongs to the ending: the next scene sounds as the village first did.
+void farm::OnDestroy() {
+    if (audioMixer) {
+        audioMixer->SetFloat("highpass", openHighpass_);
+        audioMixer->SetFloat("lowpass", openLowpass_);
     }
 }
 

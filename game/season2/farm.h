@@ -66,6 +66,7 @@ class farm : public engine::Component {
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
     static bool& Owned(int building);
     static std::int32_t& Price(int building);
@@ -76,6 +77,9 @@ class farm : public engine::Component {
     void ShowVillage();
     void DuckMusic();
     void PlayEnding();
+
+    float openHighpass_ = 10;
+    float openLowpass_ = 22000;
 };
 
 }  // namespace game

@@ -51,7 +51,8 @@ TEST_F(VillageTest, PurchasesAndThePrestigeSurviveARestart) {
               "Bfarm: true\nprices:0: 7000\n");
 }
 
-// The ending sweeps the mixer's filters, resets the shop and goes back to the main scene.
+// The ending sweeps the mixer's filters, resets the shop and goes back to the main scene,
+// which sounds as before.
 TEST_F(VillageTest, TheFourSecondEndingSweepsTheFiltersAndResetsTheShop) {
     SeedSeason2([](Season2Save& save) {
         save.bFarm = save.bHouse = save.bFlat = save.bIsland = true;
@@ -73,6 +74,10 @@ TEST_F(VillageTest, TheFourSecondEndingSweepsTheFiltersAndResetsTheShop) {
     Run("wait 2.2\n");
     EXPECT_EQ(engine::SceneManager::ActiveScene(), kSeason2Main);
     EXPECT_EQ(Run("var s2:prestige\n"), "s2:prestige: 2\n");
+    engine::Mixer().GetFloat("highpass", highpass);
+    engine::Mixer().GetFloat("lowpass", lowpass);
+    EXPECT_EQ(highpass, 10) << "the main scene is heard unfiltered again";
+    EXPECT_EQ(lowpass, 22000);
 }
 
 }  // namespace
