@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "game/season2/Season2Counters.h"
 
 namespace game {
@@ -17,6 +19,7 @@ constexpr float kDuckedMusic = 0.001f;
 constexpr float kEndHighpass = 20;
 constexpr float kEndLowpass = 20000;
 constexpr float kSweepRate = 0.1f;
+constexpr float kRiseSeconds = 0.5f;
 
 void Play(const std::shared_ptr<engine::AudioSource>& source) {
     if (source) {
@@ -102,6 +105,11 @@ void farm::Buy(int building) {
     }
     Play(sources[building]);
     Show(buildings[building], true);
+    if (buildings[building]) {  // it goes up with its sound
+        engine::RectTransform& rect = buildings[building]->rect();
+        rect.localScale = {1, 0.1f};
+        engine::Tween::Scale(rect, {1, 1}, kRiseSeconds, engine::Ease::OutBack);
+    }
     Show(hammer[building], false);
     Owned(building) = true;
     AddCapped(balance, -std::int64_t{Price(building)});

@@ -74,6 +74,8 @@ void Island(GameObject& picture) {
 GameObject& BuildingPicture(const std::string& name, GameObject* parent, Vec2 position,
                             Building building) {
     GameObject& picture = Node(name, parent, {0.5f, 0.5f}, position, kBox);
+    picture.rect().pivot = {0.5f, 0};  // it grows up from the ground
+    picture.rect().anchoredPosition.y -= kBox.y / 2;
     switch (building) {
         case Building::Farm:
             Farm(picture);
