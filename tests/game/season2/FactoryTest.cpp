@@ -49,14 +49,21 @@ TEST_F(FactoryTest, AGlimboMetFromTheSideIsAMiss) {
 }
 
 // Pressing the power station's claim leaves the glimbo hanging; a press on the factory floor
-// drops it onto a box below, which it fills, and the meter rises.
-TEST_F(FactoryTest, AGlimboDroppedOntoABoxFillsIt) {
+// drops it onto a box below, which it fills, and the meter rises: full, it is a prestige and
+// starts again toward a new target.
+TEST_F(FactoryTest, AGlimboDroppedOntoABoxFillsItAndAFullMeterIsAPrestige) {
     EXPECT_EQ(Run("swipe 340 1220 340 1220\nwait 0.5\nprint t\n"), "t: NO POWER\n");
     EXPECT_EQ(factory_->a->GetComponent<engine::Rigidbody2D>()->gravityScale(), 0);
+    factory_->monkeyVal = float(factory_->maxVal - 5);
     boxBehaviour& box = BoxBeside({120, -340}, -2);
     Run("swipe 900 800 900 800\nwait 1\n");
     EXPECT_TRUE(box.a);
-    EXPECT_GE(factory_->monkeyVal, 5);
+    EXPECT_EQ(factory_->monkeyVal, 0);
+    EXPECT_EQ(Run("var s2:prestige\nprint prestigeReader.text:0\n"),
+              "s2:prestige: 2\nprestigeReader.text:0: pr:2\n");
+    EXPECT_GE(factory_->maxVal, 25);
+    EXPECT_LE(factory_->maxVal, 49);
+    EXPECT_EQ(factory_->monkeymeter->maxValue, float(factory_->maxVal));
 }
 
 // Claiming pays what accrued, never past the 32-bit limit; nothing to claim says so.
