@@ -9,6 +9,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/art/GlimboPicture.h"
 #include "game/season2/savemoney.h"
+#include "game/season2/stocksRecorder.h"
 #include "game/services/AdsManager.h"
 #include "game/shop/ShopCatalog.h"
 
@@ -24,6 +25,7 @@ void BuildBoot() {
     auto& saver = engine::GameObject::Create("SavingSES").AddComponent<SavingSES>();
     saver.shopItems = ShopCatalog::Items();
     engine::GameObject::Create("savemoney").AddComponent<savemoney>();
+    engine::GameObject::Create("stocksRecorder").AddComponent<stocksRecorder>();
     auto& adverts = engine::GameObject::Create("AdsManager").AddComponent<AdsManager>();
     adverts.appKey = engine::Settings::GetString("adAppKey");
 

@@ -15,6 +15,10 @@ void RegisterAll() {
     engine::SceneManager::Register("glimbowhack", BuildGlimboWhack);
     engine::SceneManager::Register("glimboboom", BuildGlimboBoom);
     engine::SceneManager::Register("glimbokatana", BuildGlimboKatana);
+    engine::SceneManager::Register("villageSE2", BuildVillage);
+    engine::SceneManager::Register("Factory", BuildFactory);
+    engine::SceneManager::Register("Stocks", BuildStocks);
+    engine::SceneManager::Register("credits", BuildCredits);
 }
 
 }  // namespace game::scenes

@@ -17,6 +17,10 @@ void BuildGlimboWheel();
 void BuildGlimboWhack();
 void BuildGlimboBoom();
 void BuildGlimboKatana();
+void BuildVillage();
+void BuildFactory();
+void BuildStocks();
+void BuildCredits();
 
 // Registers every scene of the game under its name.
 void RegisterAll();

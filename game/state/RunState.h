@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/save/Season2Save.h"
+#include "game/state/BalanceHistory.h"
 #include "game/state/Season2Statics.h"
 #include "game/state/Season3Statics.h"
 
@@ -15,6 +16,7 @@ struct RunState {
     // the four Max members are the file's only, never the game's.
     Season2Save season2;
     Season2Statics season2Statics;
+    BalanceHistory stocks;
     Season3Statics season3;
     // A season-2 change waits to be written at the end of the frame.
     bool season2SaveAsked = false;

@@ -23,8 +23,7 @@ class LiveSession : public GameSession {
     }
 
     // Launches the game as the driver does and runs its first frame.
-    void Launch(std::uint64_t seed = 1) {
-        engine::GameDefinition game = GlimboGame();
+    void Launch(std::uint64_t seed = 1, engine::GameDefinition game = GlimboGame()) {
         ASSERT_EQ(engine::StartRun(Options(seed), game, lock_), "");
         auto backend = std::make_unique<engine::HeadlessBackend>();
         backend_ = backend.get();

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/lang/AppLanguage.h"
+#include "game/scenes/OpenSourceLibraries.h"
 #include "game/scenes/SceneKit.h"
 #include "game/shop/ShopCatalog.h"
 #include "tests/game/LiveSession.h"
@@ -17,7 +18,8 @@ namespace game {
 namespace {
 
 // Texts the game shows the same in every language: the few fixed sentences, "XP", the card
-// ranks, the blackjack key hints and the language buttons' codes.
+// ranks, the blackjack key hints, the language buttons' codes, season 2's fixed words and
+// the libraries the credits name.
 std::vector<std::string> FixedTexts() {
     std::vector<std::string> fixed = {"Welcome to season 3!",
                                       "spin cost:",
@@ -28,8 +30,17 @@ std::vector<std::string> FixedTexts() {
                                       "Q",
                                       "K",
                                       "H",
-                                      "S"};
+                                      "S",
+                                      "GLIMBOS",
+                                      "pr:",
+                                      "NO POWER",
+                                      "POWER CLAIMED",
+                                      "full",
+                                      "x2"};
     fixed.insert(fixed.end(), AppLanguage::kCodes.begin(), AppLanguage::kCodes.end());
+    for (const scenes::OpenSourceLibrary& library : scenes::kOpenSourceLibraries) {
+        fixed.insert(fixed.end(), {library.name, library.licence});  // the credits' list
+    }
     for (const ShoppingItem* item : ShopCatalog::Items()) {
         fixed.push_back(item->icon.symbol);  // shop and cabinet icons
     }
