@@ -15,6 +15,9 @@ void RegisterAll() {
     engine::SceneManager::Register("glimbowhack", BuildGlimboWhack);
     engine::SceneManager::Register("glimboboom", BuildGlimboBoom);
     engine::SceneManager::Register("glimbokatana", BuildGlimboKatana);
+    // The village's prestige comes back under the other spelling: one scene, two names.
+    engine::SceneManager::Register(kSeason2Main, BuildSes2);
+    engine::SceneManager::Register("ses2Backup", BuildSes2);
 }
 
 }  // namespace game::scenes

@@ -6,6 +6,7 @@ inline constexpr const char* kBoot = "boot";
 inline constexpr const char* kMain = "SES3";
 inline constexpr const char* kGameSceneLoader = "GameSceneLoader";
 inline constexpr const char* kHomeLoader = "HomeLoader";
+inline constexpr const char* kSeason2Main = "ses2backup";
 
 void BuildBoot();
 void BuildSes3();
@@ -17,6 +18,7 @@ void BuildGlimboWheel();
 void BuildGlimboWhack();
 void BuildGlimboBoom();
 void BuildGlimboKatana();
+void BuildSes2();
 
 // Registers every scene of the game under its name.
 void RegisterAll();

@@ -189,6 +189,15 @@ void HomeLoader(LANGTextUIs& labels) {
     loader.loadHome = engine::RefTo(&cover);
 }
 
+// The way to the older game, through the same loading scene as a cabinet.
+void Season2Door() {
+    auto& loader = GameObject::Create("Season2Door").AddComponent<SceneLoader>();
+    loader.sceneToLoad = kGameSceneLoader;
+    CaptionButton("LoadGame:" + std::string(kSeason2Main), nullptr, {0, 0}, {130, 130}, {200, 110},
+                  Say("season 2"), Color::Rgb(0x2a9d8f),
+                  [&loader] { loader.LoadGame(kSeason2Main); });
+}
+
 }  // namespace
 
 void BuildSes3() {
@@ -208,6 +217,7 @@ void BuildSes3() {
     BigGlimbo(manager, particles);
     Hud(manager);
     Facts();
+    Season2Door();
     NotificationManager& notifications = NotificationPanel(true);
     FreeGlimbosButton(notifications);
     NewsPanel(labels);
