@@ -160,7 +160,7 @@ GameObject& Cover(const std::string& name, const std::string& captionKey) {
 void Ways() {
     auto& map = GameObject::Create("opentreasuremap").AddComponent<opentreasuremap>();
     OpButton(Bind(map, "opentreasuremap.open", &opentreasuremap::open), nullptr, {0, 0.5f},
-             {110, -560}, {170, 130}, Say("s2 village"), Color::Rgb(0xc08552));
+             {140, -560}, {240, 130}, Say("s2 village"), Color::Rgb(0xc08552));
     map.ending = engine::RefTo(&Cover("treasureCover", "loading"));
     auto& back = GameObject::Create("backtogame").AddComponent<backtogame>();
     OpButton(Bind(back, "backtogame.open", &backtogame::open), nullptr, {0, 0}, {150, 110},

@@ -193,7 +193,7 @@ void HomeLoader(LANGTextUIs& labels) {
 void Season2Door() {
     auto& loader = GameObject::Create("Season2Door").AddComponent<SceneLoader>();
     loader.sceneToLoad = kGameSceneLoader;
-    CaptionButton("LoadGame:" + std::string(kSeason2Main), nullptr, {0, 0}, {130, 130}, {200, 110},
+    CaptionButton("LoadGame:" + std::string(kSeason2Main), nullptr, {0, 1}, {150, -545}, {260, 110},
                   Say("season 2"), Color::Rgb(0x2a9d8f),
                   [&loader] { loader.LoadGame(kSeason2Main); });
 }
@@ -217,13 +217,14 @@ void BuildSes3() {
     BigGlimbo(manager, particles);
     Hud(manager);
     Facts();
-    Season2Door();
     NotificationManager& notifications = NotificationPanel(true);
     FreeGlimbosButton(notifications);
     NewsPanel(labels);
     HolidayGift();
     Ses3Menus(manager, labels);
     HomeLoader(labels);
+    // After the way home, whose loader is the one the scene's games call.
+    Season2Door();
     Ses3Services(controller, manager);
 }
 

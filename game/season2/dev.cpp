@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Label.h"
+#include "game/lang/AppLanguage.h"
 #include "game/season2/Season2Counters.h"
 #include "game/state/RunState.h"
 
@@ -10,7 +11,8 @@ namespace game {
 
 void dev::Update() {
     if (engine::Label* label = Required(prestigeText, "prestigeText")) {
-        label->text = "pr:" + std::to_string(state::run.season2.prestige);
+        label->text = AppLanguage::GetLanguageKeyString("s2 prestige") +
+                      std::to_string(state::run.season2.prestige);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Label.h"
+#include "game/lang/AppLanguage.h"
 
 namespace game {
 
@@ -19,7 +20,8 @@ void prestigeReader::Update() {
         state::AskSeason2Save();
         prev = prestige;
     }
-    const std::string shown = "pr:" + std::to_string(prestige);
+    const std::string shown =
+        AppLanguage::GetLanguageKeyString("s2 prestige") + std::to_string(prestige);
     for (const engine::Ref<engine::Label>& label : text) {
         if (label) {
             label->text = shown;
