@@ -9,22 +9,27 @@
 #include "engine/ui/SortingGroup.h"
 #include "game/audio/MusicTracks.h"
 #include "game/scenes/CommonPieces.h"
+#include "game/scenes/FamilyNotice.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/art/GlimboPicture.h"
-#include "game/season2/DestroyPanel.h"
 #include "game/season2/DestroyWithButton.h"
+#include "game/season2/DestroyWithButtonv2.h"
 #include "game/season2/Portal.h"
 #include "game/season2/animatedGlimbo.h"
 #include "game/season2/backtogame.h"
 #include "game/season2/countDaGlimbos.h"
+#include "game/season2/destroyOnKeyPress.h"
 #include "game/season2/dev.h"
 #include "game/season2/gamemangerscript.h"
 #include "game/season2/goupandfade.h"
 #include "game/season2/opentreasuremap.h"
+#include "game/season2/pageHandler.h"
 #include "game/season2/playSlider.h"
 #include "game/season2/prestigeReader.h"
+#include "game/season2/textAnimation.h"
 #include "game/season2/whenTheStoreIsClicked.h"
+#include "game/services/AdsManager.h"
 #include "game/services/ManagerScript.h"
 #include "game/services/UIScript.h"
 #include "game/services/VideoAds4.h"
@@ -89,15 +94,28 @@ void BigGlimbo(gamemangerscript& manager) {
     };
 }
 
-// A greeting on the first visit of a run, rising away.
+// A greeting on the first visit of a run: closed by its button or the S key.
 void Intro(gamemangerscript& manager) {
-    GameObject& intro = Node("animationObj", nullptr, {0.5f, 0.5f}, {0, -400}, {760, 90});
-    auto& rise = intro.AddComponent<goupandfade>();
-    rise.floatspeed = 30;
-    rise.destroydat = 2;
-    rise.sr = engine::RefTo<engine::Graphic>(
-        &Text(intro, Say("s2 welcome"), 44, kMint, Alignment::MiddleCenter, true));
+    GameObject& intro = Node("animationObj", nullptr, {0.5f, 0.5f}, {0, -420}, {820, 120});
+    Rounded(intro, Color::Rgb(0x000000, 0.35f), 40);
+    Text(Node("welcome", &intro, {0, 0.5f}, {330, 0}, {620, 100}), Say("s2 welcome"), 40, kMint,
+         Alignment::MiddleCenter, true);
+    auto& closer = intro.AddComponent<DestroyWithButtonv2>();
+    intro.AddComponent<destroyOnKeyPress>();
+    OpButton(Bind(closer, "DestroyWithButtonv2.Close", &DestroyWithButtonv2::Close), &intro,
+             {1, 0.5f}, {-80, 0}, {110, 90}, "\u2715", palette::kBerry);
     manager.animationObj = engine::RefTo(&intro);
+}
+
+// The hint slides in under the counter, waits, then hurries off to the side.
+void TapHint() {
+    GameObject& hint = Node("textAnimation", nullptr, {0.5f, 1}, {-1100, -450}, {700, 70});
+    Text(hint, Say("s2 tap hint"), 44, palette::kCream, Alignment::MiddleCenter, true);
+    auto& slide = hint.AddComponent<textAnimation>();
+    slide.pos1 = {-20, -450};
+    slide.pos2 = {1200, -450};
+    slide.offTimer = 5;
+    slide.speed = 1800;
 }
 
 void Counters(gamemangerscript& manager) {
@@ -136,11 +154,18 @@ void PlayBar() {
     };
 }
 
+// The TV plays the video; the ad service's reward for it is the television's own.
 void Television() {
     GameObject& tv = GameObject::Create("VideoAds4");
     auto& ads = tv.AddComponent<VideoAds4>();
-    OpButton(GLIMBO_OP(ads, RewardPlayer), nullptr, {1, 0.5f}, {-100, -560}, {150, 130}, "\u25b6",
-             kCoral);
+    const Operation watch{"RewardPlayer", [] {
+                              if (AdsManager* adverts = AdsManager::Instance()) {
+                                  adverts->ShowRewardedAd("season2glimbos");
+                              }
+                          }};
+    engine::Button& button =
+        OpButton(watch, nullptr, {1, 0.5f}, {-100, -560}, {150, 130}, "\u25b6", kCoral);
+    AdInfoButton(FamilyNotice(), button.gameObject());
     GameObject& shown = Node("rewardtextOb", nullptr, {0.5f, 0.5f}, {0, 420}, {900, 90});
     ads.sr = engine::RefTo(&Text(shown, "", 52, palette::kGold, Alignment::MiddleCenter, true));
     ads.rewardtextOb = engine::RefTo(&shown);
@@ -240,24 +265,39 @@ void SidePanel(gamemangerscript& manager, UIScript& ui) {
     manager.sidePanel = engine::RefTo(&slide);
 }
 
+GameObject& Page(const std::string& name, GameObject& card, const std::string& textKey) {
+    GameObject& page = Node(name, &card, {0.5f, 0.5f}, {0, 120}, {800, 560});
+    Text(page, Say(textKey), 42, palette::kCream);
+    return page;
+}
+
+// Two pages on how season 2 plays.
+GameObject& InformationPanel(gamemangerscript& manager) {
+    GameObject& info = Fill("informationpanel", nullptr);
+    info.AddComponent<engine::SortingGroup>().sortingOrder = 40;
+    Shape(info, engine::ImageShape::Rectangle, Color::Rgb(0x000000, 0.7f)).raycastTarget = true;
+    GameObject& card = Node("card", &info, {0.5f, 0.5f}, {0, 0}, {900, 1000});
+    Rounded(card, palette::kPanel, 50);
+    auto& pages = card.AddComponent<pageHandler>();
+    pages.pageObj = {engine::RefTo(&Page("pageObj:0", card, "s2 information text")),
+                     engine::RefTo(&Page("pageObj:1", card, "s2 information text 2"))};
+    OpButton(GLIMBO_OP(pages, prev), &card, {0, 0}, {170, 250}, {260, 110}, Say("s2 back"),
+             palette::kSky);
+    OpButton(GLIMBO_OP(pages, next), &card, {1, 0}, {-170, 250}, {260, 110}, Say("s2 next"),
+             palette::kSky);
+    OpButton(GLIMBO_OP(manager, closeInformationPanel), &card, {0.5f, 0}, {0, 100}, {420, 110},
+             Say("close"), palette::kBerry);
+    info.SetActive(false);
+    return info;
+}
+
 void Panels(gamemangerscript& manager) {
     GameObject& thanks = Node("thanks", nullptr, {0.5f, 0.5f}, {0, -520}, {900, 140});
     Rounded(thanks, palette::kBerry, 40);
     Text(thanks, Say("s2 thanks"), 48, Color::White(), Alignment::MiddleCenter, true);
     manager.thanks = engine::RefTo(&thanks);
 
-    GameObject& info = Fill("informationpanel", nullptr);
-    info.AddComponent<engine::SortingGroup>().sortingOrder = 40;
-    Shape(info, engine::ImageShape::Rectangle, Color::Rgb(0x000000, 0.7f)).raycastTarget = true;
-    GameObject& card = Node("card", &info, {0.5f, 0.5f}, {0, 0}, {900, 900});
-    Rounded(card, palette::kPanel, 50);
-    Text(Node("infoText", &card, {0.5f, 0.5f}, {0, 120}, {800, 500}), Say("s2 information text"),
-         42, palette::kCream);
-    OpButton(GLIMBO_OP(manager, closeInformationPanel), &card, {0.5f, 0}, {0, 110}, {420, 120},
-             Say("s2 close"), palette::kSky);
-    info.AddComponent<DestroyPanel>();
-    info.SetActive(false);
-    manager.informationpanel = engine::RefTo(&info);
+    manager.informationpanel = engine::RefTo(&InformationPanel(manager));
     manager.gcanv = engine::RefTo(&Fill("gcanv", nullptr));
     manager.gcanv->AddComponent<engine::SortingGroup>().sortingOrder = 45;
     manager.canv = engine::RefTo(&Fill("canv", nullptr));
@@ -287,6 +327,7 @@ void BuildSes2() {
 
     Backdrop();
     Intro(manager);
+    TapHint();
     Counters(manager);
     PlayBar();
     BigGlimbo(manager);
@@ -296,6 +337,7 @@ void BuildSes2() {
     RewardScreen(manager);
     SidePanel(manager, ui);
     DeveloperPanel();
+    NotificationPanel(false);
 }
 
 }  // namespace game::scenes

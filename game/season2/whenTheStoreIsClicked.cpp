@@ -1,7 +1,5 @@
 #include "game/season2/whenTheStoreIsClicked.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -12,19 +10,6 @@ namespace {
 
 constexpr float kReached = 1e-10f;
 
-engine::Vec2 MoveTowards(engine::Vec2 from, engine::Vec2 to, float step) {
-    const engine::Vec2 gap{to.x - from.x, to.y - from.y};
-    const float distance = std::sqrt(gap.x * gap.x + gap.y * gap.y);
-    if (distance <= step) {
-        return to;
-    }
-    return {from.x + gap.x / distance * step, from.y + gap.y / distance * step};
-}
-
-float SquaredGap(engine::Vec2 a, engine::Vec2 b) {
-    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
-}
-
 }  // namespace
 
 void whenTheStoreIsClicked::Start() {
@@ -34,7 +19,7 @@ void whenTheStoreIsClicked::Start() {
 
 void whenTheStoreIsClicked::Update() {
     const engine::Vec2 here = rect().anchoredPosition;
-    const bool atTarget = SquaredGap(here, target) < kReached;
+    const bool atTarget = engine::SquaredDistance(here, target) < kReached;
     const bool resting = AtRest();
     if (engine::Button* button = storeButton.get()) {
         button->interactable = resting && !(atTarget && hamburger);
@@ -44,13 +29,14 @@ void whenTheStoreIsClicked::Update() {
     }
     if (clicks > 0) {
         const engine::Vec2 to = moveB ? target : start_;
-        rect().anchoredPosition = MoveTowards(here, to, kSpeed * engine::Time::deltaTime());
+        rect().anchoredPosition = engine::MoveTowards(here, to, kSpeed * engine::Time::deltaTime());
     }
 }
 
 bool whenTheStoreIsClicked::AtRest() const {
     const engine::Vec2 here = rect().anchoredPosition;
-    return SquaredGap(here, target) < kReached || SquaredGap(here, start_) < kReached;
+    return engine::SquaredDistance(here, target) < kReached ||
+           engine::SquaredDistance(here, start_) < kReached;
 }
 
 void whenTheStoreIsClicked::openPanel() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "game/save/Season2SaveNrbf.h"
 #include "tests/game/GameSession.h"
@@ -48,10 +49,12 @@ TEST_F(Season2MainSceneTest, ABalanceStopsAtThe32BitLimit) {
         save.glimbos = kMax - 1;
         save.prestige = 3;
     });
-    EXPECT_EQ(Play("scene ses2backup\nframes 2\ntap ClickGlimbo 2\ntap RewardPlayer\nframes 2\n"
-                   "var s2:glimbos\nprint amountText\n")
-                  .output,
-              "s2:glimbos: 2147483647\namountText: 2147483647                      GLIMBOS\n");
+    EXPECT_EQ(
+        Play("scene ses2backup\nframes 2\ntap ClickGlimbo 2\ntap hamOpen\nwait 1\n"
+             "tap RateApp\nframes 2\ntapall Close\n"
+             "var s2:glimbos\nprint amountText\n")
+            .output,
+        "Close: 1\ns2:glimbos: 2147483647\namountText: 2147483647                      GLIMBOS\n");
     Play("scene ses2backup\nframes 2\n");
     EXPECT_EQ(Play("scene ses2backup\nvar s2:glimbos\n").output, "s2:glimbos: 2147483647\n")
         << "and it is saved so";
@@ -73,24 +76,38 @@ TEST_F(Season2MainSceneTest, TheRatingRewardIsGivenOnce) {
         << "nor after a restart";
 }
 
-TEST_F(Season2MainSceneTest, TheTelevisionPaysWithinItsRange) {
-    const std::string out =
-        Play(
-            "scene ses2backup\nframes 2\ntap RewardPlayer\nvar s2:glimbos\nactive rewardtextOb\n"
-            "wait 2.5\nactive rewardtextOb\n")
-            .output;
+// The TV plays the local video; watched to the end it pays, closed early it does not.
+TEST_F(Season2MainSceneTest, TheTelevisionPaysForAWatchedVideoWithinItsRange) {
+    Configure(R"({"adSeconds": 0.5})");
+    const std::string watch = "scene ses2backup\nframes 2\ntap RewardPlayer\n";
+    EXPECT_EQ(Play(watch + "wait 0.2\ntap AdClose\nwait 0.6\nvar s2:glimbos\n").output,
+              "s2:glimbos: 0\n")
+        << "skipped";
+    const std::string out = Play(watch +
+                                 "wait 0.7\ntap AdClose\nwait 0.6\nvar s2:glimbos\n"
+                                 "active rewardtextOb\nwait 2.5\nactive rewardtextOb\n")
+                                .output;
     const int paid = std::stoi(out.substr(out.find(": ") + 2));
     EXPECT_GE(paid, 3000);
     EXPECT_LT(paid, 17500);
     EXPECT_NE(out.find("rewardtextOb: true\nrewardtextOb: false\n"), std::string::npos) << out;
 }
 
+// Each build of the season-3 screen wakes its season-2 door once; the driver's way into
+// season 2 passes the season-3 screen once.
 TEST_F(Season2MainSceneTest, TheBackButtonPressedTwiceLoadsSeason3Once) {
-    const engine::ScriptResult result = Play(
-        "scene ses2backup\nframes 2\ntap backtogame.open\ntap backtogame.open\nframes 2\n"
-        "active backCover\nwait 3.5\nactive LoadGame:ses2backup\n");
-    EXPECT_NE(result.output.find("backCover: true\nLoadGame:ses2backup: true"), std::string::npos)
-        << result.output;
+    int builds = 0;
+    const int sink = engine::Log::AddSink([&builds](engine::LogLevel, std::string_view line) {
+        builds += line == "sceneloader is active on: Season2Door";
+    });
+    const std::string out =
+        Play(
+            "scene ses2backup\nframes 2\ntap backtogame.open\nframes 2\ntap backtogame.open\n"
+            "frames 2\nactive backCover\nwait 4\nactive LoadGame:ses2backup\nwait 4\n")
+            .output;
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(out, "backCover: true\nLoadGame:ses2backup: true\n");
+    EXPECT_EQ(builds, 2) << "the launch's, and one for the way back";
 }
 
 // Season 3's balance waits untouched while season 2 is played, and season 2's stays on disk.
@@ -121,6 +138,26 @@ TEST_F(Season2MainSceneTest, TheDeveloperPanelIsThereOnlyWhenTheSettingAsks) {
     Configure(R"({"developerPanel": true})");
     EXPECT_EQ(Play("scene ses2backup\ntap addsomemore\nvar s2:glimbos\n").output,
               "s2:glimbos: 10000\n");
+}
+
+// Esc puts away the information panel first, then the side panel it was opened from.
+TEST_F(Season2MainSceneTest, EscClosesThePanelOpenedLast) {
+    EXPECT_EQ(Play("scene ses2backup\ntap hamOpen\nwait 1\ntap openInformationPanel\n"
+                   "key escape\nframes 2\nactive informationpanel\nactive menu\nkey escape\n"
+                   "wait 1\nwhere sidePanel\n")
+                  .output,
+              "informationpanel: false\nmenu: true\nsidePanel: 1100 210 720 1500\n");
+}
+
+TEST_F(Season2MainSceneTest, TheInformationPagesStopAtBothEnds) {
+    const std::string pages = "active pageObj:0\nactive pageObj:1\n";
+    EXPECT_EQ(
+        Play("scene ses2backup\ntap hamOpen\nwait 1\ntap openInformationPanel\ntap prev\n"
+             "frames 1\n" +
+             pages + "tap next\ntap next\nframes 1\n" + pages + "tap prev\nframes 1\n" + pages)
+            .output,
+        "pageObj:0: true\npageObj:1: false\npageObj:0: false\npageObj:1: true\n"
+        "pageObj:0: true\npageObj:1: false\n");
 }
 
 }  // namespace
