@@ -18,6 +18,8 @@
 #include "game/season2/Portal.h"
 #include "game/season2/animatedGlimbo.h"
 #include "game/season2/backtogame.h"
+#include "game/season2/checkAmount.h"
+#include "game/season2/checkDiscoMode.h"
 #include "game/season2/countDaGlimbos.h"
 #include "game/season2/destroyOnKeyPress.h"
 #include "game/season2/dev.h"
@@ -27,6 +29,7 @@
 #include "game/season2/pageHandler.h"
 #include "game/season2/playSlider.h"
 #include "game/season2/prestigeReader.h"
+#include "game/season2/rotateglimbos.h"
 #include "game/season2/textAnimation.h"
 #include "game/season2/whenTheStoreIsClicked.h"
 #include "game/services/AdsManager.h"
@@ -50,6 +53,20 @@ const Color kMint = Color::Rgb(0x6ee7b7);
 const Color kCoral = Color::Rgb(0xff7f50);
 constexpr std::int32_t kRatingReward = 2500;
 
+// Small coins circling the big glimbo.
+void CoinRing() {
+    GameObject& ring = Node("rotateglimbos", nullptr, {0.5f, 0.5f}, {0, 40}, {820, 820});
+    constexpr int kCoins = 8;
+    for (int i = 0; i < kCoins; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * float(i) / kCoins;
+        GameObject& coin =
+            Node("coin", &ring, {0.5f, 0.5f},
+                 engine::Vec2{380 * std::cos(angle), 380 * std::sin(angle)}, {44, 44});
+        Shape(coin, engine::ImageShape::Circle, palette::kGold.WithAlpha(0.8f));
+    }
+    ring.AddComponent<rotateglimbos>().a = true;
+}
+
 void Backdrop() {
     GameObject& sky = Fill("background", nullptr);
     Shape(sky, engine::ImageShape::Rectangle, Color::Rgb(0x1f7a8c)).gradient =
@@ -60,6 +77,8 @@ void Backdrop() {
     engine::Image& ring = Shape(halo, engine::ImageShape::Circle, kMint.WithAlpha(0.12f));
     ring.outline = engine::Image::Outline{kMint.WithAlpha(0.35f), 10};
     halo.AddComponent<Portal>();
+    halo.AddComponent<checkDiscoMode>().sprite = engine::RefTo(&ring);
+    CoinRing();
 }
 
 // Squashes flat and springs back on each tap.
@@ -255,6 +274,9 @@ void SidePanel(gamemangerscript& manager, UIScript& ui) {
     GameObject& store = Fill("store", &panel);
     Text(Node("storeTitle", &store, {0.5f, 1}, {0, -100}, {600, 90}), Say("s2 store"), 60,
          palette::kGold, Alignment::MiddleCenter, true);
+    GameObject& balance = Node("checkAmount", &store, {0.5f, 1}, {0, -190}, {600, 70});
+    balance.AddComponent<checkAmount>().label =
+        engine::RefTo(&Text(balance, "", 48, palette::kCream, Alignment::MiddleCenter, true));
     slide.hg[1] = engine::RefTo(&store);
     slide.storeButton =
         engine::RefTo(&OpButton(GLIMBO_OP(slide, openPanel), nullptr, {1, 1}, {-100, -470},

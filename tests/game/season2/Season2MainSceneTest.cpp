@@ -22,6 +22,13 @@ class Season2MainSceneTest : public testing::GameSession {
     }
 };
 
+// The village's prestige returns under the other spelling to the same scene.
+TEST_F(Season2MainSceneTest, BothSpellingsAreTheMainScene) {
+    EXPECT_EQ(Play("scene ses2Backup\nframes 1\nprint prestigeReader.text:0\nactive ClickGlimbo\n")
+                  .output,
+              "prestigeReader.text:0: pr:1\nClickGlimbo: true\n");
+}
+
 TEST_F(Season2MainSceneTest, AFirstStartShowsTheNewGame) {
     EXPECT_EQ(Play("scene ses2backup\nframes 2\nprint amountText\nprint prestigeReader.text:0\n"
                    "print leveltext\nvar s2:glimbos\nvar s2:prestige\nvar s2:timeNeed\n")
@@ -147,6 +154,15 @@ TEST_F(Season2MainSceneTest, EscClosesThePanelOpenedLast) {
                    "wait 1\nwhere sidePanel\n")
                   .output,
               "informationpanel: false\nmenu: true\nsidePanel: 1100 210 720 1500\n");
+}
+
+// While the menu is out only its own button answers; the store opens once it is back.
+TEST_F(Season2MainSceneTest, TheSidePanelAnswersOnlyTheButtonThatOpenedIt) {
+    EXPECT_EQ(Play("scene ses2backup\ntap hamOpen\nwait 1\ntap openPanel\nframes 1\nactive store\n"
+                   "tap hamOpen\nwait 1\ntap openPanel\nwait 1\nactive store\nactive menu\n"
+                   "print checkAmount\n")
+                  .output,
+              "store: false\nstore: true\nmenu: false\ncheckAmount: 0\n");
 }
 
 TEST_F(Season2MainSceneTest, TheInformationPagesStopAtBothEnds) {
