@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -21,6 +23,34 @@ class Season2MainSceneTest : public testing::GameSession {
         engine::AtomicFile::Write(dataDir_ / "tappolo_standard_season2.dat", WriteSeason2(save));
     }
 };
+
+// Signed in on the season-3 screen, the player's season-2 balance and prestige reach their
+// boards each minute; a millionaire is asked for once a visit.
+TEST_F(Season2MainSceneTest, ScoresGoToTheSeason2BoardsEveryMinute) {
+    SeedSeason2([](Season2Save& save) {
+        save.glimbos = 999'999;
+        save.prestige = 2;
+    });
+    std::vector<std::string> lines;
+    const int sink = engine::Log::AddSink([&lines](engine::LogLevel, std::string_view line) {
+        if (line.starts_with("local platform: ")) {
+            lines.emplace_back(line.substr(16));
+        }
+    });
+    Play("scene SES3\nwait 6\nscene ses2backup\nframes 2\ntap ClickGlimbo\nwait 50\n");
+    const std::size_t before = lines.size();
+    Play("scene SES3\nwait 6\nscene ses2backup\nframes 2\ntap ClickGlimbo\nwait 61\n");
+    engine::Log::RemoveSink(sink);
+    const std::vector<std::string> firstVisit(lines.begin(), lines.begin() + before);
+    const std::vector<std::string> secondVisit(lines.begin() + before, lines.end());
+    auto has = [](const std::vector<std::string>& seen, const std::string& line) {
+        return std::count(seen.begin(), seen.end(), line);
+    };
+    EXPECT_EQ(has(firstVisit, "progress 100 for gsa_7Kq2mil"), 1);
+    EXPECT_EQ(has(firstVisit, "score 1000001 for gsl_7Kq2s2"), 0) << "not before a minute";
+    EXPECT_EQ(has(secondVisit, "score 1000003 for gsl_7Kq2s2"), 1);
+    EXPECT_EQ(has(secondVisit, "score 2 for gsl_7Kq2p2"), 1);
+}
 
 // The village's prestige returns under the other spelling to the same scene.
 TEST_F(Season2MainSceneTest, BothSpellingsAreTheMainScene) {
