@@ -52,6 +52,20 @@ TEST_F(Season2MainSceneTest, ScoresGoToTheSeason2BoardsEveryMinute) {
     EXPECT_EQ(has(secondVisit, "score 2 for gsl_7Kq2p2"), 1);
 }
 
+// The welcome shows on the run's first visit only, and S or its button puts it away.
+TEST_F(Season2MainSceneTest, TheWelcomeShowsOnceARunAndGoesWithS) {
+    EXPECT_EQ(Play("scene ses2backup\nframes 1\nactive animationObj\nkey s\nframes 2\n"
+                   "tapall DestroyWithButtonv2.Close\nscene SES3\nscene ses2backup\nframes 1\n"
+                   "active animationObj\n")
+                  .output,
+              "animationObj: true\nDestroyWithButtonv2.Close: 0\nanimationObj: false\n");
+    EXPECT_EQ(Play("scene ses2backup\nframes 1\ntapall DestroyWithButtonv2.Close\nframes 2\n"
+                   "tapall DestroyWithButtonv2.Close\n")
+                  .output,
+              "DestroyWithButtonv2.Close: 1\nDestroyWithButtonv2.Close: 0\n")
+        << "a new run greets again";
+}
+
 // The village's prestige returns under the other spelling to the same scene.
 TEST_F(Season2MainSceneTest, BothSpellingsAreTheMainScene) {
     EXPECT_EQ(Play("scene ses2Backup\nframes 1\nprint prestigeReader.text:0\nactive ClickGlimbo\n")
@@ -79,6 +93,18 @@ TEST_F(Season2MainSceneTest, ATapMultipliesByPrestigeDoubleAndBoost) {
                    "frames 2\nvar s2:glimbos\n")
                   .output,
               "s2:glimbos: 30\ns2:glimbos: 60\n");
+}
+
+// A full play bar raises the play level and starts a boost that doubles taps until the bar
+// has drained.
+TEST_F(Season2MainSceneTest, AFullPlayBarBoostsTapsUntilItDrains) {
+    SeedSeason2([](Season2Save& save) { save.timeNeed = 2; });
+    EXPECT_EQ(Play("scene ses2backup\nwait 3.2\nprint leveltext\nvar s2:levelup\nvar s2:timeNeed\n"
+                   "tap ClickGlimbo\nvar s2:glimbos\nwait 1.5\nvar s2:levelup\ntap ClickGlimbo\n"
+                   "var s2:glimbos\n")
+                  .output,
+              "leveltext: LEVEL: 2\ns2:levelup: true\ns2:timeNeed: 22\ns2:glimbos: 2\n"
+              "s2:levelup: false\ns2:glimbos: 3\n");
 }
 
 TEST_F(Season2MainSceneTest, ABalanceStopsAtThe32BitLimit) {
