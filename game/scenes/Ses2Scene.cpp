@@ -77,7 +77,10 @@ void Backdrop() {
     engine::Image& ring = Shape(halo, engine::ImageShape::Circle, kMint.WithAlpha(0.12f));
     ring.outline = engine::Image::Outline{kMint.WithAlpha(0.35f), 10};
     halo.AddComponent<Portal>();
-    halo.AddComponent<checkDiscoMode>().sprite = engine::RefTo(&ring);
+    // The moon goes dark while the disco party lights the sky.
+    GameObject& moon = Node("moon", &sky, {1, 1}, {-75, -360}, {70, 70});
+    moon.AddComponent<checkDiscoMode>().sprite =
+        engine::RefTo(&Shape(moon, engine::ImageShape::Circle, Color::White()));
     CoinRing();
 }
 
