@@ -76,6 +76,7 @@ BENCHMARK(BM_SnowyDrawnFrame)->Unit(benchmark::kMillisecond);
 GLIMBO_SCENE_BENCHMARKS(SES3);
 GLIMBO_SCENE_BENCHMARKS(GameSceneLoader);
 GLIMBO_SCENE_BENCHMARKS(HomeLoader);
+GLIMBO_SCENE_BENCHMARKS(ses2backup);
 GLIMBO_SCENE_BENCHMARKS(glimbojack);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A season-2 tap saves, so the tap with its save must stay far below a frame. The platform
-// serialiser took 20 to 40 us to write or read this record; ours lays it out directly.
+// serialiser took 20 to 40 us to write or read this record; ours lays it out directly. A
+// whole season-2 frame with a tap in it should stay under 100 us.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include "engine/serial/NrbfReader.h"
 #include "game/save/Season2SaveNrbf.h"
 #include "game/season2/Season2Counters.h"
+#include "game/season2/gamemangerscript.h"
 #include "game/season2/savemoney.h"
 #include "game/state/RunState.h"
 
@@ -34,5 +36,23 @@ void DecodeSeason2Generic(benchmark::State& state) {
     }
 }
 BENCHMARK(DecodeSeason2Generic);
+
+}  // namespace
+
+namespace {
+
+// A season-2 main-scene frame in which the player taps the big glimbo: the tap, its popup
+// every fourth time, the labels and the end-of-frame save.
+void Season2TappedFrame(benchmark::State& state) {
+    bench::HeadlessGame game;
+    game.Enter("ses2backup");
+    game.Frames(30);
+    game::gamemangerscript& manager = *game::gamemangerscript::Instance();
+    for (auto _ : state) {
+        manager.ClickGlimbo();
+        game.app().RunFrame();
+    }
+}
+BENCHMARK(Season2TappedFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,6 +22,16 @@ inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
 inline float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
+inline float SquaredDistance(Vec2 a, Vec2 b) {
+    const Vec2 gap = b - a;
+    return gap.x * gap.x + gap.y * gap.y;
+}
+// A step of at most `maxStep` from `from` straight toward `to`, landing on it when near.
+inline Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
+    const Vec2 gap = to - from;
+    const float distance = gap.Length();
+    return distance <= maxStep ? to : from + gap * (maxStep / distance);
+}
 
 // A 2D affine map: p' = (a*x + c*y + tx, b*x + d*y + ty).
 struct Affine {

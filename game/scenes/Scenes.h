@@ -6,6 +6,7 @@ inline constexpr const char* kBoot = "boot";
 inline constexpr const char* kMain = "SES3";
 inline constexpr const char* kGameSceneLoader = "GameSceneLoader";
 inline constexpr const char* kHomeLoader = "HomeLoader";
+inline constexpr const char* kSeason2Main = "ses2backup";
 
 void BuildBoot();
 void BuildSes3();
@@ -21,6 +22,7 @@ void BuildVillage();
 void BuildFactory();
 void BuildStocks();
 void BuildCredits();
+void BuildSes2();
 
 // Registers every scene of the game under its name.
 void RegisterAll();

@@ -247,6 +247,15 @@ void HomeLoader(LANGTextUIs& labels) {
     loader.loadHome = engine::RefTo(&cover);
 }
 
+// The way to the older game, through the same loading scene as a cabinet.
+void Season2Door() {
+    auto& loader = GameObject::Create("Season2Door").AddComponent<SceneLoader>();
+    loader.sceneToLoad = kGameSceneLoader;
+    CaptionButton("LoadGame:" + std::string(kSeason2Main), nullptr, {0, 1}, {150, -545}, {260, 110},
+                  Say("season 2"), Color::Rgb(0x2a9d8f),
+                  [&loader] { loader.LoadGame(kSeason2Main); });
+}
+
 }  // namespace
 
 void BuildSes3() {
@@ -273,6 +282,8 @@ void BuildSes3() {
     HolidayGift();
     Ses3Menus(manager, labels);
     HomeLoader(labels);
+    // After the way home, whose loader is the one the scene's games call.
+    Season2Door();
     Ses3Services(controller, manager);
 }
 

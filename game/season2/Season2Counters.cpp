@@ -40,3 +40,14 @@ std::int64_t TapValue(const TapFactors& f) {
 }
 
 }  // namespace game
+
+namespace game {
+
+std::int32_t DoubleMultiplier(std::int32_t level, std::int32_t current) {
+    if (level >= 1 && level <= 9) {
+        return level + 1;
+    }
+    return level == 10 ? 20 : current;
+}
+
+}  // namespace game

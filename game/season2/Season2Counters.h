@@ -22,3 +22,11 @@ struct TapFactors {
 std::int64_t TapValue(const TapFactors& factors);
 
 }  // namespace game
+
+namespace game {
+
+// The tap multiplier the shop's double gives at `level`: levels 1 to 9 give level + 1, level
+// 10 gives 20, and any other level leaves `current` as it is.
+std::int32_t DoubleMultiplier(std::int32_t level, std::int32_t current);
+
+}  // namespace game

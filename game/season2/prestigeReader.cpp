@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/ui/Label.h"
+#include "game/lang/AppLanguage.h"
+
 namespace game {
 
-// A prestige of 0 would make every tap worth nothing.
+// A prestige of 0 would make every tap worth its base alone.
 void prestigeReader::Start() {
     if (prestige == 0) {
         prestige = 1;
@@ -17,9 +20,11 @@ void prestigeReader::Update() {
         state::AskSeason2Save();
         prev = prestige;
     }
-    for (const auto& label : text) {
+    const std::string shown =
+        AppLanguage::GetLanguageKeyString("s2 prestige") + std::to_string(prestige);
+    for (const engine::Ref<engine::Label>& label : text) {
         if (label) {
-            label->text = "pr:" + std::to_string(prestige);
+            label->text = shown;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "game/minigames/roulette/RoulleteAC.h"
 #include "game/minigames/wheel/FortuneWheelSES3.h"
 #include "game/rewards/NotificationManager.h"
+#include "game/services/VideoAds4.h"
 #include "services/Ads.h"
 
 namespace game {
@@ -115,6 +116,10 @@ void AdsManager::Rewarded() {
     } else if (typeReward == "roulletespin") {
         if (RoulleteAC* roulette = RoulleteAC::Instance()) {
             roulette->RestartGame();
+        }
+    } else if (typeReward == "season2glimbos") {
+        if (VideoAds4* television = VideoAds4::Instance()) {
+            television->RewardPlayer();
         }
     }
 }

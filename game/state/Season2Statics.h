@@ -26,6 +26,8 @@ struct Season2Statics {
     float planeEvent = 0;
     std::int32_t planeCash = 0;
     float planeTimer = 0;
+    // How fast the disco decorations turn, degrees a second.
+    float rSpeed = 90;
 
     // pwManager: power waiting to be claimed, lost when the game ends.
     std::int32_t claimPowerAmount = 0;
