@@ -29,6 +29,7 @@
 #include "game/season2/pageHandler.h"
 #include "game/season2/playSlider.h"
 #include "game/season2/prestigeReader.h"
+#include "game/season2/pwManager.h"
 #include "game/season2/rotateglimbos.h"
 #include "game/season2/textAnimation.h"
 #include "game/season2/whenTheStoreIsClicked.h"
@@ -204,6 +205,17 @@ GameObject& Cover(const std::string& name, const std::string& captionKey) {
     return cover;
 }
 
+// Power accrues while this screen is up too; a notice beside the ways out says when it is full.
+void PowerCounter() {
+    auto& power = GameObject::Create("pwManager").AddComponent<pwManager>();
+    power.isInMainScene = true;
+    GameObject& notice = Node("powerNotice", nullptr, {1, 0}, {-160, 110}, {280, 120});
+    Rounded(notice, Color::Rgb(0x000000, 0.45f), 30);
+    Text(notice, Say("s2 power full"), 30, palette::kGold, engine::Alignment::MiddleCenter, true);
+    notice.SetActive(false);
+    power.powerNotice = engine::RefTo(&notice);
+}
+
 void Ways() {
     auto& map = GameObject::Create("opentreasuremap").AddComponent<opentreasuremap>();
     OpButton(Bind(map, "opentreasuremap.open", &opentreasuremap::open), nullptr, {0, 0.5f},
@@ -213,8 +225,7 @@ void Ways() {
     OpButton(Bind(back, "backtogame.open", &backtogame::open), nullptr, {0, 0}, {150, 110},
              {240, 110}, Say("s2 season 3"), palette::kBerry);
     back.ending = engine::RefTo(&Cover("backCover", "going home"));
-    // The power station's counter on this screen belongs here, beside the ways out.
-    Node("pwManager", nullptr, {1, 0}, {-150, 110}, {240, 110});
+    PowerCounter();
 }
 
 void RewardScreen(gamemangerscript& manager) {
