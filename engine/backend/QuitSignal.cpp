@@ -14,6 +14,7 @@ void Remember(int signal) {
 }  // namespace
 
 void QuitSignal::Install() {
+#ifndef __EMSCRIPTEN__  // a page gets no signals
     struct sigaction action {};
     action.sa_handler = Remember;
     sigemptyset(&action.sa_mask);
@@ -21,6 +22,7 @@ void QuitSignal::Install() {
     for (int signal : {SIGTERM, SIGINT}) {
         sigaction(signal, &action, nullptr);
     }
+#endif
 }
 
 int QuitSignal::Received() {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -82,6 +83,16 @@ void FlushFolder(const std::filesystem::path& path) {
 
 }  // namespace
 
+namespace {
+
+std::uint64_t written = 0;
+
+}  // namespace
+
+std::uint64_t WriteCount() {
+    return written;
+}
+
 void Write(const std::filesystem::path& path, std::span<const std::byte> bytes) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
@@ -95,6 +106,7 @@ void Write(const std::filesystem::path& path, std::span<const std::byte> bytes) 
         Fail("could not replace", path, error);
     }
     FlushFolder(path);
+    ++written;
 }
 
 std::vector<std::byte> Read(const std::filesystem::path& path, std::size_t maxSize) {

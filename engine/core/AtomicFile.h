@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <vector>
@@ -13,6 +14,10 @@ namespace engine::AtomicFile {
 // folder) the old file is untouched, the temporary file is removed and std::system_error
 // says what went wrong.
 void Write(const std::filesystem::path& path, std::span<const std::byte> bytes);
+
+// How many files Write() has replaced in this run; a platform whose folder lives in memory
+// copies it to storage when this changes.
+std::uint64_t WriteCount();
 
 // The whole file. Throws std::system_error when it cannot be read, and also when it is
 // larger than `maxSize` (no save file comes near that).

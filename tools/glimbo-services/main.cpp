@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/glimbo-services/CrossOrigin.h"
 #include "tools/glimbo-services/ServicesServer.h"
 
 namespace {
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     }
     httplib::Server server;
     services_tool::AddServiceRoutes(server, options.data);
+    services_tool::AllowCrossOrigin(server);
     std::cout << "glimbo-services: serving " << options.data << " on http://" << options.host << ":"
               << options.port << std::endl;
     if (!server.listen(options.host, options.port)) {

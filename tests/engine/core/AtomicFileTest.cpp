@@ -42,6 +42,16 @@ TEST_F(AtomicFileTest, FailedWriteLeavesTheOldFileUntouched) {
     EXPECT_EQ(AtomicFile::Read(path_), Bytes("old save"));
 }
 
+// A folder kept in memory (the browser's) is copied to storage when this count moves.
+TEST_F(AtomicFileTest, WriteCountMovesOncePerReplacedFileAndNotOnFailure) {
+    const std::uint64_t before = AtomicFile::WriteCount();
+    AtomicFile::Write(path_, Bytes("first"));
+    AtomicFile::Write(path_, Bytes("second"));
+    fs::create_directory(folder_ / "tappolo_SES03.dat.tmp");
+    EXPECT_THROW(AtomicFile::Write(path_, Bytes("third")), std::system_error);
+    EXPECT_EQ(AtomicFile::WriteCount(), before + 2);
+}
+
 TEST_F(AtomicFileTest, FailedReplaceRemovesTheTemporaryFile) {
     fs::create_directories(path_ / "in the way");
     try {
