@@ -12,7 +12,10 @@ cache="${GLIMBO_WEB_CACHE:-$HOME/.cache/glimbo-web}"
 prefix="$cache/prefix"
 export NODE_PATH=/usr/share/nodejs
 
-scripts/install-deps.sh web
+if ! scripts/install-deps.sh web; then
+  echo "build-web: cannot install emscripten and the browser (no network?)"
+  exit 75
+fi
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"

@@ -106,7 +106,7 @@ function richSave(bytes) {
   save.glimbos = '100000';
   save.displayedWelcome = true;
   for (const item of save.shopItemDatas) {
-    if (item.Name === 'GlimboJack' || item.Name === 'GlimboWheel') {
+    if (item.ItemName === 'GlimboJack' || item.ItemName === 'GlimboWheel') {
       Object.assign(item, { ItemLevel: 2, Unlocked: true, ACTime: 325, ACTimer: -1 });
     }
   }
