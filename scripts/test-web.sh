@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Plays the web build (build-web/, from scripts/build-web.sh) in the machine's Chromium: the
 # page loads, clicks and touches raise the balance, a reload keeps it, cabinets open their
-# mini-games. Needs the save tool (build-tests/glimbo-save, or SAVE_TOOL) to lay a save in.
+# mini-games, the news comes from glimbo-services. Needs the built tools (glimbo-save,
+# glimbo-services) in build-tests/, or in the folder GLIMBO_TOOLS names.
 # Screenshots go to GLIMBO_WEB_SHOTS when it names a folder.
 # Exits 75 when the test's browser driver cannot be fetched (no network), so callers can skip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cache="${GLIMBO_WEB_CACHE:-$HOME/.cache/glimbo-web}"
 modules="$cache/browser-test"
-save_tool="${SAVE_TOOL:-build-tests/glimbo-save}"
+tools="${GLIMBO_TOOLS:-build-tests}"
 
 # The driver is installed once beside the web libraries, again only when its lock changes.
 if ! cmp -s tests/web/package-lock.json "$modules/package-lock.json" ||
@@ -22,5 +23,5 @@ if ! cmp -s tests/web/package-lock.json "$modules/package-lock.json" ||
   fi
 fi
 [ -n "${GLIMBO_WEB_SHOTS:-}" ] && mkdir -p "$GLIMBO_WEB_SHOTS"
-GLIMBO_BROWSER_MODULES="$modules" node tests/web/browser-test.mjs build-web "$save_tool" \
+GLIMBO_BROWSER_MODULES="$modules" node tests/web/browser-test.mjs build-web "$tools" \
   ${GLIMBO_WEB_SHOTS:+"$GLIMBO_WEB_SHOTS"}

@@ -1,20 +1,23 @@
 // Plays the web build in the machine's Chromium, as a player would: the page loads, mouse
-// clicks and touch taps on the Glimbo raise the balance, a reload keeps it, and a bought
-// cabinet opens its mini-game.
+// clicks and touch taps on the Glimbo raise the balance, a reload keeps it, bought cabinets
+// open their mini-games, and the news comes from glimbo-services on this machine.
 //
-//   node tests/web/browser-test.mjs BUILD_DIR SAVE_TOOL [SHOTS_DIR]
+//   node tests/web/browser-test.mjs BUILD_DIR TOOLS_DIR [SHOTS_DIR]
+//
+// TOOLS_DIR holds the built glimbo-save and glimbo-services.
 //
 // GLIMBO_BROWSER_MODULES names the folder holding node_modules/puppeteer-core; CHROMIUM the
 // browser (default: chromium on PATH). Where Chromium cannot start, it says so and skips.
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-const [buildDir, saveTool, shotsDir] = process.argv.slice(2).map((arg) => resolve(arg));
+const [buildDir, toolsDir, shotsDir] = process.argv.slice(2).map((arg) => resolve(arg));
+const saveTool = join(toolsDir, 'glimbo-save');
 const require = createRequire(join(process.env.GLIMBO_BROWSER_MODULES || '.', 'package.json'));
 const puppeteer = require('puppeteer-core');
 
@@ -116,7 +119,7 @@ function richSave(bytes) {
   return written;
 }
 
-async function playerSession(browser, url) {
+async function playerSession(browser, url, services) {
   const page = await browser.newPage();
   page.on('console', (message) => console.log(`page: ${message.text()}`));
   page.on('pageerror', (error) => console.log(`page error: ${error.stack || error.message}`));
@@ -158,18 +161,22 @@ async function playerSession(browser, url) {
     return btoa(text);
   });
   const rich = richSave(saved);
-  await page.evaluateOnNewDocument((bytes) => {
+  // The news host too: glimbo-services on this machine, which the page reads across origins.
+  const settings = JSON.stringify({ newsHost: services.url });
+  await page.evaluateOnNewDocument((bytes, settingsText) => {
     let module;
     Object.defineProperty(window, 'Module', {
       configurable: true,
       get: () => module,
       set: (value) => {
         module = value;
-        module.onDataFolderReady = (fs, dir) =>
+        module.onDataFolderReady = (fs, dir) => {
           fs.writeFile(`${dir}/tappolo_SES03.dat`, Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0)));
+          fs.writeFile(`${dir}/settings.json`, settingsText);
+        };
       },
     });
-  }, rich);
+  }, rich, settings);
   await page.reload();
   if (!(await open(page, url))) return;
   await until(page, 'the blackjack cabinet', () =>
@@ -190,6 +197,41 @@ async function playerSession(browser, url) {
     await page.reload();
     if (!(await open(page, url))) return;
   }
+
+  await until(page, 'the news alert for a post on glimbo-services', () =>
+    Module.ccall('glimbo_where', 'string', ['string'], ['newsAlert']) !== '', 15);
+  const news = await centreOf(page, 'OpenNewsUI');
+  if (news) await page.mouse.click(news.x, news.y);
+  const post = 'Glimbos are ripe!';
+  if (await until(page, 'the news post', (text) =>
+    Module.ccall('glimbo_print', 'string', ['string'], ['blogShortDescription']) === text, 15, post)) {
+    check(true, 'the news panel shows the post fetched from glimbo-services');
+  }
+  await shot(page, 'news');
+}
+
+// glimbo-services serving one news post from a folder of its own, on a free port.
+async function startServices() {
+  const dir = mkdtempSync(join(tmpdir(), 'glimbo-web-services-'));
+  mkdirSync(join(dir, 'news'));
+  writeFileSync(join(dir, 'news', '7.json'),
+    JSON.stringify({ id: 7, title: 'Ripe', tag: 'tappolo', blog: 'Glimbos are ripe!' }));
+  const port = await new Promise((done) => {
+    const probe = createServer().listen(0, '127.0.0.1', () => {
+      const { port: free } = probe.address();
+      probe.close(() => done(free));
+    });
+  });
+  const child = spawn(join(toolsDir, 'glimbo-services'), ['--port', String(port), '--data', dir],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  await new Promise((done, fail) => {
+    child.stdout.once('data', done);
+    child.once('exit', (code) => fail(new Error(`glimbo-services stopped (${code})`)));
+  });
+  return {
+    url: `http://127.0.0.1:${port}`,
+    stop: () => { child.kill(); rmSync(dir, { recursive: true, force: true }); },
+  };
 }
 
 const chromium = findChromium();
@@ -212,7 +254,12 @@ try {
 try {
   const gzipped = pageFiles.reduce((sum, name) => sum + gzipSync(readFileSync(join(buildDir, name)), { level: 9 }).length, 0);
   console.log(`page download, gzipped: ${(gzipped / 1e6).toFixed(2)} MB`);
-  await playerSession(browser, url);
+  const services = await startServices();
+  try {
+    await playerSession(browser, url, services);
+  } finally {
+    services.stop();
+  }
 } finally {
   await browser.close();
   server.close();
