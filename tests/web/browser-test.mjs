@@ -119,12 +119,18 @@ function richSave(bytes) {
   return written;
 }
 
-async function playerSession(browser, url, services) {
+async function newPage(browser) {
   const page = await browser.newPage();
   page.on('console', (message) => console.log(`page: ${message.text()}`));
   page.on('pageerror', (error) => console.log(`page error: ${error.stack || error.message}`));
   await page.setViewport({ width: 540, height: 960, hasTouch: true });
-  if (!(await open(page, url))) return;
+  return page;
+}
+
+// Taps on a new game until the save is stored in the browser; returns the balance then.
+async function firstVisit(browser, url) {
+  const page = await newPage(browser);
+  if (!(await open(page, url))) return null;
   const firstFrame = await page.evaluate(() => window.glimboFirstFrame);
   console.log(`time to first frame: ${Math.round(firstFrame)} ms`);
   await shot(page, 'main-new');
@@ -132,7 +138,7 @@ async function playerSession(browser, url, services) {
   const before = Number(await print(page, 'glimbosText'));
   const glimbo = await centreOf(page, 'glimbo');
   check(glimbo !== null, 'the Glimbo is on the page');
-  if (!glimbo) return;
+  if (!glimbo) return null;
   for (let i = 0; i < 3; i++) {
     await page.mouse.click(glimbo.x, glimbo.y);
     await new Promise((done) => setTimeout(done, 120));
@@ -148,10 +154,19 @@ async function playerSession(browser, url, services) {
   // The save loop saves within 5.5 seconds, and the page stores it.
   await page.evaluate(() => { window.glimboStored = 0; Module.onDataStored = () => window.glimboStored++; });
   await until(page, 'a save stored in the browser', () => window.glimboStored > 0, 15);
-  await page.reload();
+  return after;
+}
+
+// The browser was closed and opened again on the same profile.
+async function laterVisits(browser, url, services, balance) {
+  const page = await newPage(browser);
   if (!(await open(page, url))) return;
   const kept = Number(await print(page, 'glimbosText'));
-  check(kept === after, `a reload keeps the balance (${kept})`);
+  check(kept === balance, `closing and opening the browser keeps the balance (${kept})`);
+  await page.reload();
+  if (!(await open(page, url))) return;
+  const reloaded = Number(await print(page, 'glimbosText'));
+  check(reloaded === balance, `a reload keeps the balance (${reloaded})`);
 
   // A rich save laid into the folder before the game reads it; two cabinets stand.
   const saved = await page.evaluate(() => {
@@ -240,28 +255,30 @@ if (!chromium) {
   process.exit(0);
 }
 const profile = mkdtempSync(join(tmpdir(), 'glimbo-browser-'));
+const launch = () =>
+  puppeteer.launch({ executablePath: chromium, headless: true, args: launchArgs(profile) });
 const server = await serve(buildDir);
 const url = `http://127.0.0.1:${server.address().port}/glimbo.html`;
 let browser;
 try {
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: launchArgs(profile) });
+  browser = await launch();
 } catch (error) {
   console.log(`browser test: skipped: Chromium cannot start here (${String(error.message).split('\n')[0]})`);
   server.close();
   rmSync(profile, { recursive: true, force: true });
   process.exit(0);
 }
+const services = await startServices();
 try {
   const gzipped = pageFiles.reduce((sum, name) => sum + gzipSync(readFileSync(join(buildDir, name)), { level: 9 }).length, 0);
   console.log(`page download, gzipped: ${(gzipped / 1e6).toFixed(2)} MB`);
-  const services = await startServices();
-  try {
-    await playerSession(browser, url, services);
-  } finally {
-    services.stop();
-  }
+  const balance = await firstVisit(browser, url);
+  await browser.close();
+  browser = await launch();
+  if (balance !== null) await laterVisits(browser, url, services, balance);
 } finally {
   await browser.close();
+  services.stop();
   server.close();
   rmSync(profile, { recursive: true, force: true });
 }
