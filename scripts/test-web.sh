@@ -16,7 +16,7 @@ if ! cmp -s tests/web/package-lock.json "$modules/package-lock.json" ||
   [ ! -d "$modules/node_modules/puppeteer-core" ]; then
   mkdir -p "$modules"
   cp tests/web/package.json tests/web/package-lock.json "$modules/"
-  if ! (cd "$modules" && npm ci --no-audit --no-fund --loglevel=error); then
+  if ! (cd "$modules" && npm ci --prefer-offline --no-audit --no-fund --loglevel=error); then
     rm -f "$modules/package-lock.json"
     echo "test-web: cannot fetch the browser driver puppeteer-core (no network?)"
     exit 75

@@ -249,6 +249,15 @@ async function startServices() {
   };
 }
 
+// A browser that failed to start may still be writing its profile for a moment.
+function forget(folder) {
+  try {
+    rmSync(folder, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+  } catch (error) {
+    console.log(`browser test: left ${folder} behind (${error.code})`);
+  }
+}
+
 const chromium = findChromium();
 if (!chromium) {
   console.log('browser test: skipped: no Chromium on this machine (install chromium)');
@@ -265,7 +274,7 @@ try {
 } catch (error) {
   console.log(`browser test: skipped: Chromium cannot start here (${String(error.message).split('\n')[0]})`);
   server.close();
-  rmSync(profile, { recursive: true, force: true });
+  forget(profile);
   process.exit(0);
 }
 const services = await startServices();
@@ -280,7 +289,7 @@ try {
   await browser.close();
   services.stop();
   server.close();
-  rmSync(profile, { recursive: true, force: true });
+  forget(profile);
 }
 console.log(`${failures === 0 ? 'browser test: passed' : 'browser test: FAILED'}`);
 process.exit(failures === 0 ? 0 : 1);

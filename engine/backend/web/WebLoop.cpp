@@ -20,8 +20,14 @@ void SyncDataFolder() {
     EM_ASM(Module.syncDataFolder(););
 }
 
-void Frame(void* app) {
-    static_cast<Application*>(app)->RunFrame();
+void Frame(void* data) {
+    auto& app = *static_cast<Application*>(data);
+    app.RunFrame();
+    if (app.quitting()) {
+        // The page stays, showing the last frame; the game has left and saved.
+        emscripten_cancel_main_loop();
+        app.Leave();
+    }
     if (AtomicFile::WriteCount() != syncedWrites) {
         SyncDataFolder();
     }
