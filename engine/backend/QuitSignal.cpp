@@ -7,14 +7,16 @@ namespace {
 
 volatile std::sig_atomic_t received = 0;
 
+#ifndef __EMSCRIPTEN__  // a page gets no signals
 void Remember(int signal) {
     received = signal;
 }
+#endif
 
 }  // namespace
 
 void QuitSignal::Install() {
-#ifndef __EMSCRIPTEN__  // a page gets no signals
+#ifndef __EMSCRIPTEN__
     struct sigaction action {};
     action.sa_handler = Remember;
     sigemptyset(&action.sa_mask);

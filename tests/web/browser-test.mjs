@@ -24,6 +24,8 @@ const puppeteer = require('puppeteer-core');
 const kinds = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 const pageFiles = ['glimbo.html', 'glimbo.js', 'glimbo.wasm', 'glimbo.data'];
 let failures = 0;
+let pageErrors = 0;
+const pageLines = [];
 
 function check(ok, what) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
@@ -121,8 +123,16 @@ function richSave(bytes) {
 
 async function newPage(browser) {
   const page = await browser.newPage();
-  page.on('console', (message) => console.log(`page: ${message.text()}`));
-  page.on('pageerror', (error) => console.log(`page error: ${error.stack || error.message}`));
+  page.on('console', (message) => {
+    pageLines.push(message.text());
+    // The game's info lines are only read; its warnings and the browser's errors are shown.
+    if (['error', 'warn'].includes(message.type()) || /^\[(warning|error)\]/.test(message.text()))
+      console.log(`page: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => {
+    pageErrors++;
+    console.log(`page error: ${error.stack || error.message}`);
+  });
   await page.setViewport({ width: 540, height: 960, hasTouch: true });
   return page;
 }
@@ -185,6 +195,7 @@ async function laterVisits(browser, url, services, balance) {
       get: () => module,
       set: (value) => {
         module = value;
+        module.arguments = ['--log'];
         module.onDataFolderReady = (fs, dir) => {
           fs.writeFile(`${dir}/tappolo_SES03.dat`, Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0)));
           fs.writeFile(`${dir}/settings.json`, settingsText);
@@ -223,14 +234,27 @@ async function laterVisits(browser, url, services, balance) {
     check(true, 'the news panel shows the post fetched from glimbo-services');
   }
   await shot(page, 'news');
+
+  // A newer post too large to take: the answer is cut off, and the game goes on without it.
+  services.publish({ id: 8, tag: 'tappolo', blog: 'x'.repeat(1536 * 1024) });
+  pageLines.length = 0;
+  await page.reload();
+  if (!(await open(page, url))) return;
+  const refused = () => pageLines.some((line) => line.includes('bytes refused'));
+  for (let i = 0; i < 100 && !refused(); i++) await new Promise((done) => setTimeout(done, 100));
+  check(refused(), 'an answer over the size limit is refused');
+  const frames = await page.evaluate(() => window.glimboFrames);
+  await new Promise((done) => setTimeout(done, 500));
+  check(await page.evaluate((then) => window.glimboFrames > then, frames), 'the game goes on after it');
+  check(await where(page, 'newsAlert') === '', 'and the refused post lights no news alert');
 }
 
 // glimbo-services serving one news post from a folder of its own, on a free port.
 async function startServices() {
   const dir = mkdtempSync(join(tmpdir(), 'glimbo-web-services-'));
   mkdirSync(join(dir, 'news'));
-  writeFileSync(join(dir, 'news', '7.json'),
-    JSON.stringify({ id: 7, title: 'Ripe', tag: 'tappolo', blog: 'Glimbos are ripe!' }));
+  const publish = (post) => writeFileSync(join(dir, 'news', `${post.id}.json`), JSON.stringify(post));
+  publish({ id: 7, title: 'Ripe', tag: 'tappolo', blog: 'Glimbos are ripe!' });
   const port = await new Promise((done) => {
     const probe = createServer().listen(0, '127.0.0.1', () => {
       const { port: free } = probe.address();
@@ -245,6 +269,7 @@ async function startServices() {
   });
   return {
     url: `http://127.0.0.1:${port}`,
+    publish,
     stop: () => { child.kill(); rmSync(dir, { recursive: true, force: true }); },
   };
 }
@@ -291,5 +316,6 @@ try {
   server.close();
   forget(profile);
 }
+check(pageErrors === 0, `the page raised no error (${pageErrors})`);
 console.log(`${failures === 0 ? 'browser test: passed' : 'browser test: FAILED'}`);
 process.exit(failures === 0 ? 0 : 1);

@@ -1,5 +1,7 @@
 #include "engine/net/WebRequest.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -93,10 +95,18 @@ void WebRequest::Answered(emscripten_fetch_t* fetch) {
     request.answered_ = true;
 }
 
-// Stops the transfer; the browser forgets it and calls nothing more.
+// Stops the transfer. Closing a fetch alone only forgets it: its request would go on and
+// write into the freed record when it ends, so the request is aborted first.
 void WebRequest::Cancel() {
     emscripten_fetch_t* fetch = std::exchange(fetch_, nullptr);
     if (fetch) {
+        EM_ASM(
+            {
+                var request = Fetch.xhrs[$0 - 1];
+                if (request)
+                    request.abort();
+            },
+            fetch->id);
         emscripten_fetch_close(fetch);
     }
     answered_ = true;
