@@ -23,13 +23,15 @@ const puppeteer = require('puppeteer-core');
 
 const kinds = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 const pageFiles = ['glimbo.html', 'glimbo.js', 'glimbo.wasm', 'glimbo.data'];
+let passes = 0;
 let failures = 0;
 let pageErrors = 0;
 const pageLines = [];
 
 function check(ok, what) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
-  if (!ok) failures++;
+  if (ok) passes++;
+  else failures++;
 }
 
 function findChromium() {
@@ -317,5 +319,5 @@ try {
   forget(profile);
 }
 check(pageErrors === 0, `the page raised no error (${pageErrors})`);
-console.log(`${failures === 0 ? 'browser test: passed' : 'browser test: FAILED'}`);
+console.log(`browser: ${passes} passed, ${failures} failed`);
 process.exit(failures === 0 ? 0 : 1);
