@@ -22,23 +22,22 @@ sudo=""
 
 # Debian's source entries sit beside the machine's binary ones: same archives, same suites.
 add_source_entries() {
-  local list=/etc/apt/sources.list.d/glimbo-deb-src.sources
-  [ -f "$list" ] && return 0
+  local sources=/etc/apt/sources.list.d/glimbo-deb-src.sources
+  local list=/etc/apt/sources.list.d/glimbo-deb-src.list
+  [ -f "$sources" ] || [ -f "$list" ] && return 0
   local found
-  found=$(grep -l '^Types:.*deb' /etc/apt/sources.list.d/*.sources 2>/dev/null | grep -v glimbo | head -1 || true)
+  found=$(grep -l '^Types:.*deb' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -1 || true)
   if [ -n "$found" ]; then
-    sed -e 's/^Types:.*/Types: deb-src/' "$found" | $sudo tee "$list" >/dev/null
+    sed -e 's/^Types:.*/Types: deb-src/' "$found" | $sudo tee "$sources" >/dev/null
   else
-    grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-      $sudo tee /etc/apt/sources.list.d/glimbo-deb-src.list >/dev/null
-    $sudo touch "$list"
+    grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | $sudo tee "$list" >/dev/null
   fi
   $sudo apt-get update -qq
 }
 
 # Unpacks a source package into $cache/src/NAME once (apt has checked its files against the
-# signed archive index); the version is the one the desktop
-# build links (a security update's source may be missing where its binary is not).
+# signed archive index). The version is the one the desktop build links where its source is
+# to be had (a security update's may be missing), else the archive's own.
 fetch() {
   local package="$1" binary="$2" dir="$cache/src/$1"
   [ -f "$dir/.fetched" ] && return 0
