@@ -103,12 +103,7 @@ fi
 build_libraries
 link_headers
 
-# The game's objects are cached beside the libraries, so a new checkout compiles only what
-# changed (paths inside the checkout are taken relative to it, and the PCH carries no time).
-export CCACHE_DIR="$cache/ccache" CCACHE_BASEDIR="$checkout" CCACHE_NOHASHDIR=1
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 emcmake cmake -G Ninja -S "$checkout" -B build-web -DCMAKE_BUILD_TYPE=Release \
   -DGLIMBO_TESTS=OFF -DGLIMBO_BENCH=OFF -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_FIND_ROOT_PATH="$prefix" -DGLIMBO_WEB_HEADERS="$cache/headers" \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "-DCMAKE_CXX_FLAGS=-Xclang -fno-pch-timestamp" >/dev/null
+  -DCMAKE_FIND_ROOT_PATH="$prefix" -DGLIMBO_WEB_HEADERS="$cache/headers" >/dev/null
 cmake --build build-web -j"$jobs" --target glimbo

@@ -12,10 +12,10 @@ desktop_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format xvfb xauth
 )
-# emscripten with its cmake wrapper and a compiler cache, Debian's source tools for the
-# libraries it builds, the browser and the tools that drive it.
+# emscripten and its cmake wrapper, Debian's source tools for the libraries it builds,
+# the browser and the tools that drive it.
 web_packages=(
-  emscripten cmake ninja-build ccache dpkg-dev
+  emscripten cmake ninja-build dpkg-dev
   libboost-dev nlohmann-json3-dev libtweeny-dev fonts-dejavu-core
   chromium
 )

@@ -2,7 +2,8 @@
 // between visits: it is filled from there before the game starts, and the game asks for a
 // copy back after every save (Module.syncDataFolder).
 var glimboDataDir = '/data';
-Module['arguments'] = (Module['arguments'] || []).concat(['--data-dir', glimboDataDir]);
+Module['arguments'] = (Module['arguments'] || []).concat(
+  ['--data-dir', glimboDataDir, '--assets', '/assets']);
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   FS.mkdir(glimboDataDir);
   FS.mount(IDBFS, {}, glimboDataDir);
