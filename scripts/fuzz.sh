@@ -15,6 +15,7 @@ binary="$out/nrbf_reader_fuzz"
 sources=(
   fuzz/NrbfReaderFuzz.cpp
   engine/serial/*.cpp
+  engine/core/FloatText.cpp
   game/save/AnySave.cpp
   game/save/JsonFieldReader.cpp
   game/save/SaveJsonText.cpp

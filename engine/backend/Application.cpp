@@ -4,6 +4,9 @@
 
 #include "engine/audio/ClipWarmup.h"
 #include "engine/backend/QuitSignal.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/web/WebLoop.h"
+#endif
 #include "engine/core/Input.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SceneManager.h"
@@ -53,6 +56,9 @@ void Application::RunFrame() {
 }
 
 void Application::Run() {
+#ifdef __EMSCRIPTEN__
+    WebLoop::Run(*this);
+#endif
     while (!quit_) {
         RunFrame();
     }

@@ -14,7 +14,8 @@ class Application {
     ~Application();
 
     void RunFrame();
-    // Until the player quits, then Leave().
+    // Until the player quits, then Leave(). In a browser it never returns and the page runs
+    // the frames, so the application must not live on the caller's stack.
     void Run();
     // The player leaves (the window closed, a quit signal, the end of a headless session):
     // the game gets its pause call, once, and saves.

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -98,6 +99,16 @@ void FlushFolder(const std::filesystem::path& path) {
 
 }  // namespace
 
+namespace {
+
+std::uint64_t written = 0;
+
+}  // namespace
+
+std::uint64_t WriteCount() {
+    return written;
+}
+
 void Write(const std::filesystem::path& path, std::span<const std::byte> bytes) {
     std::filesystem::path temporary;
     FileDescriptor file(CreateTemporary(path, temporary));
@@ -114,6 +125,7 @@ void Write(const std::filesystem::path& path, std::span<const std::byte> bytes) 
         Fail("could not replace", path, error);
     }
     FlushFolder(path);
+    ++written;
 }
 
 void RemoveLeftovers(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <vector>
@@ -19,6 +20,10 @@ void Write(const std::filesystem::path& path, std::span<const std::byte> bytes);
 void RemoveLeftovers(const std::filesystem::path& path);
 
 inline constexpr std::size_t kMaxReadSize = 64 << 20;
+
+// How many files Write() has replaced in this run; a platform whose folder lives in memory
+// copies it to storage when this changes.
+std::uint64_t WriteCount();
 
 // The whole file. Throws std::system_error when it cannot be read, and also when it is
 // larger than `maxSize` (no file of the player's comes near the default).

@@ -63,9 +63,10 @@ int Windowed(const GameDefinition& game) {
     if (!backend) {
         return 2;
     }
-    Application app(std::move(backend));
+    // Not on the stack: in a browser the page goes on running the game after this call.
+    auto app = std::make_unique<Application>(std::move(backend));
     SceneManager::LoadScene(game.firstScene);
-    app.Run();
+    app->Run();
     return 0;
 }
 

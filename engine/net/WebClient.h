@@ -1,11 +1,14 @@
 #pragma once
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequest.h"
@@ -49,17 +52,23 @@ class WebClient {
     std::size_t RunningCount() const { return running_.size(); }
 
   private:
+    std::shared_ptr<WebRequest> Create(const std::string& url, std::chrono::milliseconds timeout);
+    std::shared_ptr<WebRequest> Start(std::shared_ptr<WebRequest> request);
+    void NoteReachability(const WebRequest& request);
+
+#ifdef __EMSCRIPTEN__
+    // In the browser the transfers run by themselves; Poll() only collects the answered ones.
+    std::vector<std::shared_ptr<WebRequest>> running_;
+#else
     struct MultiHandleDeleter {
         void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
     };
 
-    std::shared_ptr<WebRequest> Create(const std::string& url, std::chrono::milliseconds timeout);
-    std::shared_ptr<WebRequest> Start(std::shared_ptr<WebRequest> request);
     std::shared_ptr<WebRequest> TakeFinished(CURL* handle, CURLcode code);
-    void NoteReachability(const WebRequest& request);
 
     std::unique_ptr<CURLM, MultiHandleDeleter> multi_;
     std::unordered_map<CURL*, std::shared_ptr<WebRequest>> running_;
+#endif
     Reachability reachability_ = Reachability::Unknown;
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/fetch.h>
+#else
 #include <curl/curl.h>
+#endif
 
 #include <chrono>
 #include <cstddef>
@@ -50,28 +54,48 @@ class WebRequest {
   private:
     friend class WebClient;
 
+    WebRequest(std::string url, std::chrono::milliseconds timeout);
+
+    void UseFormBody(const FormFields& fields);
+    void UseHeadOnly();
+    void Fail(std::string error);
+    void NotifyDone();
+
+    std::string url_;
+
+#ifdef __EMSCRIPTEN__
+    // The browser's fetch: sent by Send(), answered between frames, finished in Poll().
+    static void Answered(emscripten_fetch_t* fetch);
+    static void Progressed(emscripten_fetch_t* fetch);
+    void Send();
+    void Cancel();
+    void Finish();
+
+    std::chrono::milliseconds timeout_;
+    std::string method_ = "GET";
+    std::string formBody_;
+    emscripten_fetch_t* fetch_ = nullptr;
+    bool answered_ = false;
+    bool bodyTooLarge_ = false;
+#else
     struct EasyHandleDeleter {
         void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
     };
 
-    WebRequest(std::string url, std::chrono::milliseconds timeout);
-
     static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* self);
 
-    CURL* Handle() const { return handle_.get(); }
-    void UseFormBody(const FormFields& fields);
-    void UseHeadOnly();
+    CURL* Handle() const {
+        return handle_.get();
+    }
     void Finish(CURLcode code);
-    void Fail(std::string error);
-    void NotifyDone();
     std::string Escape(const std::string& text) const;
 
-    std::string url_;
     std::unique_ptr<CURL, EasyHandleDeleter> handle_;
     std::string formBody_;
     char curlError_[CURL_ERROR_SIZE] = {};
     bool bodyTooLarge_ = false;
     CURLcode transferCode_ = CURLE_OK;
+#endif
 
     Result result_ = Result::InProgress;
     std::string error_;

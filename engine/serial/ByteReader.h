@@ -1,10 +1,11 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+
+#include "engine/core/BitCast.h"
 
 namespace engine::nrbf {
 
@@ -28,7 +29,7 @@ class ByteReader {
         return value;
     }
     std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
-    float F32() { return std::bit_cast<float>(U32()); }
+    float F32() { return engine::BitCast<float>(U32()); }
     // A string with a 7-bit-encoded length, checked to be UTF-8.
     std::string String();
 

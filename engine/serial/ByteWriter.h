@@ -1,11 +1,12 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/BitCast.h"
 
 namespace engine::nrbf {
 
@@ -21,7 +22,7 @@ class ByteWriter {
             bytes_[at + i] = static_cast<std::byte>(value >> (8 * i));
         }
     }
-    void F32(float value) { U32(std::bit_cast<std::uint32_t>(value)); }
+    void F32(float value) { U32(engine::BitCast<std::uint32_t>(value)); }
     // A 7-bit-encoded byte length followed by the UTF-8 bytes.
     void String(std::string_view text);
     void Bytes(std::span<const std::byte> bytes) {

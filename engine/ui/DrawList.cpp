@@ -74,7 +74,7 @@ std::uint64_t DrawList::Digest() const {
     }
     for (std::size_t i = 0; i < used_; ++i) {
         const Batch& batch = batches_[i];
-        for (std::uint64_t part : {reinterpret_cast<std::uintptr_t>(batch.texture),
+        for (std::uint64_t part : {std::uint64_t(reinterpret_cast<std::uintptr_t>(batch.texture)),
                                    HashOf(batch.vertices), HashOf(batch.indices)}) {
             digest = Mixed(digest, part);
         }

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/core/FloatText.h"
+
 namespace game {
 
 namespace {
@@ -46,8 +48,9 @@ void RoundToDigits(DecimalDigits& number, int keep) {
 DecimalDigits DigitsOfDouble(double value) {
     // "d.dddddddddddddde+XX": exactly the significant digits a double shows.
     std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
-                                       std::chars_format::scientific, kSignificantDigits - 1);
+    const auto written =
+        engine::FloatToChars(text.data(), text.data() + text.size(), std::fabs(value),
+                             std::chars_format::scientific, kSignificantDigits - 1);
     const std::string_view scientific(text.data(), written.ptr - text.data());
     const auto exponentAt = scientific.find('e');
     int exponent = 0;

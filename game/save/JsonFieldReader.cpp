@@ -1,11 +1,11 @@
 #include "game/save/JsonFieldReader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
+#include "engine/core/BitCast.h"
 #include "engine/serial/BigIntegerNrbf.h"
 #include "engine/serial/NrbfReader.h"
 #include "game/save/SaveJsonError.h"
@@ -19,7 +19,7 @@ constexpr std::uint32_t kPlatformNaN = 0xFFC00000;
 
 std::optional<float> SpecialSingle(const std::string& text) {
     if (text == "NaN") {
-        return std::bit_cast<float>(kPlatformNaN);
+        return engine::BitCast<float>(kPlatformNaN);
     }
     if (text == "Infinity" || text == "-Infinity") {
         const float infinity = std::numeric_limits<float>::infinity();
@@ -28,8 +28,8 @@ std::optional<float> SpecialSingle(const std::string& text) {
     unsigned bits = 0;
     char end = 0;
     if (std::sscanf(text.c_str(), "NaN(0x%8X%c", &bits, &end) == 2 && end == ')' &&
-        text.size() == 15 && std::isnan(std::bit_cast<float>(static_cast<std::uint32_t>(bits)))) {
-        return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        text.size() == 15 && std::isnan(engine::BitCast<float>(static_cast<std::uint32_t>(bits)))) {
+        return engine::BitCast<float>(static_cast<std::uint32_t>(bits));
     }
     return std::nullopt;
 }
@@ -171,7 +171,7 @@ void JsonFieldReader::RejectUnknown() const {
 }
 
 nlohmann::ordered_json SingleToJson(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto bits = engine::BitCast<std::uint32_t>(value);
     if (std::isinf(value)) {
         return value > 0 ? "Infinity" : "-Infinity";
     }

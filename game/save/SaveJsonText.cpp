@@ -1,10 +1,11 @@
 #include "game/save/SaveJsonText.h"
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
 #include <charconv>
 
+#include "engine/core/BitCast.h"
+#include "engine/core/FloatText.h"
 #include "game/save/SaveJsonError.h"
 
 namespace game {
@@ -54,15 +55,15 @@ std::string ListBlock(const Json& list) {
 
 std::string FormatWithPrecision(float value, int precision) {
     char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+    const auto result = engine::FloatToChars(buffer, buffer + sizeof buffer, value,
+                                             std::chars_format::general, precision);
     return std::string(buffer, result.ptr);
 }
 
 bool ReadsBackAs(const std::string& text, float value) {
     float parsed = 0;
-    std::from_chars(text.data(), text.data() + text.size(), parsed);
-    return std::bit_cast<std::uint32_t>(parsed) == std::bit_cast<std::uint32_t>(value);
+    engine::FloatFromChars(text.data(), text.data() + text.size(), parsed);
+    return engine::BitCast<std::uint32_t>(parsed) == engine::BitCast<std::uint32_t>(value);
 }
 
 // Whether text[i] starts the number "-0" (and not "-0.5" or "-0e1"), outside any string.

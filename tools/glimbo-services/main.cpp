@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/glimbo-services/CrossOrigin.h"
 #include "tools/glimbo-services/ServicesServer.h"
 
 namespace {
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     }
     services_tool::ServicesServer server;
     services_tool::AddServiceRoutes(server, options.data);
+    services_tool::AllowCrossOrigin(server);
     const int port = options.port == 0
                          ? server.bind_to_any_port(options.host)
                          : (server.bind_to_port(options.host, options.port) ? options.port : -1);

@@ -261,12 +261,14 @@ bool SdlBackend::PollEvents() {
 }
 
 double SdlBackend::FrameSeconds() {
+#ifndef __EMSCRIPTEN__  // in a page the browser paces the frames, and nothing may sleep
     pacer_.SetPeriod(FramePeriod());
     double start = pacer_.NextStart(Now());
     double wait = start - Now();
     if (wait > 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
+#endif
     double now = Now();
     double seconds = lastFrame_ > 0 ? now - lastFrame_ : FramePeriod();
     lastFrame_ = now;

@@ -44,6 +44,17 @@ TEST_F(AtomicFileTest, FailedWriteLeavesTheOldFileUntouched) {
     EXPECT_EQ(Names(), std::vector<std::string>{path_.filename().string()});
 }
 
+// A folder kept in memory (the browser's) is copied to storage when this count moves.
+TEST_F(AtomicFileTest, WriteCountMovesOncePerReplacedFileAndNotOnFailure) {
+    const std::uint64_t before = AtomicFile::WriteCount();
+    AtomicFile::Write(path_, Bytes("first"));
+    AtomicFile::Write(path_, Bytes("second"));
+    // A name too long to leave room for a temporary file beside it.
+    EXPECT_THROW(AtomicFile::Write(folder_ / std::string(250, 'x'), Bytes("third")),
+                 std::system_error);
+    EXPECT_EQ(AtomicFile::WriteCount(), before + 2);
+}
+
 TEST_F(AtomicFileTest, FailedReplaceRemovesTheTemporaryFile) {
     fs::create_directories(path_ / "in the way");
     try {
