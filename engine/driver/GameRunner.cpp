@@ -16,7 +16,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/driver/NearestNames.h"
 #include "engine/driver/PlayScript.h"
+#include "engine/driver/SceneEntry.h"
 
 namespace engine {
 namespace {
@@ -32,14 +34,28 @@ std::string UseDataDir(const std::filesystem::path& dir) {
     }
 }
 
+// The game's first scene, then the one asked for on the command line; false with `err`
+// told why when that one never became active.
+bool Open(Application& app, const LaunchOptions& options, const GameDefinition& game,
+          std::ostream& err) {
+    SceneManager::LoadScene(game.firstScene);
+    app.RunFrame();
+    if (!options.scene || app.quitting()) {
+        return true;
+    }
+    if (EnterScene(app, *options.scene) == SceneEntry::TooSlow) {
+        err << "glimbo: the scene \"" << *options.scene << "\" did not become active\n";
+        return false;
+    }
+    return true;
+}
+
 int PlayFrom(std::istream& script, std::ostream& out, std::ostream& err,
-             const GameDefinition& game) {
+             const LaunchOptions& options, const GameDefinition& game) {
     auto owned = std::make_unique<HeadlessBackend>();
     HeadlessBackend& backend = *owned;
     Application app(std::move(owned));
-    SceneManager::LoadScene(game.firstScene);
-    app.RunFrame();
-    int code = PlayScript(app, backend, out).Run(script, err);
+    int code = Open(app, options, game, err) ? PlayScript(app, backend, out).Run(script, err) : 1;
     // However the script ended, the session's end is the player leaving.
     app.Leave();
     return code;
@@ -47,25 +63,38 @@ int PlayFrom(std::istream& script, std::ostream& out, std::ostream& err,
 
 int Headless(const LaunchOptions& options, const GameDefinition& game) {
     if (*options.script == "-") {
-        return PlayFrom(std::cin, std::cout, std::cerr, game);
+        return PlayFrom(std::cin, std::cout, std::cerr, options, game);
     }
     std::ifstream file(*options.script);
     if (!file) {
         std::cerr << "glimbo: cannot read the script " << *options.script << "\n";
         return 1;
     }
-    return PlayFrom(file, std::cout, std::cerr, game);
+    return PlayFrom(file, std::cout, std::cerr, options, game);
 }
 
-int Windowed(const GameDefinition& game) {
+int Windowed(const LaunchOptions& options, const GameDefinition& game) {
     auto backend = SdlBackend::Open(game.title);
     if (!backend) {
         return 2;
     }
     Application app(std::move(backend));
-    SceneManager::LoadScene(game.firstScene);
+    if (!Open(app, options, game, std::cerr)) {
+        app.Leave();
+        return 1;
+    }
     app.Run();
     return 0;
+}
+
+// A scene asked for on the command line is one the game has; false with `error` set.
+bool KnownScene(const LaunchOptions& options, std::string& error) {
+    if (options.scene && !SceneManager::Exists(*options.scene)) {
+        error = "no scene named \"" + *options.scene + "\"" +
+                NearestNames(*options.scene, SceneManager::Names());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -99,6 +128,9 @@ std::string StartRun(const LaunchOptions& options, const GameDefinition& game, F
         DeviceClock::SetDate(*options.date);
     }
     game.startRun();
+    if (std::string unknown; !KnownScene(options, unknown)) {
+        return unknown;
+    }
     return {};
 }
 
@@ -122,7 +154,7 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         }
         return 1;
     }
-    int code = options->headless ? Headless(*options, game) : Windowed(game);
+    int code = options->headless ? Headless(*options, game) : Windowed(*options, game);
     // Stopped by a signal, after saving: say so the usual way.
     return QuitSignal::Received() ? 128 + QuitSignal::Received() : code;
 }
@@ -135,7 +167,7 @@ ScriptResult RunScript(const std::string& script, const LaunchOptions& options,
     }
     std::istringstream in(script);
     std::ostringstream out, err;
-    int code = PlayFrom(in, out, err, game);
+    int code = PlayFrom(in, out, err, options, game);
     return {code, out.str(), err.str()};
 }
 

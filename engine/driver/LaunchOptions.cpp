@@ -16,6 +16,7 @@ const char* const kLaunchUsage =
     "  --script FILE      the play-script to run headless (- reads standard input)\n"
     "  --seed N           seed the game's random draws, for a repeatable session\n"
     "  --date YYYY-MM-DD  the device's local date from the first frame on\n"
+    "  --scene NAME       open straight in that scene, as the script's scene command does\n"
     "  --log              print the game's log lines as they happen\n"
     "  --help             print these options and stop\n"
     "\n"
@@ -48,6 +49,8 @@ bool SetValued(LaunchOptions& options, std::string_view name, const std::string&
         options.settings = given;
     } else if (name == "--script") {
         options.script = given;
+    } else if (name == "--scene") {
+        options.scene = given;
     } else if (name == "--date") {
         options.date = ParseDate(given);
         if (!options.date) {
@@ -68,7 +71,7 @@ bool SetValued(LaunchOptions& options, std::string_view name, const std::string&
 
 bool TakesValue(std::string_view arg) {
     return arg == "--data-dir" || arg == "--assets" || arg == "--settings" || arg == "--script" ||
-           arg == "--seed" || arg == "--date";
+           arg == "--scene" || arg == "--seed" || arg == "--date";
 }
 
 }  // namespace
