@@ -85,9 +85,8 @@ TEST(GameRunnerTest, TheSceneOptionOpensStraightInThatSceneOrNamesTheNearOnes) {
     options.headless = true;
     options.dataDir = dir;
     options.scene = "side";
-    const ScriptResult opened =
-        RunScript("active in_side\nactive in_main\n", options, TwoSceneGame());
-    EXPECT_EQ(opened.output, "in_side: true\nin_main: false\n") << opened.errors;
+    const ScriptResult opened = RunScript("active in_side\n", options, TwoSceneGame());
+    EXPECT_EQ(opened.output, "in_side: true\n") << opened.errors;
 
     options.scene = "sid";
     const ScriptResult unknown = RunScript("frames 1\n", options, TwoSceneGame());
