@@ -46,10 +46,13 @@ fresh_save() {
   fi
 }
 
-# Starts PROGRAM ARGS... in a window; sets `pid` to the program's process.
+# Starts PROGRAM ARGS... in a window; sets `pid` to the program's process. Each window gets
+# a display number of its own: the last one's server may still be going away.
+display=$((100 + $$ % 500))
 start_window() {
+  display=$((display + 1))
   # shellcheck disable=SC2086
-  env ${GLIMBO_ENV:-} xvfb-run -a -s "-screen 0 1280x1024x24" "$@" >"$data/log.txt" 2>&1 &
+  env ${GLIMBO_ENV:-} xvfb-run -a -n "$display" -s "-screen 0 1280x1024x24" "$@" >"$data/log.txt" 2>&1 &
   runner=$!
   pid=""
   for _ in $(seq 50); do
@@ -63,6 +66,7 @@ start_window() {
 stop_window() {
   kill "$pid"
   wait "$runner" || true
+  while [ -e "/proc/$pid" ]; do sleep 0.1; done
 }
 
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
@@ -80,7 +84,7 @@ sample() {
   awk -v d="$((after - before))" -v hz="$hz" -v i="$1" -v kib="$(private_kib)" \
     'BEGIN { printf "%6.1f%%  %8.1f", 100 * d / hz / i, kib / 1024 }'
 }
-gaps() { grep -o "Frame gaps.*" "$data/log.txt" | tail -1 || true; }
+gaps() { grep -ao "Frame gaps.*" "$data/log.txt" | tail -1 || true; }
 
 # One row: LABEL, then the program and its arguments.
 row() {
@@ -88,7 +92,11 @@ row() {
   shift
   start_window "$@"
   sleep 3
-  printf '%-28s %s  %s\n' "$label" "$(sample "$seconds")" "$(stop_window; gaps)"
+  [ -e "/proc/$pid" ] || { echo "$label: the game stopped"; tail -3 "$data/log.txt"; return; }
+  local measured
+  measured="$(sample "$seconds")"
+  stop_window
+  printf '%-28s %s  %s\n' "$label" "$measured" "$(gaps)"
 }
 
 if [ "$mode" = table ]; then
