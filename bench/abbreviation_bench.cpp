@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "game/core/AbbrevationUtility.h"
@@ -29,5 +30,14 @@ void BM_AbbreviateOneMillionMixed(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCalls);
 }
 BENCHMARK(BM_AbbreviateOneMillionMixed)->Unit(benchmark::kMillisecond);
+
+// Past 10^308 a number no longer fits a double and is abbreviated the exact way.
+void BM_AbbreviatePastDoubles(benchmark::State& state) {
+    const engine::BigInteger number("7" + std::string(std::size_t(state.range(0) - 1), '0'));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(game::AbbrevationUtility::AbbreviateNumber(number));
+    }
+}
+BENCHMARK(BM_AbbreviatePastDoubles)->Arg(300)->Arg(310)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 // A frame of each scene, as the frame loop runs it headless and as the painter draws it
-// into a window-sized software target (432 x 768, the window's default size).
+// into a window-sized software target (432 x 768, the window's default size). The drawn
+// frames are an upper bound: every one is drawn whole here, where the window skips a frame
+// that shows nothing new and redraws only what changed.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -78,5 +80,10 @@ GLIMBO_SCENE_BENCHMARKS(GameSceneLoader);
 GLIMBO_SCENE_BENCHMARKS(HomeLoader);
 GLIMBO_SCENE_BENCHMARKS(ses2backup);
 GLIMBO_SCENE_BENCHMARKS(glimbojack);
+GLIMBO_SCENE_BENCHMARKS(glimboroulette);
+GLIMBO_SCENE_BENCHMARKS(glimbowheel);
+GLIMBO_SCENE_BENCHMARKS(glimbowhack);
+GLIMBO_SCENE_BENCHMARKS(glimboboom);
+GLIMBO_SCENE_BENCHMARKS(glimbokatana);
 
 }  // namespace

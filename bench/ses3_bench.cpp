@@ -10,6 +10,7 @@
 
 #include "bench/HeadlessGame.h"
 #include "game/core/GameManager.h"
+#include "game/core/VariableReader.h"
 #include "game/save/SavingSES.h"
 #include "game/shop/ShopCatalog.h"
 #include "game/shop/ShoppingItem.h"
@@ -74,9 +75,13 @@ void BM_Ses3AutoTapperAtTenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Ses3AutoTapperAtTenFrame)->Unit(benchmark::kMicrosecond);
 
+// Each save holds one more glimbo than the last, so its bytes differ and it is written and
+// synced, as a player's save is.
 void BM_SaveNewSave(benchmark::State& state) {
     HeadlessGame game;
+    engine::BigInteger& glimbos = game::VariableReader::Instance()->glimboReader;
     for (auto _ : state) {
+        glimbos = glimbos + 1;
         game::SavingSES::Instance()->Save();
     }
 }

@@ -5,4 +5,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DGLIMBO_TESTS=OFF -DGLIMBO_BENCH=OFF
-cmake --build build -j"${GLIMBO_JOBS:-$(nproc)}" --target glimbo glimbo-save glimbo-services
+cmake --build build -j"${GLIMBO_JOBS:-$(nproc)}" --target glimbo glimbo-save glimbo-services glimbo-floor

@@ -5,6 +5,7 @@
 # WORKERS (default 1) fuzzing processes share one corpus; MAX_LEN caps the input size in
 # bytes (libFuzzer's choice by default).
 # Exits non-zero when the fuzzer finds a crash; the input is left in build-fuzz/.
+# GLIMBO_JOBS sets how many compilers run at once (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -37,8 +38,8 @@ if [ ! -x "$binary" ] || [ -n "$(find "${sources[@]}" engine/serial game/save -n
   flags=(-std=c++20 -O1 -g1 -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
   rm -rf "$out/objects"
   mkdir -p "$out/objects"
-  # One compiler per core; the objects are named after their sources.
-  printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -I{} sh -c \
+  # The objects are named after their sources.
+  printf '%s\n' "${sources[@]}" | xargs -P "${GLIMBO_JOBS:-$(nproc)}" -I{} sh -c \
     'clang++-14 "$@" -c "{}" -o "'"$out"'/objects/$(echo "{}" | tr / _).o"' _ "${flags[@]}"
   clang++-14 "${flags[@]}" "$out"/objects/*.o -o "$binary"
 fi

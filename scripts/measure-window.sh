@@ -1,42 +1,73 @@
 #!/usr/bin/env bash
-# Plays the game in a window under Xvfb with an auto-tapper at level 10 and prints, every
-# INTERVAL seconds, the CPU share of one core and the private memory (heap and anonymous
-# mappings from /proc/PID/smaps, so the GPU driver's libraries are left out).
-# Usage: scripts/measure-window.sh [SECONDS=120] [INTERVAL=20] [BUILD=build] [auto|idle]
+# Plays the game in a window under Xvfb and prints the CPU share of one core and the private
+# memory (heap and anonymous mappings from /proc/PID/smaps, so the GPU driver's libraries are
+# left out).
+#   scripts/measure-window.sh [SECONDS=120] [INTERVAL=20] [BUILD=build] [auto|idle]
+# plays the main scene with an auto-tapper at level 10 (or idle), a line every INTERVAL.
+#   scripts/measure-window.sh table [SECONDS=20] [BUILD=build]
+# measures every scene idle, and the main scene in December and auto-tapping, one window
+# at a time, beside the floor: a program that only clears and presents a window of the same
+# size at 60 frames a second (and one that draws one full-window texture a frame).
 # BUILD is the players' build that scripts/build-game.sh (or run-game.sh) makes.
 # GLIMBO_ENV adds variables to the game's environment, for example a faked date:
 #   GLIMBO_ENV="LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME=-190d \
 #     FAKETIME_DONT_FAKE_MONOTONIC=1" scripts/measure-window.sh 60 10 build idle
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:-120}"
-interval="${2:-20}"
-build="${3:-build}"
-mode="${4:-auto}"
-for tool in glimbo glimbo-save; do
+if [ "${1:-}" = table ]; then
+  mode=table
+  seconds="${2:-20}"
+  interval="$seconds"
+  build="${3:-build}"
+else
+  seconds="${1:-120}"
+  interval="${2:-20}"
+  build="${3:-build}"
+  mode="${4:-auto}"
+fi
+for tool in glimbo glimbo-save glimbo-floor; do
   [ -x "$build/$tool" ] || { echo "no $build/$tool: build it with scripts/build-game.sh" >&2; exit 1; }
 done
 data="$(mktemp -d /tmp/glimbo-measure-XXXXXX)"
 trap 'rm -rf "$data"' EXIT
+hz="$(getconf CLK_TCK)"
 
-# A fresh save, then the auto-tapper bought up to level 10 (one tap each 0.1 s).
-printf 'scene SES3\nwait 0.5\n' | "$build/glimbo" --headless --data-dir "$data" --seed 1 --script - >/dev/null
-if [ "$mode" = auto ]; then
-  "$build/glimbo-save" dump "$data/tappolo_SES03.dat" |
-    sed -e 's/"ItemName": "AutoTapper", "ItemLevel": 1,\(.*\)"Unlocked": false/"ItemName": "AutoTapper", "ItemLevel": 10,\1"Unlocked": true/' \
-        -e 's/"multiplier": "1"/"multiplier": "7"/' >"$data/save.json"
-  "$build/glimbo-save" write "$data/tappolo_SES03.dat" <"$data/save.json"
-fi
+# A fresh save; with `auto`, the auto-tapper bought up to level 10 (one tap each 0.1 s).
+fresh_save() {
+  rm -rf "$data/game"
+  mkdir -p "$data/game"
+  printf 'scene SES3\nwait 0.5\n' |
+    "$build/glimbo" --headless --data-dir "$data/game" --seed 1 --script - >/dev/null
+  if [ "$1" = auto ]; then
+    "$build/glimbo-save" dump "$data/game/tappolo_SES03.dat" |
+      sed -e 's/"ItemName": "AutoTapper", "ItemLevel": 1,\(.*\)"Unlocked": false/"ItemName": "AutoTapper", "ItemLevel": 10,\1"Unlocked": true/' \
+          -e 's/"multiplier": "1"/"multiplier": "7"/' >"$data/save.json"
+    "$build/glimbo-save" write "$data/game/tappolo_SES03.dat" <"$data/save.json"
+  fi
+}
 
-env ${GLIMBO_ENV:-} xvfb-run -a -s "-screen 0 1280x1024x24" "$build/glimbo" --data-dir "$data" --log >"$data/log.txt" 2>&1 &
-runner=$!
-pid=""
-for _ in $(seq 50); do
-  pid="$(pgrep -f "^$build/glimbo --data-dir $data" | head -1 || true)"
-  [ -n "$pid" ] && break
-  sleep 0.1
-done
-[ -n "$pid" ] || { echo "the game did not start"; cat "$data/log.txt"; exit 1; }
+# Starts PROGRAM ARGS... in a window; sets `pid` to the program's process. Each window gets
+# a display number of its own: the last one's server may still be going away.
+display=$((100 + $$ % 500))
+start_window() {
+  display=$((display + 1))
+  # shellcheck disable=SC2086
+  env ${GLIMBO_ENV:-} xvfb-run -a -n "$display" -s "-screen 0 1280x1024x24" "$@" >"$data/log.txt" 2>&1 &
+  runner=$!
+  pid=""
+  for _ in $(seq 50); do
+    pid="$(pgrep -f "^$1( |$)" | head -1 || true)"
+    [ -n "$pid" ] && break
+    sleep 0.1
+  done
+  [ -n "$pid" ] || { echo "$1 did not start"; cat "$data/log.txt"; exit 1; }
+}
+
+stop_window() {
+  kill "$pid"
+  wait "$runner" || true
+  while [ -e "/proc/$pid" ]; do sleep 0.1; done
+}
 
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 private_kib() {
@@ -44,19 +75,54 @@ private_kib() {
        /^Private_(Clean|Dirty):/{ if (!named || heap) sum += $2 }
        END { print sum }' "/proc/$pid/smaps"
 }
-hz="$(getconf CLK_TCK)"
+# CPU % of one core over INTERVAL seconds, then private MiB.
+sample() {
+  local before after
+  before="$(ticks)"
+  sleep "$1"
+  after="$(ticks)"
+  awk -v d="$((after - before))" -v hz="$hz" -v i="$1" -v kib="$(private_kib)" \
+    'BEGIN { printf "%6.1f%%  %8.1f", 100 * d / hz / i, kib / 1024 }'
+}
+gaps() { grep -ao "Frame gaps.*" "$data/log.txt" | tail -1 || true; }
+
+# One row: LABEL, then the program and its arguments.
+row() {
+  local label="$1"
+  shift
+  start_window "$@"
+  sleep 3
+  [ -e "/proc/$pid" ] || { echo "$label: the game stopped"; tail -3 "$data/log.txt"; return; }
+  local measured
+  measured="$(sample "$seconds")"
+  stop_window
+  printf '%-28s %s  %s\n' "$label" "$measured" "$(gaps)"
+}
+
+if [ "$mode" = table ]; then
+  echo "what, idle unless said       cpu-of-one-core  private-MiB  frame gaps"
+  row "floor: clear and present" "$build/glimbo-floor" clear
+  row "floor: one full texture" "$build/glimbo-floor" texture
+  fresh_save idle
+  game=("$build/glimbo" --data-dir "$data/game" --log --date 2026-06-15)
+  row "main scene" "${game[@]}"
+  row "main scene in December" "$build/glimbo" --data-dir "$data/game" --log --date 2026-12-15
+  for scene in glimbojack glimboroulette glimbowheel glimbowhack glimboboom glimbokatana; do
+    row "$scene" "${game[@]}" --scene "$scene"
+  done
+  fresh_save auto
+  row "auto-tapper at level 10" "${game[@]}"
+  exit 0
+fi
+
+fresh_save "$mode"
+start_window "$build/glimbo" --data-dir "$data/game" --log
 sleep 2
 echo "seconds  cpu-of-one-core  private-MiB"
 elapsed=0
-before="$(ticks)"
 while [ "$elapsed" -lt "$seconds" ]; do
-  sleep "$interval"
   elapsed=$((elapsed + interval))
-  after="$(ticks)"
-  awk -v t="$elapsed" -v d="$((after - before))" -v hz="$hz" -v i="$interval" -v kib="$(private_kib)" \
-    'BEGIN { printf "%7d  %14.1f%%  %11.1f\n", t, 100 * d / hz / i, kib / 1024 }'
-  before="$after"
+  printf '%7d  %s\n' "$elapsed" "$(sample "$interval")"
 done
-kill "$pid"
-wait "$runner" || true
-grep -i "frame gaps" "$data/log.txt" | tail -3 || true
+stop_window
+gaps

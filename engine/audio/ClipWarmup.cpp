@@ -2,7 +2,22 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
+namespace {
+
+// Synthesis works in large buffers that are freed once a clip is made; the allocator keeps
+// freed memory for itself unless asked to give it back.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 std::deque<std::weak_ptr<const AudioClip>>& ClipWarmup::queue() {
     static std::deque<std::weak_ptr<const AudioClip>> clips;
@@ -32,6 +47,9 @@ bool ClipWarmup::PrepareNext() {
         if (clip && clip->PrepareSlice()) {
             if (clip->ready()) {
                 queue().pop_front();
+                if (queue().empty()) {
+                    ReturnFreedMemory();
+                }
             }
             return true;
         }

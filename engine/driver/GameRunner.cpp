@@ -17,7 +17,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/driver/NearestNames.h"
 #include "engine/driver/PlayScript.h"
+#include "engine/driver/SceneEntry.h"
 
 namespace engine {
 namespace {
@@ -33,14 +35,28 @@ std::string UseDataDir(const std::filesystem::path& dir) {
     }
 }
 
+// The game's first scene, then the one asked for on the command line; false with `err`
+// told why when that one never became active.
+bool Open(Application& app, const LaunchOptions& options, const GameDefinition& game,
+          std::ostream& err) {
+    SceneManager::LoadScene(game.firstScene);
+    app.RunFrame();
+    if (!options.scene || app.quitting()) {
+        return true;
+    }
+    if (EnterScene(app, *options.scene) == SceneEntry::TooSlow) {
+        err << "glimbo: the scene \"" << *options.scene << "\" did not become active\n";
+        return false;
+    }
+    return true;
+}
+
 int PlayFrom(std::istream& script, std::ostream& out, std::ostream& err,
-             const GameDefinition& game) {
+             const LaunchOptions& options, const GameDefinition& game) {
     auto owned = std::make_unique<HeadlessBackend>();
     HeadlessBackend& backend = *owned;
     Application app(std::move(owned));
-    SceneManager::LoadScene(game.firstScene);
-    app.RunFrame();
-    int code = PlayScript(app, backend, out).Run(script, err);
+    int code = Open(app, options, game, err) ? PlayScript(app, backend, out).Run(script, err) : 1;
     // However the script ended, the session's end is the player leaving.
     app.Leave();
     return code;
@@ -48,26 +64,39 @@ int PlayFrom(std::istream& script, std::ostream& out, std::ostream& err,
 
 int Headless(const LaunchOptions& options, const GameDefinition& game) {
     if (*options.script == "-") {
-        return PlayFrom(std::cin, std::cout, std::cerr, game);
+        return PlayFrom(std::cin, std::cout, std::cerr, options, game);
     }
     std::ifstream file(*options.script);
     if (!file) {
         std::cerr << "glimbo: cannot read the script " << *options.script << "\n";
         return 1;
     }
-    return PlayFrom(file, std::cout, std::cerr, game);
+    return PlayFrom(file, std::cout, std::cerr, options, game);
 }
 
-int Windowed(const GameDefinition& game) {
+int Windowed(const LaunchOptions& options, const GameDefinition& game) {
     auto backend = SdlBackend::Open(game.title);
     if (!backend) {
         return 2;
     }
     // Not on the stack: in a browser the page goes on running the game after this call.
     auto app = std::make_unique<Application>(std::move(backend));
-    SceneManager::LoadScene(game.firstScene);
+    if (!Open(*app, options, game, std::cerr)) {
+        app->Leave();
+        return 1;
+    }
     app->Run();
     return 0;
+}
+
+// A scene asked for on the command line is one the game has; false with `error` set.
+bool KnownScene(const LaunchOptions& options, std::string& error) {
+    if (options.scene && !SceneManager::Exists(*options.scene)) {
+        error = "no scene named \"" + *options.scene + "\"" +
+                NearestNames(*options.scene, SceneManager::Names());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -107,6 +136,9 @@ std::string StartRun(const LaunchOptions& options, const GameDefinition& game, F
         DeviceLocale::SetPreferred({});  // the same first launch on every machine
     }
     game.startRun();
+    if (std::string unknown; !KnownScene(options, unknown)) {
+        return unknown;
+    }
     return {};
 }
 
@@ -130,7 +162,7 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         }
         return 1;
     }
-    int code = options->headless ? Headless(*options, game) : Windowed(game);
+    int code = options->headless ? Headless(*options, game) : Windowed(*options, game);
     // Stopped by a signal, after saving: say so the usual way.
     return QuitSignal::Received() ? 128 + QuitSignal::Received() : code;
 }
@@ -148,7 +180,7 @@ ScriptResult RunScript(std::istream& script, const LaunchOptions& options,
         return {1, "", "glimbo: " + failure + "\n"};
     }
     std::ostringstream out, err;
-    int code = PlayFrom(script, out, err, game);
+    int code = PlayFrom(script, out, err, options, game);
     return {code, out.str(), err.str()};
 }
 

@@ -17,6 +17,7 @@ const char* const kLaunchUsage =
     "  --seed N           seed the game's random draws, for a repeatable session\n"
     "  --date YYYY-MM-DD  the device's local date from the first frame on\n"
     "  --locale LANG      the device's language (\"ru\", \"pt_BR\"); a headless run has none\n"
+    "  --scene NAME       open straight in that scene, as the script's scene command does\n"
     "  --log              print the game's log lines as they happen\n"
     "  --help             print these options and stop\n"
     "\n"
@@ -51,6 +52,8 @@ bool SetValued(LaunchOptions& options, std::string_view name, const std::string&
         options.script = given;
     } else if (name == "--locale") {
         options.locale = given;
+    } else if (name == "--scene") {
+        options.scene = given;
     } else if (name == "--date") {
         options.date = ParseDate(given);
         if (!options.date) {
@@ -71,7 +74,7 @@ bool SetValued(LaunchOptions& options, std::string_view name, const std::string&
 
 bool TakesValue(std::string_view arg) {
     return arg == "--data-dir" || arg == "--assets" || arg == "--settings" || arg == "--script" ||
-           arg == "--seed" || arg == "--date" || arg == "--locale";
+           arg == "--scene" || arg == "--seed" || arg == "--date" || arg == "--locale";
 }
 
 }  // namespace

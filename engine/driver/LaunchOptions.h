@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> settings;  // laid over the data folder's, this run only
     std::optional<std::uint64_t> seed;
     std::optional<std::string> script;  // a file, or "-" for standard input
+    std::optional<std::string> scene;   // where the game opens, instead of its first scene
     std::optional<CalendarDate> date;   // the device's date from the first frame
     std::optional<std::string> locale;  // the device's language ("ru", "pt_BR")
 };

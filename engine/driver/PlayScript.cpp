@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/driver/NearestNames.h"
+#include "engine/driver/SceneEntry.h"
 #include "engine/driver/ScriptLine.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
@@ -22,8 +23,6 @@
 namespace engine {
 namespace {
 
-// A scene that takes longer than this to become active counts as failed.
-constexpr long kSceneFrameLimit = 60 * 60;
 constexpr int kSwipeFrames = 6;
 // The longest a line may play: a day of game time, or as many taps.
 constexpr double kMaxWaitSeconds = 24 * 60 * 60;
@@ -215,19 +214,14 @@ int PlayScript::Run(std::istream& script, std::ostream& err) {
     return 0;
 }
 
-// Asks again when another load (a scene that moves on by itself) got in first.
 void PlayScript::LoadScene(const std::string& name) {
-    SceneManager::LoadScene(name);
-    std::string before = SceneManager::ActiveScene();
-    for (long frame = 0; frame == 0 || SceneManager::ActiveScene() != name; ++frame) {
-        if (frame > kSceneFrameLimit) {
+    switch (EnterScene(app_, name)) {
+        case SceneEntry::TooSlow:
             throw ScriptError("scene " + Quote(name) + " did not become active");
-        }
-        Step();
-        if (SceneManager::ActiveScene() != before && SceneManager::ActiveScene() != name) {
-            before = SceneManager::ActiveScene();
-            SceneManager::LoadScene(name);
-        }
+        case SceneEntry::Quitting:
+            throw Quitting{};
+        case SceneEntry::Active:
+            break;
     }
 }
 

@@ -17,11 +17,27 @@ std::uint64_t Mixed(std::uint64_t digest, std::uint64_t part) {
     return (digest ^ part) * 1099511628211u;
 }
 
+// Whether any of the vertices' upright bounding box lies inside the box.
+bool Reaches(const std::vector<SDL_Vertex>& vertices, const SDL_Rect& box) {
+    float left = vertices[0].position.x, right = left;
+    float top = vertices[0].position.y, bottom = top;
+    for (const SDL_Vertex& v : vertices) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    return right > float(box.x) && left < float(box.x + box.w) && bottom > float(box.y) &&
+           top < float(box.y + box.h);
+}
+
 }  // namespace
 
 void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-                   const std::vector<int>& indices) {
-    if (indices.empty()) {
+                   const std::vector<int>& indices, std::uint64_t version) {
+    // What lies wholly off the canvas is never seen: it neither costs a draw nor changes
+    // the frame's digest.
+    if (indices.empty() || vertices.empty() || (ground_ && !Reaches(vertices, ground_->box))) {
         return;
     }
     const bool opaque =
@@ -40,49 +56,77 @@ void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices
     }
     Batch& batch = batches_[used_ - 1];
     const int first = static_cast<int>(batch.vertices.size());
+    const std::size_t firstIndex = batch.indices.size();
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     for (int index : indices) {
         batch.indices.push_back(first + index);
     }
+    std::uint64_t prefix = pieces_.empty() ? GroundDigest() : pieces_.back().prefix;
+    for (std::uint64_t part : {std::uint64_t(reinterpret_cast<std::uintptr_t>(texture)), version,
+                               std::uint64_t(opaque), HashOf(vertices), HashOf(indices)}) {
+        prefix = Mixed(prefix, part);
+    }
+    pieces_.push_back({used_ - 1, firstIndex, batch.indices.size(), prefix});
 }
 
-void DrawList::Submit(SDL_Renderer* renderer) const {
+void DrawList::Draw(SDL_Renderer* renderer, const Batch& batch, std::size_t first,
+                    std::size_t end) const {
+    // Meshes without a texture blend by the renderer's draw mode; a software renderer
+    // fills opaque ones straight into the target, without blending through a copy.
+    SDL_SetRenderDrawBlendMode(renderer, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(),
+                       static_cast<int>(batch.vertices.size()), batch.indices.data() + first,
+                       static_cast<int>(end - first));
+}
+
+void DrawList::SubmitGround(SDL_Renderer* renderer) const {
     if (ground_) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, ground_->color.r, ground_->color.g, ground_->color.b, 255);
         SDL_RenderFillRect(renderer, &ground_->box);
     }
-    for (std::size_t i = 0; i < used_; ++i) {
-        const Batch& batch = batches_[i];
-        // Meshes without a texture blend by the renderer's draw mode; a software renderer
-        // fills opaque ones straight into the target, without blending through a copy.
-        SDL_SetRenderDrawBlendMode(renderer,
-                                   batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(),
-                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                           static_cast<int>(batch.indices.size()));
+}
+
+void DrawList::SubmitPieces(SDL_Renderer* renderer, std::size_t first, std::size_t end) const {
+    end = std::min(end, pieces_.size());
+    // Runs of pieces in one batch go in one call.
+    for (std::size_t k = first; k < end;) {
+        const Piece& start = pieces_[k];
+        std::size_t last = k;
+        while (last + 1 < end && pieces_[last + 1].batch == start.batch) {
+            ++last;
+        }
+        Draw(renderer, batches_[start.batch], start.firstIndex, pieces_[last].endIndex);
+        k = last + 1;
     }
 }
 
-std::uint64_t DrawList::Digest() const {
-    std::uint64_t digest = noted_ ^ used_;
+void DrawList::Submit(SDL_Renderer* renderer) const {
+    SubmitGround(renderer);
+    SubmitPieces(renderer, 0, pieces_.size());
+}
+
+std::uint64_t DrawList::GroundDigest() const {
+    std::uint64_t digest = 0;
     if (ground_) {
         const auto& [color, box] = *ground_;
         for (int part : {int(color.r), int(color.g), int(color.b), box.x, box.y, box.w, box.h}) {
             digest = Mixed(digest, std::uint64_t(part));
         }
     }
-    for (std::size_t i = 0; i < used_; ++i) {
-        const Batch& batch = batches_[i];
-        for (std::uint64_t part : {std::uint64_t(reinterpret_cast<std::uintptr_t>(batch.texture)),
-                                   HashOf(batch.vertices), HashOf(batch.indices)}) {
-            digest = Mixed(digest, part);
-        }
-    }
     return digest;
 }
 
+std::uint64_t DrawList::PrefixDigest(std::size_t count) const {
+    return count == 0 ? GroundDigest() : pieces_[std::min(count, pieces_.size()) - 1].prefix;
+}
+
+std::uint64_t DrawList::Digest() const {
+    return Mixed(PrefixDigest(pieces_.size()), noted_) ^ pieces_.size();
+}
+
 void DrawList::Clear() {
+    pieces_.clear();
     ground_.reset();
     used_ = 0;
     noted_ = 0;

@@ -14,15 +14,24 @@ namespace engine {
 // snowfall is hundreds of little circles.
 class DrawList {
   public:
+    // `version` tells the texture's pixels apart when new ones went into the same texture.
     void Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-             const std::vector<int>& indices);
+             const std::vector<int>& indices, std::uint64_t version = 0);
     // An opaque colour over a box of the target, under every mesh: one plain fill costs a
-    // software renderer a small part of what a mesh over the same pixels does.
+    // software renderer a small part of what a mesh over the same pixels does. Meshes
+    // added after it that lie wholly outside the box are left out.
     void SetGround(SDL_Color color, SDL_Rect box) { ground_ = Ground{color, box}; }
     // Something the meshes do not show that changes the picture, such as new pixels in a
     // texture they use.
     void Note(std::uint64_t value) { noted_ = noted_ * 1099511628211u + value; }
     void Submit(SDL_Renderer* renderer) const;
+    // The ground alone, then the meshes added from `first` up to `end`, as Submit draws them.
+    void SubmitGround(SDL_Renderer* renderer) const;
+    void SubmitPieces(SDL_Renderer* renderer, std::size_t first, std::size_t end) const;
+    // Meshes added (a piece each, whatever batch it joined).
+    std::size_t pieces() const { return pieces_.size(); }
+    // Equal for frames whose ground and first `count` pieces draw the same.
+    std::uint64_t PrefixDigest(std::size_t count) const;
     // Equal for frames that draw the same; a new picture nearly always differs.
     std::uint64_t Digest() const;
     // Empties the list, keeping its memory for the next frame.
@@ -41,8 +50,21 @@ class DrawList {
         SDL_Rect box;
     };
 
+    // One Add's mesh: where its indices lie, and a digest of the ground and every piece up
+    // to this one.
+    struct Piece {
+        std::size_t batch;
+        std::size_t firstIndex;
+        std::size_t endIndex;
+        std::uint64_t prefix;
+    };
+
+    std::uint64_t GroundDigest() const;
+    void Draw(SDL_Renderer* renderer, const Batch& batch, std::size_t first, std::size_t end) const;
+
     std::optional<Ground> ground_;
     std::vector<Batch> batches_;
+    std::vector<Piece> pieces_;
     std::size_t used_ = 0;
     std::uint64_t noted_ = 0;
 };

@@ -222,7 +222,7 @@ void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 s
     int c = mesh.Add(ToTarget({min.x + size.x, min.y}), tint, 1, uvMax);
     int d = mesh.Add(ToTarget(min), tint, 1, {0, uvMax.y});
     mesh.Quad(a, b, c, d);
-    list_.Add(texture.texture, mesh.vertices, mesh.indices);
+    list_.Add(texture.texture, mesh.vertices, mesh.indices, texture.version);
 }
 
 void Painter::DrawText(TextureCache::TextPlace place, const std::string& utf8, int pixelSize,

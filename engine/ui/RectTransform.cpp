@@ -85,4 +85,10 @@ RectTransform::Bounds RectTransform::WorldBounds() const {
     return {least, most - least};
 }
 
+bool RectTransform::OnCanvas() const {
+    const Bounds bounds = WorldBounds();
+    return bounds.min.x < kCanvasSize.x && bounds.min.y < kCanvasSize.y &&
+           bounds.min.x + bounds.size.x > 0 && bounds.min.y + bounds.size.y > 0;
+}
+
 }  // namespace engine

@@ -46,6 +46,8 @@ class RectTransform {
         Vec2 size;
     };
     Bounds WorldBounds() const;
+    // Whether any of the rectangle lies on the canvas, where it can be seen.
+    bool OnCanvas() const;
 
   private:
     struct ParentRect {

@@ -148,7 +148,7 @@ TextureCache::Texture TextureCache::Text(SDL_Renderer* renderer, TextPlace place
     }
     if (entry.texture.texture) {
         Upload(entry.texture.texture, *surface);
-        ++uploads_;
+        entry.texture.version = ++uploads_;
         entry.texture.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
         entry.texture.uvMax = {entry.texture.size.x / width, entry.texture.size.y / height};
     }
@@ -167,7 +167,7 @@ TextureCache::Texture TextureCache::Generated(SDL_Renderer* renderer, GeneratedT
     const PixelBuffer& pixels = generated.pixels();
     if (SDL_Texture* texture = Make(entry, pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32)) {
         SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4);
-        ++uploads_;
+        entry.texture.version = ++uploads_;
         entry.texture.size = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
     }
     EvictOverBudget();

@@ -24,8 +24,9 @@ class TextureCache {
   public:
     struct Texture {
         SDL_Texture* texture = nullptr;
-        Vec2 size;         // of the content, in pixels
-        Vec2 uvMax{1, 1};  // the content's share of the texture
+        Vec2 size;                  // of the content, in pixels
+        Vec2 uvMax{1, 1};           // the content's share of the texture
+        std::uint64_t version = 0;  // new each time pixels went in
     };
     // Who shows a text: an owner (usually a label) and which of its texts.
     struct TextPlace {

@@ -145,7 +145,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const char* title) {
 }
 
 SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), pacer_(FramePeriod()) {
+    : window_(window),
+      renderer_(renderer),
+      pacer_(FramePeriod()),
+      layers_(SDL_GetWindowPixelFormat(window)) {
     LogRenderer(renderer);
 }
 
@@ -153,6 +156,7 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
 SdlBackend::~SdlBackend() {
     RememberPlace();
     SDL_SetEventFilter(nullptr, nullptr);
+    layers_.Release();
     CanvasRenderer::ReleaseTextures();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -244,6 +248,7 @@ void SdlBackend::Handle(const SDL_Event& event, bool& running) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
+            layers_.Release();
             mustRedraw_ = true;
             break;
         default:
@@ -291,9 +296,7 @@ void SdlBackend::Present() {
     SDL_RenderClear(renderer_);
     Vec2 size = view.size();
     SDL_Rect box{int(view.offset.x), int(view.offset.y), int(size.x + 0.5f), int(size.y + 0.5f)};
-    SDL_RenderSetClipRect(renderer_, &box);
-    frame_.Submit(renderer_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    layers_.Draw(renderer_, frame_, box);
     SDL_RenderPresent(renderer_);
 }
 

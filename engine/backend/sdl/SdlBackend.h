@@ -12,13 +12,15 @@
 #include "engine/core/Math.h"
 #include "engine/ui/CanvasView.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/LayerCache.h"
 
 namespace engine {
 
 // A resizable window showing the portrait canvas letterboxed and drawn at the window's
 // resolution, with mouse, touch, keys and the app's pause and resume. Frames keep a steady
 // target rate, sleeping between frames, with vsync where the display has it; a frame that
-// looks like the one shown is not drawn again. The window keeps a
+// looks like the one shown is not drawn again, and the still layers under what moves are
+// kept drawn. The window keeps a
 // playable minimum size and its size and place between runs.
 class SdlBackend : public Backend {
   public:
@@ -46,6 +48,7 @@ class SdlBackend : public Backend {
     FramePacer pacer_;
     FrameGaps gaps_;
     DrawList frame_;
+    LayerCache layers_;
     std::uint64_t shownDigest_ = 0;
     bool mustRedraw_ = true;
     double lastFrame_ = 0;

@@ -63,9 +63,12 @@ void RoulleteAC::DrawNumbers() {
     }
 }
 
+// The plate turns only where it can be seen: parked beside the table it would cost every
+// frame a redraw of nothing.
 void RoulleteAC::Update() {
-    r += rSpeed * engine::Time::deltaTime();
-    if (engine::GameObject* plate = Required(rotatePlate, "rotatePlate")) {
+    engine::GameObject* plate = Required(rotatePlate, "rotatePlate");
+    if (plate && plate->rect().OnCanvas()) {
+        r += rSpeed * engine::Time::deltaTime();
         plate->rect().rotation = r;
     }
 }

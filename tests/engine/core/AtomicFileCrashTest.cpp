@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "engine/core/AtomicFile.h"
 #include "game/save/Season3SaveNrbf.h"
@@ -24,7 +25,21 @@ game::Season3Save SaveWithItems(int items, const char* glimbos) {
     return save;
 }
 
+pid_t StartSaver(const fs::path& path, const std::vector<std::byte>& a,
+                 const std::vector<std::byte>& b) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        for (unsigned n = 0;; ++n) {
+            AtomicFile::Write(path, n % 2 == 0 ? a : b);
+        }
+    }
+    return child;
+}
+
 // A saver killed at any moment leaves a file that loads as one of the saves it was writing.
+// Stopping the saver shows the file as a kill at that instant would leave it (a killed
+// process runs nothing more), without forking anew each time; every few stops it is really
+// killed, so a fresh saver also meets what a dead one left behind.
 TEST(AtomicFileCrashTest, KilledSaverAlwaysLeavesAWholeSave) {
     const fs::path folder =
         (fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
@@ -37,31 +52,44 @@ TEST(AtomicFileCrashTest, KilledSaverAlwaysLeavesAWholeSave) {
     const auto secondBytes = game::WriteSeason3(second);
     AtomicFile::Write(path, firstBytes);
 
+    constexpr int kStopsPerKill = 20;
     std::mt19937 random(20240601);
     std::uniform_int_distribution<int> delayMicros(0, 500);
     int sawFirst = 0;
     int sawSecond = 0;
-    for (int kill = 0; kill < 2000; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (unsigned n = 0;; ++n) {
-                AtomicFile::Write(path, n % 2 == 0 ? secondBytes : firstBytes);
-            }
+    pid_t saver = -1;
+    for (int stop = 0; stop < 2000; ++stop) {
+        if (saver < 0) {
+            saver = StartSaver(path, secondBytes, firstBytes);
+            ASSERT_GE(saver, 0);
         }
         ::usleep(static_cast<useconds_t>(delayMicros(random)));
-        ::kill(child, SIGKILL);
+        const bool killing = stop % kStopsPerKill == kStopsPerKill - 1;
+        ::kill(saver, killing ? SIGKILL : SIGSTOP);
         int status = 0;
-        ::waitpid(child, &status, 0);
+        ::waitpid(saver, &status, killing ? 0 : WUNTRACED);
 
         game::Season3Save loaded;
         try {
             loaded = game::ReadSeason3(AtomicFile::Read(path));
         } catch (const std::exception& error) {
-            FAIL() << "after kill " << kill << ": " << error.what();
+            ::kill(saver, SIGKILL);
+            FAIL() << "after stop " << stop << ": " << error.what();
         }
-        ASSERT_TRUE(loaded == first || loaded == second) << "after kill " << kill;
+        if (!(loaded == first || loaded == second)) {
+            ::kill(saver, SIGKILL);
+            FAIL() << "after stop " << stop;
+        }
         (loaded == first ? sawFirst : sawSecond)++;
+        if (killing) {
+            saver = -1;
+        } else {
+            ::kill(saver, SIGCONT);
+        }
+    }
+    if (saver > 0) {
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
     }
     fs::remove_all(folder);
     EXPECT_GT(sawFirst, 0);

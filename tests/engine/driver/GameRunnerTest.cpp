@@ -70,5 +70,31 @@ TEST(GameRunnerTest, ASettingsFileIsLaidOverTheDataFoldersForThisRunOnly) {
               "glimbo: cannot read the settings file " + (dir / "missing.json").string() + "\n");
 }
 
+// A game whose first scene moves on by itself, as a loader does.
+GameDefinition TwoSceneGame() {
+    return {"runner-test", "glimbo-tests", "loader", [] {
+                SceneManager::Register("loader", [] { SceneManager::LoadScene("main"); });
+                SceneManager::Register("main", [] { GameObject::Create("in_main"); });
+                SceneManager::Register("side", [] { GameObject::Create("in_side"); });
+            }};
+}
+
+TEST(GameRunnerTest, TheSceneOptionOpensStraightInThatSceneOrNamesTheNearOnes) {
+    const fs::path dir = fs::temp_directory_path() / ("glimbo-scene-" + std::to_string(::getpid()));
+    LaunchOptions options;
+    options.headless = true;
+    options.dataDir = dir;
+    options.scene = "side";
+    const ScriptResult opened = RunScript("active in_side\n", options, TwoSceneGame());
+    EXPECT_EQ(opened.output, "in_side: true\n") << opened.errors;
+
+    options.scene = "sid";
+    const ScriptResult unknown = RunScript("frames 1\n", options, TwoSceneGame());
+    fs::remove_all(dir);
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_NE(unknown.errors.find("no scene named \"sid\""), std::string::npos) << unknown.errors;
+    EXPECT_NE(unknown.errors.find("side"), std::string::npos) << unknown.errors;
+}
+
 }  // namespace
 }  // namespace engine

@@ -358,15 +358,16 @@ TEST(PlayScriptTest, CommandLineIsChecked) {
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     std::string error;
-    std::vector<const char*> good = {"glimbo", "--headless", "--data-dir", "/tmp/x",
-                                     "--seed", "9",          "--script",   "-",
-                                     "--log",  "--date",     "2024-02-29"};
+    std::vector<const char*> good = {"glimbo",     "--headless", "--data-dir", "/tmp/x", "--seed",
+                                     "9",          "--script",   "-",          "--log",  "--date",
+                                     "2024-02-29", "--scene",    "whack"};
     auto options = ParseLaunchOptions(int(good.size()), good.data(), error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(*options->seed, 9u);
     EXPECT_TRUE(options->log);
     ASSERT_TRUE(options->date);
     EXPECT_EQ(options->date->day, 29);
+    EXPECT_EQ(*options->scene, "whack");
 
     std::vector<const char*> help = {"glimbo", "--help", "--fast"};
     options = ParseLaunchOptions(int(help.size()), help.data(), error);

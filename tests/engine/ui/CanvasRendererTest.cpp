@@ -169,6 +169,27 @@ TEST_F(CanvasRendererTest, PressedButtonIsDrawnSmallerWithItsChildren) {
     EXPECT_FALSE(IsBackground(343, 1058));
 }
 
+// A box wholly off the canvas, however it moves, leaves the recorded frame as it was; one
+// that reaches onto the canvas by a pixel is kept.
+TEST_F(CanvasRendererTest, GeometryWhollyOffTheCanvasIsNotRecorded) {
+    Box("seen", {540, 960}, {100, 100}, Color::White());
+    DrawList alone;
+    CanvasRenderer::Record(renderer_, {}, alone);
+    GameObject& parked = Box("parked", {1300, 960}, {400, 400}, Color::Rgb(0xff0000));
+    for (float x : {1500.f, 1400.f, -300.f}) {
+        parked.rect().anchoredPosition = {x, 960};
+        parked.rect().rotation = x;
+        DrawList list;
+        CanvasRenderer::Record(renderer_, {}, list);
+        EXPECT_EQ(list.Digest(), alone.Digest()) << "at x " << x;
+    }
+    parked.rect().rotation = 0;
+    parked.rect().anchoredPosition = {1279, 960};
+    DrawList reaching;
+    CanvasRenderer::Record(renderer_, {}, reaching);
+    EXPECT_NE(reaching.Digest(), alone.Digest());
+}
+
 TEST_F(CanvasRendererTest, SavePngWritesTheCanvas) {
     Box("red", {540, 1800}, {200, 100}, Color::Rgb(0xff0000));
     Render();

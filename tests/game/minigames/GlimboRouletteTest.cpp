@@ -9,6 +9,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/driver/PlayScript.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/game/LiveSession.h"
 
 namespace game {
@@ -124,6 +125,21 @@ TEST_F(GlimboRouletteTest, BettingClosesThreeRobotTurnsAfterTheFirstPick) {
     const std::string player = Show("playerBet");
     Pick(4);
     EXPECT_EQ(Show("playerBet"), player) << "the chips are locked";
+}
+
+// Parked beside the table while the bets are placed, the wheel stands still; it turns once
+// it has slid into view.
+TEST_F(GlimboRouletteTest, TheWheelTurnsOnlyInView) {
+    StartWith(0, 1, 2);
+    const auto turn = [] { return engine::PlayScript::Find("rotatePlate", true)->rect().rotation; };
+    const float parked = turn();
+    Run("wait 1\n");
+    EXPECT_EQ(turn(), parked);
+    Pick(3);
+    Run("wait 9\n");
+    const float shown = turn();
+    Run("wait 0.5\n");
+    EXPECT_NE(turn(), shown);
 }
 
 TEST_F(GlimboRouletteTest, AWinPaysExactlyThePrizeEvenPastSixtyFourBitsAndSaves) {

@@ -1,0 +1,98 @@
+#include "engine/ui/LayerCache.h"
+
+namespace engine {
+namespace {
+
+// A picture replaced within this many frames cost more to make than it saved; where that
+// happens, whole frames are drawn for a while before trying again.
+constexpr int kShortLived = 8;
+constexpr int kPauseFrames = 60;
+
+}  // namespace
+
+void LayerCache::Release() {
+    if (texture_) {
+        SDL_DestroyTexture(texture_);
+    }
+    texture_ = nullptr;
+    kept_ = 0;
+    pause_ = 0;
+    last_.clear();
+}
+
+std::size_t LayerCache::SharedWithLast(const DrawList& frame) const {
+    std::size_t shared = 0;
+    const std::size_t most = std::min(frame.pieces(), last_.empty() ? 0 : last_.size() - 1);
+    while (shared < most && frame.PrefixDigest(shared + 1) == last_[shared + 1]) {
+        ++shared;
+    }
+    return shared;
+}
+
+bool LayerCache::Holds(SDL_Renderer* renderer, const DrawList& frame) const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return texture_ && kept_ > 0 && width == width_ && height == height_ &&
+           kept_ <= frame.pieces() && frame.PrefixDigest(kept_) == keptDigest_;
+}
+
+// Draws the ground and the first `count` pieces into the picture.
+bool LayerCache::Keep(SDL_Renderer* renderer, const DrawList& frame, std::size_t count,
+                      const SDL_Rect& clip) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (!texture_ || width != width_ || height != height_) {
+        if (texture_) {
+            SDL_DestroyTexture(texture_);
+        }
+        texture_ = SDL_CreateTexture(renderer, format_, SDL_TEXTUREACCESS_TARGET, width, height);
+        width_ = width;
+        height_ = height;
+    }
+    if (!texture_ || SDL_SetRenderTarget(renderer, texture_) != 0) {
+        kept_ = 0;
+        return false;
+    }
+    // Outside the canvas the picture is clear, so the window's own margins show through.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_RenderSetClipRect(renderer, &clip);
+    frame.SubmitGround(renderer);
+    frame.SubmitPieces(renderer, 0, count);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    kept_ = count;
+    keptDigest_ = frame.PrefixDigest(count);
+    served_ = 0;
+    return true;
+}
+
+void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip) {
+    bool holds = Holds(renderer, frame);
+    if (!holds) {
+        if (kept_ > 0 && served_ < kShortLived) {
+            pause_ = kPauseFrames;
+        }
+        kept_ = 0;
+        if (pause_ > 0) {
+            --pause_;
+        } else if (std::size_t shared = SharedWithLast(frame); shared > 0) {
+            holds = Keep(renderer, frame, shared, clip);
+        }
+    }
+    last_.resize(frame.pieces() + 1);
+    for (std::size_t count = 0; count < last_.size(); ++count) {
+        last_[count] = frame.PrefixDigest(count);
+    }
+    SDL_RenderSetClipRect(renderer, &clip);
+    if (holds) {
+        ++served_;
+        SDL_RenderCopy(renderer, texture_, nullptr, nullptr);
+        frame.SubmitPieces(renderer, kept_, frame.pieces());
+    } else {
+        frame.Submit(renderer);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace engine

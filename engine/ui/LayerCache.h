@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+
+// Keeps the picture of a frame's lower pieces that stay the same from frame to frame (the
+// backgrounds, cabinets, panels and still text under whatever moves) in a texture the size of
+// the target. A frame whose lower pieces are those copies the picture and draws only the
+// pieces above it, and the target ends with the very pixels a whole draw leaves.
+class LayerCache {
+  public:
+    // `format` is the window's: the picture then holds exactly the pixels the window would.
+    explicit LayerCache(std::uint32_t format = SDL_PIXELFORMAT_ARGB8888) : format_(format) {}
+    LayerCache(const LayerCache&) = delete;
+    LayerCache& operator=(const LayerCache&) = delete;
+    ~LayerCache() { Release(); }
+
+    // Draws the frame onto the renderer's window, within `clip`.
+    void Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip);
+    // Call before the renderer goes, or when its textures' contents were lost.
+    void Release();
+    // How many of the last frame's pieces came from the kept picture.
+    std::size_t kept() const { return kept_; }
+
+  private:
+    std::size_t SharedWithLast(const DrawList& frame) const;
+    bool Keep(SDL_Renderer* renderer, const DrawList& frame, std::size_t count,
+              const SDL_Rect& clip);
+    bool Holds(SDL_Renderer* renderer, const DrawList& frame) const;
+
+    std::uint32_t format_;
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::size_t kept_ = 0;  // pieces in the picture
+    std::uint64_t keptDigest_ = 0;
+    std::vector<std::uint64_t> last_;  // the last frame's prefix digests, by piece count
+    int served_ = 0;                   // frames the picture has served
+    int pause_ = 0;                    // frames to go before keeping a picture again
+};
+
+}  // namespace engine

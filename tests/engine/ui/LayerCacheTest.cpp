@@ -1,0 +1,78 @@
+#include "engine/ui/LayerCache.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/engine/ui/UiTest.h"
+
+namespace engine {
+namespace {
+
+// Each frame drawn through the cache, then whole, into a window-like target (no alpha): the
+// two leave the same pixels.
+class LayerCacheTest : public UiTest {
+  protected:
+    void SetUp() override {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 432, 768, 32, SDL_PIXELFORMAT_RGB888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        CanvasRenderer::SetBackground(Color::Rgb(0x203040));
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        cache_.Release();
+        CanvasRenderer::ReleaseTextures();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+
+    std::vector<std::uint8_t> Pixels() const {
+        auto* bytes = static_cast<const std::uint8_t*>(surface_->pixels);
+        return {bytes, bytes + surface_->pitch * surface_->h};
+    }
+
+    // Draws the frame through the cache; true when its pixels are those of a whole draw.
+    bool DrawMatchesWhole() {
+        const CanvasView view = CanvasView::Fit(surface_->w, surface_->h);
+        const Vec2 size = view.size();
+        const SDL_Rect box{int(view.offset.x), int(view.offset.y), int(size.x + 0.5f),
+                           int(size.y + 0.5f)};
+        frame_.Clear();
+        CanvasRenderer::Record(renderer_, view, frame_);
+        cache_.Draw(renderer_, frame_, box);
+        SDL_RenderFlush(renderer_);
+        const std::vector<std::uint8_t> cached = Pixels();
+        SDL_RenderSetClipRect(renderer_, &box);
+        frame_.Submit(renderer_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderFlush(renderer_);
+        return cached == Pixels();
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    DrawList frame_;
+    LayerCache cache_{SDL_PIXELFORMAT_RGB888};
+};
+
+TEST_F(LayerCacheTest, StillLayersAreKeptUnderWhatMovesAndTheFrameIsTheSame) {
+    GameObject& sky = Box("sky", {540, 960}, {1080, 1920}, Color::Rgb(0x3366ff, 0.9f));
+    Box("panel", {300, 1500}, {400, 200}, Color::Rgb(0xffcc00, 0.7f));
+    GameObject& moving = Box("ball", {500, 900}, {160, 160}, Color::Rgb(0xff0000, 0.6f));
+    Box("glass", {540, 900}, {60, 800}, Color::Rgb(0x00ff00, 0.5f));
+    for (int frame = 0; frame < 4; ++frame) {
+        moving.rect().anchoredPosition = {500.f + 40 * frame, 900};
+        moving.rect().rotation = 10.f * frame;
+        EXPECT_TRUE(DrawMatchesWhole()) << "frame " << frame;
+        EXPECT_EQ(cache_.kept() > 0, frame > 0) << "frame " << frame;
+    }
+    // What lies under the kept picture changes: it is drawn anew.
+    sky.GetComponent<Image>()->color = Color::Rgb(0x113355);
+    EXPECT_TRUE(DrawMatchesWhole());
+    EXPECT_EQ(cache_.kept(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
