@@ -118,7 +118,9 @@ void GameManager::TellOfSaveTrouble() {
         keys = saver->TakeNotices();
     }
     if (savemoney* season2 = savemoney::Instance()) {
-        std::ranges::move(season2->TakeNotices(), std::back_inserter(keys));
+        for (std::string& key : season2->TakeNotices()) {
+            keys.push_back(std::move(key));
+        }
     }
     for (const std::string& key : keys) {
         notifications->ShowNotification("msg", AppLanguage::GetLanguageKeyString(key));

@@ -46,13 +46,15 @@ void Chart(GameObject& canvas) {
     Rounded(chart, palette::kInk.WithAlpha(0.85f), 30).outline =
         engine::Image::Outline{palette::kGold, 6};
     const std::vector<std::int32_t> points = Points();
-    const auto [low, high] = std::minmax_element(points.begin(), points.end());
-    const double span = std::max<double>(1, double(*high) - double(*low));
+    const auto [lowest, highest] = std::minmax_element(points.begin(), points.end());
+    const std::int32_t low = *lowest;
+    const std::int32_t high = *highest;
+    const double span = std::max<double>(1, double(high) - double(low));
     const float inset = 60;
     const Vec2 area = kChartSize - Vec2{2 * inset, 2 * inset};
     auto at = [&](std::size_t i) {
         const float x = points.size() < 2 ? 0.5f : float(i) / float(points.size() - 1);
-        const float y = float((double(points[i]) - double(*low)) / span);
+        const float y = float((double(points[i]) - double(low)) / span);
         return Vec2{inset + x * area.x, inset + (points.size() < 2 ? 0.5f : y) * area.y};
     };
     for (std::size_t i = 1; i < points.size(); ++i) {
@@ -60,9 +62,9 @@ void Chart(GameObject& canvas) {
     }
     Shape(Node("graphNow", &chart, {0, 0}, at(points.size() - 1), {34, 34}), ImageShape::Circle,
           palette::kGold);
-    Text(Node("graphHigh", &chart, {0, 1}, {210, -35}, {380, 50}), std::to_string(*high), 36,
+    Text(Node("graphHigh", &chart, {0, 1}, {210, -35}, {380, 50}), std::to_string(high), 36,
          palette::kCream, Alignment::MiddleLeft);
-    Text(Node("graphLow", &chart, {0, 0}, {210, 35}, {380, 50}), std::to_string(*low), 36,
+    Text(Node("graphLow", &chart, {0, 0}, {210, 35}, {380, 50}), std::to_string(low), 36,
          palette::kCream, Alignment::MiddleLeft);
 }
 
