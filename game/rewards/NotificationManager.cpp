@@ -19,7 +19,8 @@ void NotificationManager::Start() {
     originalPosition = rect().anchoredPosition;
     VariableReader* store = VariableReader::Instance();
     if (displayWelcome && store && !store->displayedWelcome) {
-        ShowNotification("msg", "Welcome to season 3!");
+        // Its English text is the fixed one; a new player reads it in their own language.
+        ShowNotification("msg", AppLanguage::GetLanguageKeyString("welcome season 3"));
         store->displayedWelcome = true;
         SavingSES::SaveNow();
     }

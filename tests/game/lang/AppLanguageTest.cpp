@@ -105,7 +105,7 @@ TEST_F(LanguageSessionTest, TheSavedLanguageIsUsedFromTheStartWithoutAReload) {
     SeedSave([](Season3Save& save) { save.set_language = "NL"; });
     engine::LogCapture log;
     EXPECT_EQ(Play("wait 0.3\nprint OpenMenu:shop\nprint notificationMSG\n").output,
-              "OpenMenu:shop: Winkel\nnotificationMSG: Welcome to season 3!\n");
+              "OpenMenu:shop: Winkel\nnotificationMSG: Welkom in seizoen 3!\n");
     EXPECT_FALSE(log.Contains("NOW LOADING: HomeLoader"));
 }
 

@@ -21,22 +21,9 @@ namespace {
 // ranks, the blackjack key hints, the language buttons' codes, season 2's fixed words and
 // the libraries the credits name.
 std::vector<std::string> FixedTexts() {
-    std::vector<std::string> fixed = {"Welcome to season 3!",
-                                      "spin cost:",
-                                      "Already logged in",
-                                      "XP",
-                                      "A",
-                                      "J",
-                                      "Q",
-                                      "K",
-                                      "H",
-                                      "S",
-                                      "GLIMBOS",
-                                      "pr:",
-                                      "NO POWER",
-                                      "POWER CLAIMED",
-                                      "full",
-                                      "x2"};
+    std::vector<std::string> fixed = {
+        "spin cost:", "Already logged in", "XP",   "A", "J", "Q", "K", "H", "S", "GLIMBOS", "pr:",
+        "NO POWER",   "POWER CLAIMED",     "full", "x2"};
     fixed.insert(fixed.end(), AppLanguage::kCodes.begin(), AppLanguage::kCodes.end());
     for (const scenes::OpenSourceLibrary& library : scenes::kOpenSourceLibraries) {
         fixed.insert(fixed.end(), {library.name, library.licence});  // the credits' list
