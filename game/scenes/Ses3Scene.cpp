@@ -247,11 +247,12 @@ void HomeLoader(LANGTextUIs& labels) {
     loader.loadHome = engine::RefTo(&cover);
 }
 
-// The way to the older game, through the same loading scene as a cabinet.
+// The way to the older game, through the same loading scene as a cabinet. It sits under the
+// level, clear of the row of round buttons beside it.
 void Season2Door() {
     auto& loader = GameObject::Create("Season2Door").AddComponent<SceneLoader>();
     loader.sceneToLoad = kGameSceneLoader;
-    CaptionButton("LoadGame:" + std::string(kSeason2Main), nullptr, {0, 1}, {150, -545}, {260, 110},
+    CaptionButton("LoadGame:" + std::string(kSeason2Main), nullptr, {0.5f, 1}, {0, -630}, {260, 80},
                   Say("season 2"), Color::Rgb(0x2a9d8f),
                   [&loader] { loader.LoadGame(kSeason2Main); });
 }

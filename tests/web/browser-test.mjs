@@ -27,6 +27,8 @@ let passes = 0;
 let failures = 0;
 let pageErrors = 0;
 const pageLines = [];
+// glimbo-services skips post files larger than this; the game refuses answers larger than it.
+const servicesFileCap = 1024 * 1024;
 
 function check(ok, what) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
@@ -237,8 +239,12 @@ async function laterVisits(browser, url, services, balance) {
   }
   await shot(page, 'news');
 
-  // A newer post too large to take: the answer is cut off, and the game goes on without it.
-  services.publish({ id: 8, tag: 'tappolo', blog: 'x'.repeat(1536 * 1024) });
+  // A newer post too large to take: the largest post file glimbo-services serves, whose
+  // answer wraps it in a few bytes more than the game takes. The answer is cut off, and the
+  // game goes on without it.
+  const post8 = { id: 8, tag: 'tappolo', blog: '' };
+  post8.blog = 'x'.repeat(servicesFileCap - JSON.stringify(post8).length);
+  services.publish(post8);
   pageLines.length = 0;
   await page.reload();
   if (!(await open(page, url))) return;

@@ -72,8 +72,14 @@ class NewsFetcherTest : public testing::LiveSession {
         Run("wait 2\n");
     }
 
+    // A tap where the player sees the button, so nothing may lie over it.
     void PressNews() {
-        Run("tap OpenNewsUI\nframes 1\n");
+        std::istringstream rect(
+            Run("where OpenNewsUI\n").substr(std::string("OpenNewsUI: ").size()));
+        float x = 0, y = 0, w = 0, h = 0;
+        rect >> x >> y >> w >> h;
+        const std::string centre = std::to_string(x + w / 2) + " " + std::to_string(y + h / 2);
+        Run("swipe " + centre + " " + centre + "\nframes 1\n");
         AwaitWeb();
         Run("frames 2\n");
     }
@@ -269,6 +275,7 @@ TEST_F(NewsFetcherTest, AnUnreachableServiceShowsTheOfflineTextAndKeepsTheSave) 
     EXPECT_EQ(Run("active newsAlert\n"), "newsAlert: true\n");
     PressNews();
     EXPECT_EQ(Entries(), 0);  // the failed fetch shows nothing yet
+    Run("tap CloseNews\n");
     PressNews();
     EXPECT_EQ(Run("print blogShortDescription\n"),
               "blogShortDescription: Server seems to be offline! Try again later..\n");
@@ -313,6 +320,7 @@ TEST_P(NewsBadAnswerTest, GrantsNothingAndIsLogged) {
     engine::LogCapture log;
     Start();
     PressNews();
+    Run("tap CloseNews\n");
     PressNews();
     EXPECT_TRUE(log.Contains(GetParam().logged));
     EXPECT_EQ(Run("print blogShortDescription\n"),
