@@ -79,6 +79,8 @@ void Dojo(GameObject& canvas) {
     Rounded(block, Color::Rgb(0xc98b4b), 40).outline =
         engine::Image::Outline{Color::Rgb(0x6b3e1a), 8};
     Part(block, "grain", {0, 0}, {520, 40}, ImageShape::Ellipse, Color::Rgb(0xa86c34));
+    // The space bar slices too; its cap sits under the block, clear of the glimbo.
+    KeyBadge(block, kSpaceCap, {0.5f, 0}).rect().anchoredPosition = {0, -50};
 }
 
 engine::Label& CountDownText(GameObject& canvas) {

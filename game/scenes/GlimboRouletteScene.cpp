@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "engine/core/Ease.h"
@@ -121,6 +122,12 @@ void Wheel(RoulleteAC& roulette, RoulletACUIUpdater& ui) {
     roulette.BallTemplate = BallTemplate(wheel.ballTrackRadius);
 }
 
+// The board's keys lie as its cells do, four to a row.
+std::string CellKey(int position) {
+    constexpr const char* kRows[] = {"qwer", "asdf", "zxcv"};
+    return std::string(1, kRows[position / kColumns][position % kColumns]);
+}
+
 void BoardNumber(RoulleteAC& roulette, RoulletACUIUpdater& ui, GameObject& grid, int position) {
     const int row = position / kColumns;
     const int column = position % kColumns;
@@ -132,6 +139,8 @@ void BoardNumber(RoulleteAC& roulette, RoulletACUIUpdater& ui, GameObject& grid,
         .gameObject()
         .GetComponent<engine::Image>()
         ->outline = engine::Image::Outline{palette::kGold.WithAlpha(0.7f), 4};
+    const std::string key = CellKey(position);
+    KeyHint(cell, key, std::string(1, static_cast<char>(std::toupper(key[0]))));
     engine::Label& label = Text(
         Node("betBoardLabels:" + std::to_string(position), &cell, {0.5f, 0.5f}, {0, 0}, {200, 80}),
         "", 70, Color::White(), Alignment::MiddleCenter, true);

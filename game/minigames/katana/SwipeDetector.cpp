@@ -6,6 +6,9 @@
 namespace game {
 
 void SwipeDetector::Update() {
+    if (engine::Input::TakeKeyDown("space")) {
+        Slice();
+    }
     if (engine::Input::GetMouseButtonDown()) {
         isSwiping = true;
         startPosition = engine::Input::mousePosition();
@@ -14,10 +17,15 @@ void SwipeDetector::Update() {
     if (engine::Input::GetMouseButtonUp() && isSwiping) {
         isSwiping = false;
         const float distance = (engine::Input::mousePosition() - startPosition).Length();
-        KatanaGameManager* manager = KatanaGameManager::Instance();
-        if (distance > swipeThreshold && manager) {
-            manager->SliceGlimbos();
+        if (distance > swipeThreshold) {
+            Slice();
         }
+    }
+}
+
+void SwipeDetector::Slice() {
+    if (KatanaGameManager* manager = KatanaGameManager::Instance()) {
+        manager->SliceGlimbos();
     }
 }
 

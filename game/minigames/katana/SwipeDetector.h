@@ -6,6 +6,7 @@
 namespace game {
 
 // Turns a press dragged further than the threshold into a slice; a tap slices nothing.
+// Space slices as such a swipe would.
 class SwipeDetector : public engine::Component {
   public:
     engine::Vec2 startPosition;
@@ -13,6 +14,9 @@ class SwipeDetector : public engine::Component {
     float swipeThreshold = 50;  // canvas pixels
 
     void Update() override;
+
+  private:
+    void Slice();
 };
 
 }  // namespace game

@@ -73,33 +73,44 @@ TEST_F(KeyboardTest, EscapeClosesEveryPanelAndSheet) {
     EXPECT_EQ(idle.output, "shopMenu: false\nglimbo: true\n");
 }
 
-// A mini-game's main action by its key plays exactly as a tap on its button.
-TEST_F(KeyboardTest, EachMiniGamesMainActionHasAKeyThatPlaysAsATap) {
+// A mini-game's main action by its key plays exactly as the pointer would: a tap on its
+// button, or for the blade a swipe across the glimbo.
+TEST_F(KeyboardTest, EachMiniGamesMainActionHasAKeyThatPlaysAsThePointer) {
     struct Case {
         const char* what;
         std::string open;
-        std::string button;
+        std::string pointer;
         std::string key;
         std::string look;
     };
+    const std::string jack = "scene glimbojack\nwait 2\n";
+    const std::string jackLook = "wait 1\nactive playButtons\nvar glimboReader\n";
+    const std::string roulette = "scene glimboroulette\nwait 1\n";
+    const std::string rouletteLook = "wait 1\nwhere playerBetcoin\n";
     const Case cases[] = {
-        {"wheel", "scene glimbowheel\nwait 2\n", "TurnWheel", "space",
+        {"wheel", "scene glimbowheel\nwait 2\n", "tap TurnWheel", "space",
          "wait 0.5\nvar glimboReader\n"},
-        {"tapping duel", "scene glimboboom\nwait 5\n", "PlayerTap", "space",
+        {"tapping duel", "scene glimboboom\nwait 5\n", "tap PlayerTap", "space",
          "frames 2\nwhere PlayerTap\n"},
-        {"blackjack all in", "scene glimbojack\nwait 2\n", "BTN_PlaceBet:true", "1",
-         "wait 1\nactive playButtons\nvar glimboReader\n"},
-        {"blackjack half", "scene glimbojack\nwait 2\n", "BTN_PlaceBet:false", "2",
-         "wait 1\nactive playButtons\nvar glimboReader\n"},
+        {"blackjack all in", jack, "tap BTN_PlaceBet:true", "1", jackLook},
+        {"blackjack half", jack, "tap BTN_PlaceBet:false", "2", jackLook},
+        {"roulette, the top left number", roulette, "tap PlaceBetOnNumber:0", "q", rouletteLook},
+        {"roulette, the bottom right number", roulette, "tap PlaceBetOnNumber:11", "v",
+         rouletteLook},
+        {"katana", "scene glimbokatana\nwait 8\n", "swipe 200 880 880 880", "space",
+         "frames 2\nprint scoreText\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto session = [&](const std::string& action) {
-            SeedSave([](Season3Save& save) { save.glimbos = 5000; });
+            SeedSave([](Season3Save& save) {
+                save.glimbos = 5000;
+                save.level = 20;  // long enough a slicing to be in it after the countdown
+            });
             return Play("wait 0.3\n" + c.open + action + c.look).output;
         };
         const std::string keyed = session("key " + c.key + "\n");
-        EXPECT_EQ(keyed, session("tap " + c.button + "\n"));
+        EXPECT_EQ(keyed, session(c.pointer + "\n"));
         EXPECT_NE(keyed, session("")) << "the key did something";
     }
 }

@@ -25,6 +25,9 @@ std::vector<std::string> FixedTexts() {
         "spin cost:", "Already logged in", "XP",   "A", "J", "Q", "K", "H", "S", "GLIMBOS", "pr:",
         "NO POWER",   "POWER CLAIMED",     "full", "x2"};
     fixed.insert(fixed.end(), AppLanguage::kCodes.begin(), AppLanguage::kCodes.end());
+    for (char cap : std::string("QWERASDFZXCV")) {
+        fixed.emplace_back(1, cap);  // the roulette board's key caps
+    }
     for (const scenes::OpenSourceLibrary& library : scenes::kOpenSourceLibraries) {
         fixed.insert(fixed.end(), {library.name, library.licence});  // the credits' list
     }
