@@ -8,41 +8,14 @@
 
 #include "engine/serial/FormatError.h"
 #include "engine/serial/NrbfReader.h"
+#include "tests/game/save/FloodedStream.h"
 
 namespace {
 
-// A stream header, then empty strings of six bytes each up to the largest stream read.
-std::vector<std::byte> Flood() {
-    std::vector<std::byte> bytes = {std::byte{0},
-                                    std::byte{1},
-                                    {},
-                                    {},
-                                    {},
-                                    std::byte{0xFF},
-                                    std::byte{0xFF},
-                                    std::byte{0xFF},
-                                    std::byte{0xFF},
-                                    std::byte{1},
-                                    {},
-                                    {},
-                                    {},
-                                    {},
-                                    {},
-                                    {},
-                                    {}};
-    for (std::uint32_t id = 2; bytes.size() + 7 <= engine::nrbf::kMaxStreamBytes; ++id) {
-        bytes.push_back(std::byte{6});
-        for (int shift = 0; shift < 32; shift += 8) {
-            bytes.push_back(static_cast<std::byte>((id >> shift) & 0xFF));
-        }
-        bytes.push_back(std::byte{0});
-    }
-    bytes.push_back(std::byte{11});
-    return bytes;
-}
-
 void RefuseRecordFlood(benchmark::State& state) {
-    const std::vector<std::byte> flood = Flood();
+    // As many records as fit in the largest stream read.
+    const std::vector<std::byte> flood =
+        game::testing::FloodedStream((engine::nrbf::kMaxStreamBytes - 18) / 6);
     for (auto _ : state) {
         try {
             benchmark::DoNotOptimize(engine::nrbf::ReadNrbf(flood));

@@ -5,6 +5,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "tests/game/GameSession.h"
+#include "tests/game/save/FloodedStream.h"
 
 namespace game {
 namespace {
@@ -61,36 +62,6 @@ TEST_F(HostileSaveTest, AMegabyteNumberIsRefusedAndTheFileSetAside) {
     EXPECT_EQ(engine::AtomicFile::Read(kept.front()), hostile);
 }
 
-// A stream header and then `records` empty strings, six bytes each.
-std::vector<std::byte> Flood(std::size_t records) {
-    std::vector<std::byte> bytes = {std::byte{0},
-                                    std::byte{1},
-                                    {},
-                                    {},
-                                    {},
-                                    std::byte{0xFF},
-                                    std::byte{0xFF},
-                                    std::byte{0xFF},
-                                    std::byte{0xFF},
-                                    std::byte{1},
-                                    {},
-                                    {},
-                                    {},
-                                    {},
-                                    {},
-                                    {},
-                                    {}};
-    for (std::size_t id = 2; id < records + 2; ++id) {
-        bytes.push_back(std::byte{6});
-        for (int shift = 0; shift < 32; shift += 8) {
-            bytes.push_back(static_cast<std::byte>((id >> shift) & 0xFF));
-        }
-        bytes.push_back(std::byte{0});
-    }
-    bytes.push_back(std::byte{11});
-    return bytes;
-}
-
 // Millions of tiny records took seconds and gigabytes before the file was refused, at every
 // launch. Now the reader stops where a real save would have ended, or before it reads at all.
 TEST_F(HostileSaveTest, AFloodOfRecordsIsRefusedEarlyAndTheFileSetAside) {
@@ -99,8 +70,8 @@ TEST_F(HostileSaveTest, AFloodOfRecordsIsRefusedEarlyAndTheFileSetAside) {
         std::vector<std::byte> bytes;
         const char* logged;
     } kCases[] = {
-        {"a mebibyte of records", Flood(175000), "more than 8192 records"},
-        {"past what a save may take", Flood(700000), "too large to read"},
+        {"a mebibyte of records", testing::FloodedStream(175000), "more than 8192 records"},
+        {"past what a save may take", testing::FloodedStream(700000), "too large to read"},
     };
     for (const auto& flood : kCases) {
         SCOPED_TRACE(flood.what);
