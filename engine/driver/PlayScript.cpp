@@ -17,6 +17,7 @@
 #include "engine/driver/SceneEntry.h"
 #include "engine/driver/ScriptLine.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
@@ -60,6 +61,21 @@ void Expect(const std::vector<std::string>& words, std::size_t least, std::size_
     if (words.size() < least || words.size() > most) {
         throw ScriptError(std::string("usage: ") + usage);
     }
+}
+
+// The line after its first `skip` words, as written, without the blanks around it.
+std::string After(const std::string& line, int skip) {
+    constexpr const char* kBlank = " \t\r\n\v\f";
+    std::size_t at = 0;
+    for (int word = 0; word < skip; ++word) {
+        at = line.find_first_not_of(kBlank, at);
+        at = line.find_first_of(kBlank, at);
+    }
+    const std::size_t first = line.find_first_not_of(kBlank, at);
+    if (first == std::string::npos) {
+        return {};
+    }
+    return line.substr(first, line.find_last_not_of(kBlank) - first + 1);
 }
 
 double Number(const std::string& word) {
@@ -202,7 +218,7 @@ int PlayScript::Run(std::istream& script, std::ostream& err) {
             continue;
         }
         try {
-            Execute(words);
+            Execute(words, line);
         } catch (const ScriptError& error) {
             err << where() << error.what() << "\n";
             return 1;
@@ -288,7 +304,17 @@ void PlayScript::Swipe(float x1, float y1, float x2, float y2) {
     Step();
 }
 
-void PlayScript::Execute(const std::vector<std::string>& words) {
+// As a player would: a tap on the field, then the text; a locked field takes none of it.
+void PlayScript::Type(GameObject& object, const std::string& text) {
+    if (!object.GetComponent<InputField>()) {
+        throw ScriptError("object " + Quote(object.name) + " is no text field");
+    }
+    Tap(object);
+    backend_.Queue([text] { InputField::TypeText(text); });
+    Step();
+}
+
+void PlayScript::Execute(const std::vector<std::string>& words, const std::string& line) {
     const std::string& command = words[0];
     if (command == "scene") {
         Expect(words, 2, 2, "scene NAME");
@@ -312,6 +338,9 @@ void PlayScript::Execute(const std::vector<std::string>& words) {
     } else if (command == "tapall") {
         Expect(words, 2, 2, "tapall NAME");
         TapAll(words[1]);
+    } else if (command == "type") {
+        Expect(words, 3, words.size(), "type NAME TEXT");
+        Type(Require(words[1], false), After(line, 2));
     } else if (command == "swipe") {
         Expect(words, 5, 5, "swipe X1 Y1 X2 Y2");
         const Vec2 canvas = RectTransform::kCanvasSize;
