@@ -46,14 +46,18 @@ engine::Routine CouponBehaviour::Send(std::string code) {
     auto request = engine::Web().PostForm(dbURL, {{"code", code}});
     co_await engine::WaitForAnswer(request);
     engine::Log::Info("Coupon answer: " + request->Body());
-    // An answer with an error status is still an answer; only no answer at all keeps the
-    // field locked.
+    // Only no answer at all keeps the field locked; an error answer (a code that is unknown
+    // or used up) lets the player correct the code, and grants nothing.
     if (request->GetResult() == engine::WebRequest::Result::ConnectionError) {
         engine::Log::Info("Coupon: " + request->Error());
         co_return;
     }
     if (engine::InputField* typed = field.get()) {
         typed->interactable = true;
+    }
+    if (!request->IsSuccess()) {
+        engine::Log::Info("Coupon: " + request->Error());
+        co_return;
     }
     Grant(*request);
 }

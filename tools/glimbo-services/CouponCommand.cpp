@@ -23,6 +23,7 @@ struct CouponOptions {
     Coupon coupon;
     std::optional<std::int32_t> glimbos;
     std::optional<std::int32_t> prestige;
+    std::optional<std::int64_t> uses;
     std::filesystem::path data;
 };
 
@@ -39,8 +40,9 @@ bool SetFlag(std::string_view flag, const char* value, CouponOptions& options) {
         options.glimbos = number;
     } else if (flag == "--prestige" && ParseNumber(value, number, kLowest)) {
         options.prestige = number;
-    } else if (flag == "--uses") {
-        return ParseNumber(value, options.coupon.uses, std::int64_t{1});
+    } else if (std::int64_t uses = 0;
+               flag == "--uses" && ParseNumber(value, uses, std::int64_t{1})) {
+        options.uses = uses;
     } else if (flag == "--data") {
         options.data = value;
     } else {
@@ -68,9 +70,10 @@ bool Parse(int argc, const char* const* argv, CouponOptions& options) {
             return false;
         }
     }
-    const bool amounts = options.glimbos && options.prestige;
-    const bool add = options.command == "add";
-    return at == argc && !options.data.empty() && amounts == add;
+    const bool worth = options.glimbos && options.prestige;
+    const bool anyWorth = options.glimbos || options.prestige || options.uses;
+    const bool fitting = options.command == "add" ? worth : !anyWorth;
+    return at == argc && !options.data.empty() && fitting;
 }
 
 int Add(CouponStore& store, CouponOptions& options, std::ostream& out, std::ostream& err) {
@@ -82,6 +85,7 @@ int Add(CouponStore& store, CouponOptions& options, std::ostream& out, std::ostr
     }
     coupon.glimbos = *options.glimbos;
     coupon.prestige = *options.prestige;
+    coupon.uses = options.uses.value_or(1);
     if (!store.Add(coupon)) {
         err << "glimbo-services: the code " << coupon.code << " exists already\n";
         return 1;
