@@ -174,6 +174,19 @@ void PrintRect(std::ostream& out, const std::string& name, const RectTransform::
         << std::lround(bounds.size.x) << " " << std::lround(bounds.size.y) << "\n";
 }
 
+// A label's text; a text field's own text, without the caret its label blinks.
+const std::string& ShownText(GameObject& object) {
+    if (auto* field = object.GetComponent<InputField>()) {
+        return field->text;
+    }
+    auto* label = object.GetComponent<Label>();
+    label = label ? label : object.GetComponentInChildren<Label>(true);
+    if (!label) {
+        throw ScriptError("object " + Quote(object.name) + " has no label");
+    }
+    return label->text;
+}
+
 void SetDate(const std::string& text) {
     std::optional<CalendarDate> date = ParseDate(text);
     if (!date) {
@@ -356,13 +369,7 @@ void PlayScript::Execute(const std::vector<std::string>& words, const std::strin
         SetDate(words[1]);
     } else if (command == "print") {
         Expect(words, 2, 2, "print NAME");
-        GameObject& object = Require(words[1], true);
-        auto* label = object.GetComponent<Label>();
-        label = label ? label : object.GetComponentInChildren<Label>(true);
-        if (!label) {
-            throw ScriptError("object " + Quote(words[1]) + " has no label");
-        }
-        out_ << words[1] << ": " << label->text << "\n";
+        out_ << words[1] << ": " << ShownText(Require(words[1], true)) << "\n";
     } else if (command == "where") {
         Expect(words, 2, 2, "where NAME");
         PrintRect(out_, words[1], Require(words[1], true).rect().WorldBounds());

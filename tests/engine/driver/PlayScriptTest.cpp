@@ -177,9 +177,10 @@ TEST(PlayScriptTest, AWaitCoversTheRealTimeAWebAnswerTakes) {
 
 // The text is the rest of the line as written, and lands where a tap on the field puts it.
 TEST(PlayScriptTest, TypeFillsTheNamedTextFieldAndReturnSendsIt) {
-    auto result = Session("type code GLIM  bo \ntype code 5\nkey return\nprint answer\n");
+    auto result =
+        Session("type code GLIM  bo \ntype code 5\nprint code\nkey return\nprint answer\n");
     EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_EQ(result.output, "answer: sent GLIM  bo5\n");
+    EXPECT_EQ(result.output, "code: GLIM  bo5\nanswer: sent GLIM  bo5\n");
 }
 
 TEST(PlayScriptTest, TapAllHitsEveryActiveObjectOfAName) {
