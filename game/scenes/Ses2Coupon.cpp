@@ -54,14 +54,14 @@ GameObject& Panel(CouponBehaviour& coupon) {
     coupon.field = engine::RefTo(&field);
     field.onSubmit.AddListener([&coupon](const std::string&) { coupon.SendCode(); });
     engine::Button& send = OpButton(GLIMBO_OP(coupon, SendCode), &card, {0.5f, 0}, {0, 110},
-                                    {420, 130}, Say("s2 coupon send"), palette::kLime);
+                                    {560, 130}, Say("s2 coupon send"), palette::kLime);
     KeyHint(send.gameObject(), "return", "\u23ce");
     panel.SetActive(false);
     return panel;
 }
 
 // The menu makes way for the panel, so Escape closes the panel alone.
-void OpenButton(gamemangerscript& manager, GameObject& panel, engine::InputField& field) {
+void OpenButton(gamemangerscript& manager, GameObject& panel) {
     whenTheStoreIsClicked* side = manager.sidePanel.get();
     GameObject* menu = side ? side->hg[0].get() : nullptr;
     if (!menu) {
@@ -70,12 +70,11 @@ void OpenButton(gamemangerscript& manager, GameObject& panel, engine::InputField
     }
     // In the band above the menu's first row.
     CaptionButton("OpenCoupon", menu, {0.5f, 1}, {0, -65}, {640, 90}, Say("s2 coupon"), kTicket,
-                  [side = engine::RefTo(side), &panel, &field] {
+                  [side = engine::RefTo(side), &panel] {
                       if (side) {
                           side->Close();
                       }
                       panel.SetActive(true);
-                      field.ActivateInputField();
                   });
 }
 
@@ -85,7 +84,7 @@ void CouponPanel(gamemangerscript& manager) {
     auto& coupon = GameObject::Create("CouponBehaviour").AddComponent<CouponBehaviour>();
     coupon.dbURL = engine::JoinUrl(engine::Settings::GetString("couponHost"), "/coupon/");
     GameObject& panel = Panel(coupon);
-    OpenButton(manager, panel, *coupon.field);
+    OpenButton(manager, panel);
 }
 
 }  // namespace game::scenes

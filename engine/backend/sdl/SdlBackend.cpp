@@ -107,7 +107,8 @@ void Paste() {
 // A letter typed into a text field is text, not also a game key ("s" closing the greeting,
 // space tapping the glimbo); Return, Escape and the like still reach the game.
 bool TypesIntoField(SDL_Keycode key) {
-    return InputField::Focused() && key >= SDLK_SPACE && key < SDLK_DELETE;
+    const bool character = !(key & SDLK_SCANCODE_MASK) && key >= SDLK_SPACE && key != SDLK_DELETE;
+    return character && InputField::Focused();
 }
 
 // Where the window was last time, if it is still on a display; centred at its default size
