@@ -25,8 +25,9 @@ const Color kTicket = Color::Rgb(0xa77bf3);
 
 engine::InputField& CodeField(GameObject& card) {
     GameObject& box = Node("field", &card, {0.5f, 0.5f}, {0, 20}, {780, 140});
-    Rounded(box, palette::kCream, 36).raycastTarget = true;
-    box.GetComponent<engine::Image>()->outline = engine::Image::Outline{palette::kGold, 6};
+    engine::Image& face = Rounded(box, palette::kCream, 36);
+    face.raycastTarget = true;
+    face.outline = engine::Image::Outline{palette::kGold, 6};
     auto& field = box.AddComponent<engine::InputField>();
     field.characterLimit = kLongestCode;
     GameObject& typed = Node("text", &box, {0.5f, 0.5f}, {0, 0}, {720, 110});
