@@ -11,24 +11,26 @@ constexpr std::size_t kMostCharacters = 64;
 // Another process (`coupon add` while the server runs) holds the file for moments only.
 constexpr int kBusyMilliseconds = 5000;
 
+// Amounts are the game's 32-bit counters, so a file edited by hand holds nothing wider.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS coupons ("
     " code TEXT PRIMARY KEY NOT NULL,"
-    " glimbos INTEGER NOT NULL,"
-    " prestige INTEGER NOT NULL,"
+    " glimbos INTEGER NOT NULL CHECK (glimbos BETWEEN -2147483648 AND 2147483647),"
+    " prestige INTEGER NOT NULL CHECK (prestige BETWEEN -2147483648 AND 2147483647),"
     " uses INTEGER NOT NULL CHECK (uses >= 0))";
 
 // The length of the UTF-8 sequence `lead` starts, 0 when it starts none.
 std::size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80)
+    if (lead < 0x80) {
         return 1;
-    if (lead >= 0xc2 && lead <= 0xdf)
+    }
+    if (lead >= 0xc2 && lead <= 0xdf) {
         return 2;
-    if (lead >= 0xe0 && lead <= 0xef)
+    }
+    if (lead >= 0xe0 && lead <= 0xef) {
         return 3;
-    if (lead >= 0xf0 && lead <= 0xf4)
-        return 4;
-    return 0;
+    }
+    return lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
 }
 
 // Whole, shortest-form sequences only, so one code has one spelling in bytes.
