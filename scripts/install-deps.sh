@@ -8,7 +8,7 @@ desktop_packages=(
   cmake g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libboost-dev nlohmann-json3-dev libcurl4-openssl-dev
-  libbox2d-dev libtweeny-dev libcpp-httplib-dev
+  libbox2d-dev libtweeny-dev libcpp-httplib-dev libsqlite3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format xvfb xauth
 )

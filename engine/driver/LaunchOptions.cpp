@@ -29,6 +29,7 @@ const char* const kLaunchUsage =
     "  tapall NAME          tap every active object of that name; prints \"NAME: N\"\n"
     "  swipe X1 Y1 X2 Y2    a pointer drag on the 1080 x 1920 canvas (y up)\n"
     "  key K                a key press in the next frame (\"h\", \"space\", ...)\n"
+    "  type NAME TEXT       taps the named text field and types the rest of the line into it\n"
     "  date YYYY-MM-DD      the device's local date from now on\n"
     "  print NAME           prints \"NAME: <text of the named label>\"\n"
     "  active NAME          prints \"NAME: true\" or \"NAME: false\"\n"

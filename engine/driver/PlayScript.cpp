@@ -17,6 +17,7 @@
 #include "engine/driver/SceneEntry.h"
 #include "engine/driver/ScriptLine.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
@@ -60,6 +61,21 @@ void Expect(const std::vector<std::string>& words, std::size_t least, std::size_
     if (words.size() < least || words.size() > most) {
         throw ScriptError(std::string("usage: ") + usage);
     }
+}
+
+// The line after its first `skip` words, as written, without the blanks around it.
+std::string After(const std::string& line, int skip) {
+    constexpr const char* kBlank = " \t\r\n\v\f";
+    std::size_t at = 0;
+    for (int word = 0; word < skip; ++word) {
+        at = line.find_first_not_of(kBlank, at);
+        at = line.find_first_of(kBlank, at);
+    }
+    const std::size_t first = line.find_first_not_of(kBlank, at);
+    if (first == std::string::npos) {
+        return {};
+    }
+    return line.substr(first, line.find_last_not_of(kBlank) - first + 1);
 }
 
 double Number(const std::string& word) {
@@ -158,6 +174,19 @@ void PrintRect(std::ostream& out, const std::string& name, const RectTransform::
         << std::lround(bounds.size.x) << " " << std::lround(bounds.size.y) << "\n";
 }
 
+// A label's text; a text field's own text, without the caret its label blinks.
+const std::string& ShownText(GameObject& object) {
+    if (auto* field = object.GetComponent<InputField>()) {
+        return field->text;
+    }
+    auto* label = object.GetComponent<Label>();
+    label = label ? label : object.GetComponentInChildren<Label>(true);
+    if (!label) {
+        throw ScriptError("object " + Quote(object.name) + " has no label");
+    }
+    return label->text;
+}
+
 void SetDate(const std::string& text) {
     std::optional<CalendarDate> date = ParseDate(text);
     if (!date) {
@@ -202,7 +231,7 @@ int PlayScript::Run(std::istream& script, std::ostream& err) {
             continue;
         }
         try {
-            Execute(words);
+            Execute(words, line);
         } catch (const ScriptError& error) {
             err << where() << error.what() << "\n";
             return 1;
@@ -288,7 +317,17 @@ void PlayScript::Swipe(float x1, float y1, float x2, float y2) {
     Step();
 }
 
-void PlayScript::Execute(const std::vector<std::string>& words) {
+// As a player would: a tap on the field, then the text; a locked field takes none of it.
+void PlayScript::Type(GameObject& object, const std::string& text) {
+    if (!object.GetComponent<InputField>()) {
+        throw ScriptError("object " + Quote(object.name) + " is no text field");
+    }
+    Tap(object);
+    backend_.Queue([text] { InputField::TypeText(text); });
+    Step();
+}
+
+void PlayScript::Execute(const std::vector<std::string>& words, const std::string& line) {
     const std::string& command = words[0];
     if (command == "scene") {
         Expect(words, 2, 2, "scene NAME");
@@ -312,6 +351,9 @@ void PlayScript::Execute(const std::vector<std::string>& words) {
     } else if (command == "tapall") {
         Expect(words, 2, 2, "tapall NAME");
         TapAll(words[1]);
+    } else if (command == "type") {
+        Expect(words, 3, words.size(), "type NAME TEXT");
+        Type(Require(words[1], false), After(line, 2));
     } else if (command == "swipe") {
         Expect(words, 5, 5, "swipe X1 Y1 X2 Y2");
         const Vec2 canvas = RectTransform::kCanvasSize;
@@ -327,13 +369,7 @@ void PlayScript::Execute(const std::vector<std::string>& words) {
         SetDate(words[1]);
     } else if (command == "print") {
         Expect(words, 2, 2, "print NAME");
-        GameObject& object = Require(words[1], true);
-        auto* label = object.GetComponent<Label>();
-        label = label ? label : object.GetComponentInChildren<Label>(true);
-        if (!label) {
-            throw ScriptError("object " + Quote(words[1]) + " has no label");
-        }
-        out_ << words[1] << ": " << label->text << "\n";
+        out_ << words[1] << ": " << ShownText(Require(words[1], true)) << "\n";
     } else if (command == "where") {
         Expect(words, 2, 2, "where NAME");
         PrintRect(out_, words[1], Require(words[1], true).rect().WorldBounds());

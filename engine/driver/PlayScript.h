@@ -30,7 +30,7 @@ class PlayScript {
     static GameObject* Find(const std::string& name, bool includeInactive);
 
   private:
-    void Execute(const std::vector<std::string>& words);
+    void Execute(const std::vector<std::string>& words, const std::string& line);
     // One frame; a quit request ends the script there.
     void Step();
     void Frames(long count);
@@ -38,6 +38,7 @@ class PlayScript {
     void Tap(GameObject& object);
     void TapAll(const std::string& name);
     void Swipe(float x1, float y1, float x2, float y2);
+    void Type(GameObject& object, const std::string& text);
 
     Application& app_;
     HeadlessBackend& backend_;

@@ -39,6 +39,14 @@ void InputField::TypeText(const std::string& utf8) {
     }
 }
 
+void InputField::Paste(const std::string& utf8) {
+    constexpr const char* kAround = " \t\r\n";
+    const std::size_t first = utf8.find_first_not_of(kAround);
+    if (first != std::string::npos) {
+        TypeText(utf8.substr(first, utf8.find_last_not_of(kAround) - first + 1));
+    }
+}
+
 void InputField::Backspace() {
     if (InputField* field = Focused()) {
         field->RemoveLast();
@@ -47,12 +55,13 @@ void InputField::Backspace() {
 
 void InputField::Submit() {
     if (InputField* field = Focused()) {
+        field->onSubmit.Invoke(field->text);
         field->DeactivateInputField();
     }
 }
 
 void InputField::ActivateInputField() {
-    if (isFocused() || !isActiveAndEnabled()) {
+    if (isFocused() || !isActiveAndEnabled() || !interactable) {
         return;
     }
     if (InputField* previous = Focused()) {
@@ -99,9 +108,21 @@ void InputField::RemoveLast() {
 }
 
 void InputField::Update() {
-    // A press anywhere else ends the edit.
-    if (isFocused() && Input::GetMouseButtonDown() && !rect().Contains(Input::mousePosition())) {
+    if (!isFocused()) {
+        return;
+    }
+    // A press anywhere else ends the edit, and so does a lock.
+    if (!interactable ||
+        (Input::GetMouseButtonDown() && !rect().Contains(Input::mousePosition()))) {
         DeactivateInputField();
+        return;
+    }
+    // The field's keys are its own while it has the focus.
+    if (Input::TakeKeyDown("backspace")) {
+        RemoveLast();
+    }
+    if (Input::TakeKeyDown("return") || Input::TakeKeyDown("keypad enter")) {
+        Submit();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/scenes/FamilyNotice.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/Ses2Coupon.h"
 #include "game/scenes/art/GlimboPicture.h"
 #include "game/season2/DestroyWithButton.h"
 #include "game/season2/DestroyWithButtonv2.h"
@@ -372,6 +373,7 @@ void BuildSes2() {
     Panels(manager);
     RewardScreen(manager);
     SidePanel(manager, ui);
+    CouponPanel(manager);
     DeveloperPanel();
     NotificationPanel(false);
 }

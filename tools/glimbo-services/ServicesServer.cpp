@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/glimbo-services/BufferedStream.h"
+#include "tools/glimbo-services/CouponRoute.h"
 #include "tools/glimbo-services/NewsPosts.h"
 
 namespace services_tool {
@@ -55,6 +56,7 @@ void AddServiceRoutes(httplib::Server& server, const std::filesystem::path& data
                 [posts](const httplib::Request& request, httplib::Response& response) {
                     AnswerNews(*posts, request, response);
                 });
+    AddCouponRoute(server, dataDir, log);
 }
 
 ServicesServer::ServicesServer(const GateLimits& limits, std::ostream& log)

@@ -15,6 +15,7 @@ namespace services_tool {
 // Answers the game's online requests from the files of `dataDir`, the way the maker's
 // services would, so every online feature can be played on one machine.
 //   POST /quondrel/  news: {"data": newest post of the form's "tag"} from dataDir/news/*.json
+//   POST /coupon/    coupons: what the form's "code" pays, from dataDir/coupons.db
 void AddServiceRoutes(httplib::Server& server, const std::filesystem::path& dataDir,
                       std::ostream& log = std::cerr);
 

@@ -5,6 +5,11 @@
 // Listens on 127.0.0.1 unless --host says otherwise; --port 0 takes a free port. The first
 // line printed ends with the address it serves. Point the game at it with a settings.json
 // in the game's data folder, for example {"newsHost": "http://127.0.0.1:P"}.
+//
+//   glimbo-services coupon add CODE --glimbos N --prestige P [--uses K] --data DIR
+//   glimbo-services coupon list --data DIR
+//
+// Manage the coupon codes it serves from DIR/coupons.db.
 
 #include <httplib.h>
 
@@ -14,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/glimbo-services/CouponCommand.h"
 #include "tools/glimbo-services/CrossOrigin.h"
 #include "tools/glimbo-services/ServicesServer.h"
 
@@ -54,6 +60,9 @@ bool Parse(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "coupon") {
+        return services_tool::RunCouponCommand(argc - 2, argv + 2, std::cout, std::cerr);
+    }
     Options options;
     if (!Parse(argc, argv, options)) {
         std::cerr << kUsage << "\n";

@@ -91,6 +91,26 @@ std::string KeyName(SDL_Keycode key) {
     return name;
 }
 
+// Ctrl+V (Cmd+V on a Mac) and Shift+Insert.
+bool IsPaste(const SDL_Keysym& key) {
+    return (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI))) ||
+           (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+}
+
+void Paste() {
+    if (char* text = SDL_GetClipboardText()) {
+        InputField::Paste(text);
+        SDL_free(text);
+    }
+}
+
+// A letter typed into a text field is text, not also a game key ("s" closing the greeting,
+// space tapping the glimbo); Return, Escape and the like still reach the game.
+bool TypesIntoField(SDL_Keycode key) {
+    const bool character = !(key & SDLK_SCANCODE_MASK) && key >= SDLK_SPACE && key != SDLK_DELETE;
+    return character && InputField::Focused();
+}
+
 // Where the window was last time, if it is still on a display; centred at its default size
 // otherwise.
 WindowPlace StartingPlace() {
@@ -227,12 +247,10 @@ void SdlBackend::Handle(const SDL_Event& event, bool& running) {
             break;
         }
         case SDL_KEYDOWN:
-            if (!event.key.repeat) {
+            if (IsPaste(event.key.keysym)) {
+                Paste();
+            } else if (!event.key.repeat && !TypesIntoField(event.key.keysym.sym)) {
                 Input::KeyDown(KeyName(event.key.keysym.sym));
-                if (event.key.keysym.sym == SDLK_BACKSPACE)
-                    InputField::Backspace();
-                if (event.key.keysym.sym == SDLK_RETURN)
-                    InputField::Submit();
             }
             break;
         case SDL_TEXTINPUT:

@@ -19,6 +19,7 @@
 #include "engine/net/Web.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "tests/engine/ScratchFolder.h"
 #include "tests/engine/net/LoopbackServer.h"
@@ -79,6 +80,15 @@ void BuildMenu() {
             }
         });
     });
+
+    // A text field that shows what Return sent on the answer label.
+    GameObject& code = GameObject::Create("code", &root);
+    code.rect().anchoredPosition = {0, -600};
+    code.AddComponent<Image>();
+    code.AddComponent<InputField>().onSubmit.AddListener(
+        [shown = RefTo(&answer)](const std::string& text) {
+            shown->GetComponent<Label>()->text = "sent " + text;
+        });
 
     // Three targets of one name, the last one down: only the two that are up can be hit.
     auto& hits = GameObject::Create("hits", &root).AddComponent<Label>();
@@ -163,6 +173,14 @@ TEST(PlayScriptTest, AWaitCoversTheRealTimeAWebAnswerTakes) {
     EXPECT_EQ(result.output, "answer: late news\n");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 60s)
         << "the ten minutes after the answer took nowhere near ten minutes";
+}
+
+// The text is the rest of the line as written, and lands where a tap on the field puts it.
+TEST(PlayScriptTest, TypeFillsTheNamedTextFieldAndReturnSendsIt) {
+    auto result =
+        Session("type code GLIM  bo \ntype code 5\nprint code\nkey return\nprint answer\n");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.output, "code: GLIM  bo5\nanswer: sent GLIM  bo5\n");
 }
 
 TEST(PlayScriptTest, TapAllHitsEveryActiveObjectOfAName) {
@@ -261,6 +279,8 @@ TEST(PlayScriptTest, TheFirstBadLineStopsTheScriptAndIsNamed) {
         {"print mol\n", "no object named \"mol\" (nearest: \"mole\", "},
         {"tap\n", "usage: tap NAME [COUNT]"},
         {"tapall a b\n", "usage: tapall NAME"},
+        {"type code\n", "usage: type NAME TEXT"},
+        {"type plain GLIMBO\n", "object \"plain\" is no text field"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -17,9 +17,19 @@ class InputFieldTest : public UiTest {
         field.textComponent = RefTo(&text);
         field.placeholder = RefTo(&hint);
         field.onEndEdit.AddListener([this](const std::string& text) { ended.push_back(text); });
+        field.onSubmit.AddListener([this](const std::string& text) { submitted.push_back(text); });
         return field;
     }
+
+    // A frame in which `key` goes down, as the backend reports it.
+    static void KeyFrame(InputField& field, const std::string& key) {
+        Input::BeginFrame();
+        Input::KeyDown(key);
+        field.Update();
+    }
+
     std::vector<std::string> ended;
+    std::vector<std::string> submitted;
 };
 
 TEST_F(InputFieldTest, TypedTextGoesToTheFieldThatWasClicked) {
@@ -52,14 +62,44 @@ TEST_F(InputFieldTest, LimitCountsCharactersAndBackspaceRemovesWholeOnes) {
     EXPECT_EQ(field.text, "");
 }
 
-TEST_F(InputFieldTest, SubmitEndsTheEditOnce) {
+// Return submits and ends the edit; Backspace edits. Both are the field's alone while it has
+// the focus, and nobody's once it has lost it.
+TEST_F(InputFieldTest, ReturnSubmitsOnceAndTheKeysAreTheFieldsOwn) {
     InputField& field = MakeField("code", {540, 960});
     field.ActivateInputField();
-    InputField::TypeText("abc");
-    InputField::Submit();
-    InputField::Submit();
+    InputField::TypeText("abcd");
+    KeyFrame(field, "backspace");
+    EXPECT_FALSE(Input::GetKeyDown("backspace"));
+    EXPECT_EQ(field.text, "abc");
+    KeyFrame(field, "return");
+    EXPECT_FALSE(Input::GetKeyDown("return"));
     EXPECT_FALSE(field.isFocused());
+    KeyFrame(field, "return");
+    EXPECT_TRUE(Input::GetKeyDown("return"));
+    EXPECT_EQ(submitted, std::vector<std::string>{"abc"});
     EXPECT_EQ(ended, std::vector<std::string>{"abc"});
+}
+
+TEST_F(InputFieldTest, ALockedFieldLetsGoAndTakesNoFocusOrText) {
+    InputField& field = MakeField("code", {540, 960});
+    field.ActivateInputField();
+    InputField::TypeText("GLIM");
+    field.interactable = false;
+    field.Update();
+    EXPECT_FALSE(field.isFocused());
+    Tap({540, 960});
+    InputField::TypeText("BO");
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(field.text, "GLIM");
+    EXPECT_TRUE(submitted.empty());
+}
+
+TEST_F(InputFieldTest, PastedTextLosesTheBlanksAroundIt) {
+    InputField& field = MakeField("code", {540, 960});
+    field.ActivateInputField();
+    InputField::Paste(" \t GLIMBO 500\r\n");
+    InputField::Paste(" \n ");
+    EXPECT_EQ(field.text, "GLIMBO 500");
 }
 
 TEST_F(InputFieldTest, LabelsShowTextOrPlaceholder) {
@@ -81,6 +121,7 @@ TEST_F(InputFieldTest, PressingElsewhereEndsTheEdit) {
     field.Update();
     EXPECT_FALSE(field.isFocused());
     EXPECT_EQ(ended.size(), 1u);
+    EXPECT_TRUE(submitted.empty());
 }
 
 }  // namespace
