@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and opens it in a window. Extra arguments go to the game.
-# The news comes from glimbo-services on a free loopback port, serving assets/services,
-# for as long as the game runs; the player's own settings.json is left alone.
+# The news and the world time come from glimbo-services on a free loopback port, serving
+# assets/services, for as long as the game runs; the player's own settings.json is left alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -32,7 +32,7 @@ for _ in $(seq 50); do
 done
 settings=()
 if [[ -n "$address" ]]; then
-    printf '{"newsHost": "%s"}\n' "$address" >"$run_dir/settings.json"
+    printf '{"newsHost": "%s", "worldTimeHost": "%s"}\n' "$address" "$address" >"$run_dir/settings.json"
     settings=(--settings "$run_dir/settings.json")
 else
     echo "run-game: the news service did not start; playing without news" >&2
