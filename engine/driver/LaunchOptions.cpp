@@ -30,6 +30,7 @@ const char* const kLaunchUsage =
     "  swipe X1 Y1 X2 Y2    a pointer drag on the 1080 x 1920 canvas (y up)\n"
     "  key K                a key press in the next frame (\"h\", \"space\", ...)\n"
     "  date YYYY-MM-DD      the device's local date from now on\n"
+    "  zone +HH:MM          the device's time zone from now on, as an offset from UTC\n"
     "  print NAME           prints \"NAME: <text of the named label>\"\n"
     "  active NAME          prints \"NAME: true\" or \"NAME: false\"\n"
     "  where NAME           prints \"NAME: X Y W H\", its rectangle on the canvas\n"
