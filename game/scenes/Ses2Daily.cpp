@@ -47,13 +47,13 @@ GameObject& DayCell(GameObject& card, dailyrewards& daily, int index, engine::Ve
 }
 
 void Message(GameObject& card, dailyrewards& daily) {
-    const auto line = [&](const std::string& name, engine::Vec2 at, Color color) {
-        return engine::RefTo(&Text(Node(name, &card, {0.5f, 1}, at, {860, 150}), "", 48, color,
-                                   Alignment::MiddleCenter, true));
-    };
-    // The second copy is the first's shadow.
-    daily.text[1] = line("dailyrewards.text:1", {4, -274}, Color::Rgb(0x000000, 0.5f));
-    daily.text[0] = line("dailyrewards.text:0", {0, -270}, palette::kCream);
+    // The second copy is the first's shadow, drawn under it.
+    GameObject& shadow = Node("dailyrewards.text:1", &card, {0.5f, 1}, {4, -274}, {860, 150});
+    daily.text[1] = engine::RefTo(
+        &Text(shadow, "", 48, Color::Rgb(0x000000, 0.5f), Alignment::MiddleCenter, true));
+    GameObject& shown = Node("dailyrewards.text:0", &shadow, {0.5f, 0.5f}, {-4, 4}, {860, 150});
+    daily.text[0] =
+        engine::RefTo(&Text(shown, "", 48, palette::kCream, Alignment::MiddleCenter, true));
 }
 
 GameObject& Panel(dailyrewards*& made) {
