@@ -218,9 +218,10 @@ void dailyrewards::Announce() {
     diff = false;
 }
 
-// The markers of the days reached; a streak past the week keeps all seven lit.
+// The markers of the days reached; a streak past the week keeps all seven lit. Before a
+// first reward nothing is reached yet, though a new streak counts 1.
 void dailyrewards::ShowMarkers() {
-    if (rewardStreak < 1) {
+    if (rewardStreak < 1 || !FirstRunCheck) {
         return;
     }
     for (std::int32_t i = 0; i < std::int32_t(x.size()); ++i) {

@@ -258,6 +258,10 @@ TEST_F(DailyRewardsTest, NoTimeToJudgeByPaysAndStoresNothing) {
     EXPECT_EQ(Visit(""), nothing) << "no service set";
     // The next day the service answers again, and the streak goes on.
     EXPECT_EQ(VisitAt("2027-01-10T08:00:00"), (Seen{"COLLECTED: 50000", 50500, 4}));
+    // A new player who could not ask has reached no day yet.
+    std::filesystem::remove(dataDir_ / "tappolo_standard_season2.dat");
+    Launch(1, Game());
+    EXPECT_EQ(Run("scene ses2backup\nwait 3\nactive x:0\n"), "x:0: false\n");
 }
 
 // The shipped program with --now, as a player who wants tomorrow's reward starts it.
