@@ -20,6 +20,7 @@ namespace {
 constexpr double kAskDelaySeconds = 1.5;
 constexpr double kDecideDelaySeconds = 1;
 constexpr std::int32_t kFastForwardDay = 7;
+constexpr std::size_t kLoggedBodyChars = 200;
 
 std::int32_t DaysIn(std::int32_t month, std::int32_t year) {
     switch (month) {
@@ -38,7 +39,8 @@ std::int32_t DaysIn(std::int32_t month, std::int32_t year) {
 }  // namespace
 
 bool FollowsDay(std::int32_t last, std::int32_t today, std::int32_t month, std::int32_t year) {
-    if (today == last + 1) {
+    // Wide, so no day out of a damaged save can overflow.
+    if (std::int64_t(today) == std::int64_t(last) + 1) {
         return true;
     }
     const std::int32_t before = month == 1 ? 12 : month - 1;
@@ -85,7 +87,8 @@ bool dailyrewards::TakeAnswer(const engine::WebRequest& request) {
     }
     const std::optional<std::int64_t> instant = WorldTimeInstant(request.Body());
     if (!instant) {
-        engine::Log::Info("ERROR: no datetime in the world-time answer: " + request.Body());
+        engine::Log::Info("ERROR: no datetime in the world-time answer: " +
+                          request.Body().substr(0, kLoggedBodyChars));
         Say("daily no internet");
         return false;
     }

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,6 +188,26 @@ TEST_F(DailyRewardsTest, TheWeeksMarkersAndTheFastForwardShowTheStreak) {
     EXPECT_EQ(Run("where dailyrewards\n"), "dailyrewards: 60 2240 960 1360\n");
     Run("tap OpenMenu\nwait 1.5\n");
     EXPECT_EQ(Run("where dailyrewards\n"), "dailyrewards: 60 280 960 1360\n");
+}
+
+// Numbers at the 32-bit limit from a damaged save neither wrap nor stop the reward.
+TEST_F(DailyRewardsTest, ADamagedSavesDayAndStreakAtTheLimitStillPay) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t day, streak;
+        Seen seen;
+    } cases[] = {
+        {kMax, 3, {kLate, 1000, 1}},
+        {4, kMax, {"COLLECTED: 70000", 70000, kMax}},
+    };
+    for (const auto& [day, streak, seen] : cases) {
+        SeedSeason2([&](Season2Save& save) {
+            save.firstRunCheck = true;
+            save.day = day;
+            save.rewardStreak = streak;
+        });
+        EXPECT_EQ(VisitAt("2027-01-05T12:00:00"), seen) << day << ", " << streak;
+    }
 }
 
 // Nothing to judge the day by pays nothing and stores nothing; the next visit tries again.
