@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and opens it in a window. Extra arguments go to the game.
-# The news and the coupons come from glimbo-services on a free loopback port, serving
-# assets/services (its coupon codes in assets/services/coupons.db),
-# for as long as the game runs; the player's own settings.json is left alone.
+# The news, the world time and the coupons come from glimbo-services on a free loopback port,
+# serving assets/services (its coupon codes in assets/services/coupons.db), for as long as the
+# game runs; the player's own settings.json is left alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -33,10 +33,11 @@ for _ in $(seq 50); do
 done
 settings=()
 if [[ -n "$address" ]]; then
-    printf '{"newsHost": "%s", "couponHost": "%s"}\n' "$address" "$address" >"$run_dir/settings.json"
+    printf '{"newsHost": "%s", "worldTimeHost": "%s", "couponHost": "%s"}\n' "$address" "$address" \
+        "$address" >"$run_dir/settings.json"
     settings=(--settings "$run_dir/settings.json")
 else
-    echo "run-game: the services did not start; playing without news and coupons" >&2
+    echo "run-game: the services did not start; playing without news, world time and coupons" >&2
     cat "$run_dir/services.log" >&2
 fi
 build/glimbo "${settings[@]}" "$@"

@@ -20,6 +20,11 @@ std::optional<Override>& Overridden() {
     return value;
 }
 
+std::optional<int>& OverriddenOffset() {
+    static std::optional<int> minutes;
+    return minutes;
+}
+
 LocalDateTime FromTm(const std::tm& tm) {
     return {tm.tm_year + 1900,
             tm.tm_mon + 1,
@@ -58,6 +63,31 @@ std::optional<CalendarDate> ParseDate(std::string_view text) {
     return day.ok() ? std::optional(date) : std::nullopt;
 }
 
+std::optional<int> ParseUtcOffset(std::string_view text) {
+    if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':') {
+        return std::nullopt;
+    }
+    const int hours = Digits(text.substr(1, 2));
+    const int minutes = Digits(text.substr(4, 2));
+    if (hours < 0 || minutes < 0 || minutes > 59 || hours * 60 + minutes > 14 * 60) {
+        return std::nullopt;
+    }
+    return (text[0] == '-' ? -1 : 1) * (hours * 60 + minutes);
+}
+
+LocalDateTime DeviceClock::At(std::int64_t unixSeconds) {
+    std::tm tm{};
+    if (const auto& offset = OverriddenOffset()) {
+        const std::time_t shifted = static_cast<std::time_t>(unixSeconds + *offset * 60);
+        gmtime_r(&shifted, &tm);
+        tm.tm_gmtoff = *offset * 60;
+    } else {
+        const std::time_t instant = static_cast<std::time_t>(unixSeconds);
+        localtime_r(&instant, &tm);
+    }
+    return FromTm(tm);
+}
+
 LocalDateTime DeviceClock::Now() {
     if (auto& fixed = Overridden()) {
         std::tm tm = fixed->base;
@@ -65,10 +95,7 @@ LocalDateTime DeviceClock::Now() {
         std::mktime(&tm);
         return FromTm(tm);
     }
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    return FromTm(tm);
+    return At(std::time(nullptr));
 }
 
 void DeviceClock::SetDate(const CalendarDate& date) {
@@ -82,8 +109,13 @@ void DeviceClock::SetDate(const CalendarDate& date) {
     Overridden() = Override{tm, Time::unscaledTime()};
 }
 
+void DeviceClock::SetUtcOffset(int minutes) {
+    OverriddenOffset() = minutes;
+}
+
 void DeviceClock::ClearOverride() {
     Overridden().reset();
+    OverriddenOffset().reset();
 }
 
 }  // namespace engine

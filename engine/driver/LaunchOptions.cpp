@@ -31,6 +31,7 @@ const char* const kLaunchUsage =
     "  key K                a key press in the next frame (\"h\", \"space\", ...)\n"
     "  type NAME TEXT       taps the named text field and types the rest of the line into it\n"
     "  date YYYY-MM-DD      the device's local date from now on\n"
+    "  zone +HH:MM          the device's time zone from now on, as an offset from UTC\n"
     "  print NAME           prints \"NAME: <text of the named label>\"\n"
     "  active NAME          prints \"NAME: true\" or \"NAME: false\"\n"
     "  where NAME           prints \"NAME: X Y W H\", its rectangle on the canvas\n"

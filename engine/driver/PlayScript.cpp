@@ -195,6 +195,14 @@ void SetDate(const std::string& text) {
     DeviceClock::SetDate(*date);
 }
 
+void SetZone(const std::string& text) {
+    std::optional<int> offset = ParseUtcOffset(text);
+    if (!offset) {
+        throw ScriptError(Quote(text) + " is not an offset from UTC +HH:MM");
+    }
+    DeviceClock::SetUtcOffset(*offset);
+}
+
 }  // namespace
 
 PlayScript::PlayScript(Application& app, HeadlessBackend& backend, std::ostream& out)
@@ -367,6 +375,9 @@ void PlayScript::Execute(const std::vector<std::string>& words, const std::strin
     } else if (command == "date") {
         Expect(words, 2, 2, "date YYYY-MM-DD");
         SetDate(words[1]);
+    } else if (command == "zone") {
+        Expect(words, 2, 2, "zone +HH:MM");
+        SetZone(words[1]);
     } else if (command == "print") {
         Expect(words, 2, 2, "print NAME");
         out_ << words[1] << ": " << ShownText(Require(words[1], true)) << "\n";

@@ -13,6 +13,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Ses2Coupon.h"
+#include "game/scenes/Ses2Daily.h"
 #include "game/scenes/art/GlimboPicture.h"
 #include "game/season2/DestroyWithButton.h"
 #include "game/season2/DestroyWithButtonv2.h"
@@ -375,6 +376,7 @@ void BuildSes2() {
     SidePanel(manager, ui);
     CouponPanel(manager);
     DeveloperPanel();
+    DailyRewards();
     NotificationPanel(false);
 }
 

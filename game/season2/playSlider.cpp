@@ -31,7 +31,7 @@ void playSlider::Update() {
     if (levelup) {
         Drain();
     } else {
-        time += engine::Time::deltaTime();
+        time += engine::Time::deltaTime() * (fastForwardWon ? 2.0f : 1.0f);
         ins = false;
     }
     if (time > static_cast<float>(timeNeeded) + 1 && !levelup) {

@@ -22,6 +22,8 @@ class playSlider : public engine::Component {
     static inline std::int32_t& timeNeeded = state::run.season2.timeNeed;
     static inline bool& levelup = state::run.season2.levelup;
     static inline bool& applied = state::run.season2Statics.applied;
+    // The daily reward's fast-forward: play time counts double from then on.
+    static inline bool& fastForwardWon = state::run.season2.fastForwardWon;
 
     float time = 0;
     float multipl = 6;

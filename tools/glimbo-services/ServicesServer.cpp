@@ -50,13 +50,14 @@ std::string Describe(std::exception_ptr error) {
 }  // namespace
 
 void AddServiceRoutes(httplib::Server& server, const std::filesystem::path& dataDir,
-                      std::ostream& log) {
+                      std::ostream& log, const WorldClock& clock) {
     auto posts = std::make_shared<NewsPosts>(dataDir / "news", log);
     server.Post("/quondrel/",
                 [posts](const httplib::Request& request, httplib::Response& response) {
                     AnswerNews(*posts, request, response);
                 });
     AddCouponRoute(server, dataDir, log);
+    AddWorldClockRoute(server, clock);
 }
 
 ServicesServer::ServicesServer(const GateLimits& limits, std::ostream& log)

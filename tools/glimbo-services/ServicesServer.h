@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "tools/glimbo-services/ConnectionGate.h"
+#include "tools/glimbo-services/WorldClock.h"
 
 namespace services_tool {
 
@@ -16,8 +17,9 @@ namespace services_tool {
 // services would, so every online feature can be played on one machine.
 //   POST /quondrel/  news: {"data": newest post of the form's "tag"} from dataDir/news/*.json
 //   POST /coupon/    coupons: what the form's "code" pays, from dataDir/coupons.db
+//   GET /api/timezone/Europe/Amsterdam  world time: {"datetime": `clock`'s time}
 void AddServiceRoutes(httplib::Server& server, const std::filesystem::path& dataDir,
-                      std::ostream& log = std::cerr);
+                      std::ostream& log = std::cerr, const WorldClock& clock = WorldClock());
 
 // An HTTP server that stays up for everyone: connections are read by a gate that bounds
 // each request's size and time, so idle, slow or huge requests are dropped or refused

@@ -1,8 +1,9 @@
 // glimbo-services: the maker's online services, served from a folder on this machine.
 //
-//   glimbo-services --port P --data DIR [--host ADDRESS]
+//   glimbo-services --port P --data DIR [--host ADDRESS] [--now YYYY-MM-DDTHH:MM:SS]
 //
-// Listens on 127.0.0.1 unless --host says otherwise; --port 0 takes a free port. The first
+// Listens on 127.0.0.1 unless --host says otherwise; --port 0 takes a free port. --now pins
+// the world time it answers to that local time in Amsterdam. The first
 // line printed ends with the address it serves. Point the game at it with a settings.json
 // in the game's data folder, for example {"newsHost": "http://127.0.0.1:P"}.
 //
@@ -14,23 +15,28 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "tools/glimbo-services/CouponCommand.h"
 #include "tools/glimbo-services/CrossOrigin.h"
 #include "tools/glimbo-services/ServicesServer.h"
+#include "tools/glimbo-services/WorldClock.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: glimbo-services --port P --data DIR [--host ADDRESS]";
+constexpr const char* kUsage =
+    "usage: glimbo-services --port P --data DIR [--host ADDRESS] [--now YYYY-MM-DDTHH:MM:SS]";
 
 struct Options {
     int port = -1;
     std::filesystem::path data;
     std::string host = "127.0.0.1";
+    std::optional<std::chrono::local_seconds> now;
 };
 
 bool ParsePort(std::string_view text, int& port) {
@@ -50,6 +56,11 @@ bool Parse(int argc, char** argv, Options& options) {
             options.data = value;
         } else if (flag == "--host") {
             options.host = value;
+        } else if (flag == "--now") {
+            options.now = services_tool::ParseLocalTime(value);
+            if (!options.now) {
+                return false;
+            }
         } else {
             return false;
         }
@@ -72,8 +83,12 @@ int main(int argc, char** argv) {
         std::cerr << "glimbo-services: " << options.data << " is not a folder\n";
         return 1;
     }
+    services_tool::WorldClock clock(options.now);
+    if (!options.now) {
+        clock.UseZoneDatabase();
+    }
     services_tool::ServicesServer server;
-    services_tool::AddServiceRoutes(server, options.data);
+    services_tool::AddServiceRoutes(server, options.data, std::cerr, clock);
     services_tool::AllowCrossOrigin(server);
     const int port = options.port == 0
                          ? server.bind_to_any_port(options.host)
