@@ -12,6 +12,7 @@
 #include "game/scenes/FamilyNotice.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/Season2Gifts.h"
 #include "game/scenes/art/GlimboPicture.h"
 #include "game/season2/DestroyWithButton.h"
 #include "game/season2/DestroyWithButtonv2.h"
@@ -373,6 +374,7 @@ void BuildSes2() {
     RewardScreen(manager);
     SidePanel(manager, ui);
     DeveloperPanel();
+    Season2Gifts();
     NotificationPanel(false);
 }
 
