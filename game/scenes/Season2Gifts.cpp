@@ -44,8 +44,9 @@ void GiftAnimation(GameObject& gift, claimGift& panel) {
                            lid->rect().anchoredPosition = lidAt + engine::Vec2{0, 300 * rise};
                            lid->SetActive(t < 1);
                        }});
-    animator.AddState({"opened", 8, true, [surprise](GameObject& object, float t) {
+    animator.AddState({"opened", 8, true, [lid, surprise](GameObject& object, float t) {
                            object.rect().rotation = 0;
+                           lid->SetActive(false);
                            surprise->SetActive(true);
                            surprise->rect().rotation = -45 * t;
                        }});

@@ -91,16 +91,18 @@ void WinOverlay(FortuneWheelManager& manager) {
     GameObject& overlay = Node("winObj", nullptr, {0.5f, 0.5f}, kWheelCentre, {1000, 1000});
     constexpr int kSparks = 16;
     for (int i = 0; i < kSparks; ++i) {
-        const float angle = 6.2831853f * float(i) / kSparks;
-        Shape(Node("spark", &overlay, {0.5f, 0.5f}, {500 * std::cos(angle), 500 * std::sin(angle)},
-                   {i % 2 ? 26.0f : 40.0f, i % 2 ? 26.0f : 40.0f}),
+        // Half a step round, so no spark sits on the pointer or the result below.
+        const float angle = 6.2831853f * (float(i) + 0.5f) / kSparks;
+        const float size = i % 2 ? 26.0f : 40.0f;
+        Shape(Node("spark", &overlay, {0.5f, 0.5f}, {520 * std::cos(angle), 470 * std::sin(angle)},
+                   {size, size}),
               engine::ImageShape::Circle, i % 2 ? palette::kCream : palette::kGold);
     }
     manager.winObj = engine::RefTo(&overlay);
 }
 
 void Result(FortuneWheelManager& manager) {
-    GameObject& plate = Node("resultPlate", nullptr, {0.5f, 0.5f}, {0, -530}, {900, 200});
+    GameObject& plate = Node("resultPlate", nullptr, {0.5f, 0.5f}, {0, -545}, {900, 200});
     Rounded(plate, Color::Rgb(0x000000, 0.35f), 50).outline =
         engine::Image::Outline{palette::kGold, 5};
     manager.CoinsDeltaText =

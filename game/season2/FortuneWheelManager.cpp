@@ -97,6 +97,10 @@ void FortuneWheelManager::Start() {
     engine::Log::Info("start");
     ShowDelta("-" + std::to_string(TurnCost));
     StartRoutine(UpdateCoinsAmount2());
+    ShowBalance();
+}
+
+void FortuneWheelManager::ShowBalance() {
     SetText(amount, std::to_string(state::run.season2.glimbos) + "  " +
                         AppLanguage::GetLanguageKeyString("s2 glimbos word"));
 }
@@ -173,6 +177,8 @@ void FortuneWheelManager::Pay(float awardCoins) {
                   ? AppLanguage::GetLanguageKeyString("s2 you won") + PlainDecimal(awardCoins) + "!"
                   : AppLanguage::GetLanguageKeyString("s2 better luck"));
     Play(awardCoins > 0 ? "victory" : "defeat");
+    // The balance under the result is the one the prize went to.
+    ShowBalance();
     state::AskSeason2Save();
 }
 

@@ -84,6 +84,7 @@ class FortuneWheelManager : public engine::Singleton<FortuneWheelManager> {
     void Finish();
     void Pay(float awardCoins);
     void ShowDelta(const std::string& text);
+    void ShowBalance();
 
     bool spun_ = false;
 };

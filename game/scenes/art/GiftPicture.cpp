@@ -18,7 +18,7 @@ const Color kLid = Color::Rgb(0xb01c2e);
 void Surprise(engine::GameObject& gift, float width) {
     engine::GameObject& burst =
         Node("surprise", &gift, {0.5f, 0.5f}, {0, width * 0.45f}, {width * 1.3f, width * 1.3f});
-    Shape(burst, ImageShape::Circle, palette::kGold.WithAlpha(0.35f));
+    Shape(burst, ImageShape::Circle, Color::Rgb(0xfff3b0, 0.45f));
     constexpr int kRays = 10;
     for (int i = 0; i < kRays; ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * float(i) / kRays;

@@ -52,10 +52,11 @@ TEST_F(SpinWheelTest, TheSectorUnderThePointerPaysItsPrize) {
     for (const Case& c : cases) {
         SCOPED_TRACE("offset " + std::to_string(c.offset));
         Enter(5000, c.jackpot, c.offset);
+        const std::string balance = std::to_string(5000 + c.paid);
         EXPECT_EQ(Run(kReady + "print CoinsDeltaText\n" + kSpin + "print CoinsDeltaText\n" +
-                      "var s2:glimbos\n"),
-                  "CoinsDeltaText: -1000\nCoinsDeltaText: " + c.shown +
-                      "\ns2:glimbos: " + std::to_string(5000 + c.paid) + "\n");
+                      "var s2:glimbos\nprint amount\n"),
+                  "CoinsDeltaText: -1000\nCoinsDeltaText: " + c.shown + "\ns2:glimbos: " + balance +
+                      "\namount: " + balance + "  GLIMBOS\n");
         TearDown();
     }
 }
