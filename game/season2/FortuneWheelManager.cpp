@@ -23,8 +23,8 @@ constexpr float kBalanceCheckSeconds = 0.5f;
 
 using Prize = FortuneWheelManager::Prize;
 
-// By how many sectors the wheel has turned past the top; the second half of the wheel
-// repeats the first.
+// By how many sectors the wheel has turned clockwise from its start; the second half of
+// the wheel repeats the first.
 constexpr std::array<FortuneWheelManager::Sector, wheel::kSectors / 2> kHalfWheel{{
     {Prize::Fixed, 0},
     {Prize::Jackpot, 0},
@@ -171,7 +171,9 @@ void FortuneWheelManager::Finish() {
 }
 
 void FortuneWheelManager::Pay(float awardCoins) {
-    AddCapped(state::run.season2.glimbos, std::int64_t(std::nearbyint(awardCoins)));
+    // Within the balance's reach before the cast, whatever the shop's jackpot.
+    const double coins = std::clamp(double(std::nearbyint(awardCoins)), 0.0, 4294967296.0);
+    AddCapped(state::run.season2.glimbos, std::int64_t(coins));
     state::AskSeason2Save();
     ShowDelta(awardCoins > 0
                   ? AppLanguage::GetLanguageKeyString("s2 you won") + PlainDecimal(awardCoins) + "!"
