@@ -9,10 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SortingGroup.h"
+#include "game/audio/AudioInstancer.h"
 #include "game/audio/MusicTracks.h"
 #include "game/scenes/CommonPieces.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/Season2Christmas.h"
 #include "game/scenes/Season2Pieces.h"
 #include "game/scenes/art/GlimboPicture.h"
 #include "game/season2/boxBehaviour.h"
@@ -190,12 +192,13 @@ void FactoryFloor(GameObject& canvas) {
 }  // namespace
 
 void BuildFactory() {
-    SceneAudio(MusicTracks::Normal());
+    AudioInstancer& audio = SceneAudio(MusicTracks::Normal());
     GameObject& canvas = Season2Canvas(season2::kDaySky, season2::kNight);
     Season2Title(canvas, Say("factory"));
     PowerStation(canvas);
     FactoryFloor(canvas);
     BackToSeason2(canvas);
+    ChristmasLook(canvas, audio);
 }
 
 }  // namespace game::scenes

@@ -19,6 +19,7 @@ void RegisterAll() {
     engine::SceneManager::Register("Factory", BuildFactory);
     engine::SceneManager::Register("Stocks", BuildStocks);
     engine::SceneManager::Register("credits", BuildCredits);
+    engine::SceneManager::Register("spinwheel", BuildSpinWheel);
     // The village's prestige comes back under the other spelling: one scene, two names.
     engine::SceneManager::Register(kSeason2Main, BuildSes2);
     engine::SceneManager::Register("ses2Backup", BuildSes2);

@@ -22,6 +22,7 @@ void BuildVillage();
 void BuildFactory();
 void BuildStocks();
 void BuildCredits();
+void BuildSpinWheel();
 void BuildSes2();
 
 // Registers every scene of the game under its name.

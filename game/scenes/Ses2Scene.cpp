@@ -14,6 +14,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Ses2Coupon.h"
 #include "game/scenes/Ses2Daily.h"
+#include "game/scenes/Season2Gifts.h"
 #include "game/scenes/art/GlimboPicture.h"
 #include "game/season2/DestroyWithButton.h"
 #include "game/season2/DestroyWithButtonv2.h"
@@ -377,6 +378,7 @@ void BuildSes2() {
     CouponPanel(manager);
     DeveloperPanel();
     DailyRewards();
+    Season2Gifts();
     NotificationPanel(false);
 }
 

@@ -33,6 +33,7 @@
 #include "game/scenes/Ses3Menus.h"
 #include "game/scenes/Ses3Services.h"
 #include "game/scenes/art/GlimboPicture.h"
+#include "game/scenes/art/Snowfall.h"
 #include "game/services/AnalyticsInitializer.h"
 #include "game/shop/ShopCatalog.h"
 
@@ -52,20 +53,7 @@ void Background(GameManager& manager) {
     GameObject& glow = Node("glow", &sky, {0.5f, 0.5f}, {0, -80}, {980, 980});
     Shape(glow, engine::ImageShape::Circle, Color::Rgb(0xfff3b0, 0.22f));
 
-    GameObject& snow = Node("snow", &sky, {0.5f, 1}, {0, 40}, {1080, 40});
-    auto& flakes = snow.AddComponent<engine::ParticleSystem>();
-    flakes.rateOverTime = 24;
-    flakes.lifetime = 9;
-    flakes.speed = {60, 160};
-    flakes.directionDegrees = -90;
-    flakes.spreadDegrees = 50;
-    flakes.gravity = {0, -30};
-    flakes.size = {10, 26};
-    flakes.color = Color::White().WithAlpha(0.9f);
-    flakes.endColor = Color::White().WithAlpha(0.5f);
-    flakes.stepsPerSecond = 20;  // slow flakes; an idle December screen is drawn a third as often
-    snow.SetActive(false);
-    manager.snow = engine::RefTo(&snow);
+    manager.snow = engine::RefTo(&Snowfall(&sky));
 }
 
 engine::Slider& LevelBar(GameObject& hud) {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/audio/AudioInstancer.h"
 #include "game/audio/MusicTracks.h"
 #include "game/scenes/CommonPieces.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/Season2Christmas.h"
 #include "game/scenes/Season2Pieces.h"
 #include "game/state/RunState.h"
 
@@ -71,7 +73,7 @@ void Chart(GameObject& canvas) {
 }  // namespace
 
 void BuildStocks() {
-    SceneAudio(MusicTracks::Normal());
+    AudioInstancer& audio = SceneAudio(MusicTracks::Normal());
     GameObject& canvas = Season2Canvas(season2::kHighSky, season2::kNight);
     Season2Title(canvas, Say("stocks"));
     Text(Node("graphText", &canvas, {0.5f, 0.5f}, {0, 600}, {900, 140}),
@@ -79,6 +81,7 @@ void BuildStocks() {
          palette::kCream, Alignment::MiddleCenter, true);
     Chart(canvas);
     BackToSeason2(canvas);
+    ChristmasLook(canvas, audio);
 }
 
 }  // namespace game::scenes

@@ -9,6 +9,7 @@
 #include "game/scenes/MiniGamePieces.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/Season2Christmas.h"
 #include "game/scenes/Season2Pieces.h"
 #include "game/scenes/art/BuildingPicture.h"
 #include "game/season2/farm.h"
@@ -130,6 +131,7 @@ void BuildVillage() {
     PrestigeConfirmation(village);
     Ending(village);
     Sounds(village, audio);
+    ChristmasLook(canvas, audio);
 }
 
 }  // namespace game::scenes

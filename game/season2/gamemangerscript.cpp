@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "game/audio/AudioInstancer.h"
 #include "game/lang/AppLanguage.h"
+#include "game/season2/ClaimFreeGlimbos.h"
 #include "game/season2/Season2Counters.h"
 #include "game/season2/Season2Scenes.h"
 #include "game/season2/animatedGlimbo.h"
@@ -194,11 +195,17 @@ void gamemangerscript::openInformationPanel() {
     if (engine::GameObject* panel = Required(informationpanel, "informationpanel")) {
         panel->SetActive(true);
     }
+    if (ClaimFreeGlimbos* downloads = ClaimFreeGlimbos::Instance()) {
+        downloads->OpenDownloadPage();
+    }
 }
 
 void gamemangerscript::closeInformationPanel() {
     if (engine::GameObject* panel = Required(informationpanel, "informationpanel")) {
         panel->SetActive(false);
+    }
+    if (ClaimFreeGlimbos* downloads = ClaimFreeGlimbos::Instance()) {
+        downloads->CloseDownloadScreen();
     }
 }
 

@@ -93,9 +93,7 @@ void FortuneWheelSES3::TurnWheel() {
         return;
     }
     _currentLerpRotationTime = 0;
-    for (int i = 0; i < kSectors; ++i) {
-        _sectorsAngles[i] = 30.0f * float(i + 1);
-    }
+    _sectorsAngles = wheel::SectorOffsets();
     const int drawn = sectorDraw ? sectorDraw() : engine::Random::Range(0, kSectors);
     const float sector = _sectorsAngles[std::clamp(drawn, 0, kSectors - 1)];
     ChangeBalance(priceToSpin, true);
@@ -103,16 +101,11 @@ void FortuneWheelSES3::TurnWheel() {
     if (LeaveBTN* leave = LeaveBTN::Instance()) {
         leave->HideButton();
     }
-    _finalAngle = -(sector + kFullTurns);
+    _finalAngle = wheel::FinalAngle(sector);
     if (spinButton) {
         spinButton->interactable = false;
     }
     _isStarted = true;
-}
-
-float FortuneWheelSES3::Smootherstep(float u) {
-    const float t = std::clamp(u, 0.0f, 1.0f);
-    return t * t * t * (t * (6 * t - 15) + 10);
 }
 
 void FortuneWheelSES3::Update() {
@@ -127,7 +120,7 @@ void FortuneWheelSES3::Update() {
         engine::Log::Info("finished: " + std::to_string(int(_startAngle)));
         GiveAwardByAngle();
     }
-    const float eased = Smootherstep(_currentLerpRotationTime / maxLerpRotationTime);
+    const float eased = wheel::Smootherstep(_currentLerpRotationTime / maxLerpRotationTime);
     if (Circle) {
         Circle->rect().rotation = _startAngle + (_finalAngle - _startAngle) * eased;
     }

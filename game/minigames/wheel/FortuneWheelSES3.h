@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
+#include "game/minigames/shared/WheelTurn.h"
 
 namespace engine {
 class Button;
@@ -22,8 +23,7 @@ namespace game {
 // on, and one free spin more for watching a video.
 class FortuneWheelSES3 : public engine::Singleton<FortuneWheelSES3> {
   public:
-    static constexpr int kSectors = 12;
-    static constexpr float kFullTurns = 1800;
+    static constexpr int kSectors = wheel::kSectors;
 
     engine::Ref<engine::Button> again;
     engine::Ref<engine::Button> spinButton;
@@ -59,8 +59,6 @@ class FortuneWheelSES3 : public engine::Singleton<FortuneWheelSES3> {
     // The prize index of a wheel resting at `angle` degrees (a whole number in (-360, 0]).
     int PrizeIndex(float angle) const;
     engine::BigInteger PrizeOf(int index) const;
-    // Quintic smootherstep of u, clamped to [0, 1].
-    static float Smootherstep(float u);
 
   private:
     void GiveAwardByAngle();

@@ -81,9 +81,12 @@ TEST_F(Season2MainSceneTest, AFirstStartShowsTheNewGame) {
               "leveltext: LEVEL: 1\ns2:glimbos: 0\ns2:prestige: 1\ns2:timeNeed: 60\n");
 }
 
-// 1 x 5 (double level 4) x 2 (the boost) x 3 (prestige) a tap, by button or by Space.
+// 1 x 5 (double level 4) x 2 (the boost) x 3 (prestige) a tap, by button or by Space; a
+// gift opened while the offer runs leaves no panel over the glimbo.
 TEST_F(Season2MainSceneTest, ATapMultipliesByPrestigeDoubleAndBoost) {
+    Configure(R"({"christmasOfferOver": false})");
     SeedSeason2([](Season2Save& save) {
+        save.xmasrewardClaimed = true;
         save.prestige = 3;
         save.doubleBought = true;
         save.doubleLevel = 4;
