@@ -22,8 +22,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+// The news greeting answers after 6.5 s; only then is the menu within the player's reach.
 constexpr const char* kOpenPanel =
-    "scene ses2backup\nframes 2\ntap DestroyWithButtonv2.Close\ntap hamOpen\ntap OpenCoupon\n";
+    "scene ses2backup\nframes 2\ntap DestroyWithButtonv2.Close\nwait 6.6\ntap ClaimReward\n"
+    "tap hamOpen\ntap OpenCoupon\n";
 
 // The coupon panel of the season-2 main scene, against the services program on loopback.
 class CouponBehaviourTest : public testing::Season2Session {
