@@ -12,6 +12,7 @@
 #include "game/scenes/FamilyNotice.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/Ses2Katana.h"
 #include "game/scenes/art/GlimboPicture.h"
 #include "game/season2/DestroyWithButton.h"
 #include "game/season2/DestroyWithButtonv2.h"
@@ -367,6 +368,7 @@ void BuildSes2() {
     Counters(manager);
     PlayBar();
     BigGlimbo(manager);
+    Ses2Katana();
     Television();
     Ways();
     Panels(manager);
