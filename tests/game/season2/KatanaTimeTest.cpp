@@ -105,5 +105,15 @@ TEST_F(KatanaTimeTest, APressFromBeforeKatanaTimeIsNoSlice) {
     EXPECT_EQ(Run("var s2:glimbos\n"), "s2:glimbos: 0\n");
 }
 
+// The village's map does nothing while katana time runs, and opens once it is over.
+TEST_F(KatanaTimeTest, TheMapWaitsForTheEndOfKatanaTime) {
+    StartKatana([](Season2Save&) {});
+    EXPECT_EQ(Run("tap opentreasuremap.open\nframes 1\nactive treasureCover\n"),
+              "treasureCover: false\n");
+    EndKatana();
+    EXPECT_EQ(Run("tap opentreasuremap.open\nframes 1\nactive treasureCover\n"),
+              "treasureCover: true\n");
+}
+
 }  // namespace
 }  // namespace game
