@@ -12,6 +12,7 @@
 #include "game/scenes/FamilyNotice.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/Ses2Goals.h"
 #include "game/scenes/Ses2Katana.h"
 #include "game/scenes/art/GlimboPicture.h"
 #include "game/season2/DestroyWithButton.h"
@@ -363,6 +364,7 @@ void BuildSes2() {
     SceneAudio(MusicTracks::Normal());
 
     Backdrop();
+    Ses2Goals();
     Intro(manager);
     TapHint();
     Counters(manager);
