@@ -61,15 +61,6 @@ GameObject& Slash(GameObject* parent) {
     return slash;
 }
 
-GameObject* BigGlimbo() {
-    for (GameObject* root : engine::World::Get().Roots()) {
-        if (root->name == "ClickGlimbo") {
-            return root;
-        }
-    }
-    return nullptr;
-}
-
 engine::Label& Counter() {
     GameObject& counter = Node("collected", nullptr, {0.5f, 0.5f}, {0, -390}, {720, 96});
     counter.AddComponent<engine::SortingGroup>().sortingOrder = 15;
@@ -82,6 +73,15 @@ engine::Label& Counter() {
 
 }  // namespace
 
+GameObject* Ses2Root(std::string_view name) {
+    for (GameObject* root : engine::World::Get().Roots()) {
+        if (root->name == name) {
+            return root;
+        }
+    }
+    return nullptr;
+}
+
 void Ses2Katana() {
     auto& slicer = GameObject::Create("swipeScript3").AddComponent<swipeScript3>();
     slicer.minDIST = kMinDist;
@@ -89,7 +89,7 @@ void Ses2Katana() {
     GameObject& slashes = Fill("slashes", nullptr);
     slashes.AddComponent<engine::SortingGroup>().sortingOrder = 15;
     slicer.transf = engine::RefTo(&slashes);
-    slicer.main = engine::RefTo(BigGlimbo());
+    slicer.main = engine::RefTo(Ses2Root("ClickGlimbo"));
     slicer.collected = engine::RefTo(&Counter());
     slicer.swap = Season2Sound("sliced", 0.8f);
 }

@@ -12,6 +12,7 @@
 #include "game/scenes/FamilyNotice.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/Ses2Camera.h"
 #include "game/scenes/Ses2Goals.h"
 #include "game/scenes/Ses2Katana.h"
 #include "game/scenes/art/GlimboPicture.h"
@@ -378,6 +379,7 @@ void BuildSes2() {
     SidePanel(manager, ui);
     DeveloperPanel();
     NotificationPanel(false);
+    Ses2Camera();
 }
 
 }  // namespace game::scenes
