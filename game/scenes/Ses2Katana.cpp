@@ -62,7 +62,7 @@ GameObject& Slash(GameObject* parent) {
 }
 
 engine::Label& Counter() {
-    GameObject& counter = Node("collected", nullptr, {0.5f, 0.5f}, {0, -390}, {720, 96});
+    GameObject& counter = Node("collected", nullptr, {0.5f, 0.5f}, {0, -390}, {620, 96});
     counter.AddComponent<engine::SortingGroup>().sortingOrder = 15;
     Rounded(counter, Color::Rgb(0x000000, 0.45f), 50);
     engine::Label& label =

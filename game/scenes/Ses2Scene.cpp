@@ -372,6 +372,7 @@ void BuildSes2() {
     PlayBar();
     BigGlimbo(manager);
     Ses2Katana();
+    Ses2Camera();
     Television();
     Ways();
     Panels(manager);
@@ -379,7 +380,6 @@ void BuildSes2() {
     SidePanel(manager, ui);
     DeveloperPanel();
     NotificationPanel(false);
-    Ses2Camera();
 }
 
 }  // namespace game::scenes
