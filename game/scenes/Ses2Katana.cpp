@@ -1,6 +1,7 @@
 #include "game/scenes/Ses2Katana.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -33,8 +34,13 @@ engine::Image& Blade(GameObject& slash, const char* name, float thickness, Color
     return image;
 }
 
-// The cut shoots out along the swipe, then its glow fades while the slash lives.
-void Animate(GameObject& slash, std::vector<engine::Image*> parts) {
+// The cut shoots out along the swipe, then fades from each part's own opacity while the
+// slash lives.
+void Animate(GameObject& slash, const std::vector<engine::Image*>& parts) {
+    std::vector<std::pair<engine::Image*, float>> opacities;
+    for (engine::Image* part : parts) {
+        opacities.emplace_back(part, part->color.a);
+    }
     auto& animator = slash.AddComponent<engine::Animator>();
     animator.AddState({"idle", 1, true, [](GameObject& object, float) {
                            object.rect().localScale = {0, 1};
@@ -43,10 +49,10 @@ void Animate(GameObject& slash, std::vector<engine::Image*> parts) {
                            object.rect().localScale = {std::min(1.0f, t * 1.1f), 1};
                        }});
     const float fade = swipeScript3::kSlashSeconds - kCutSeconds;
-    animator.AddState({"fade", fade, false, [parts](GameObject& object, float t) {
+    animator.AddState({"fade", fade, false, [opacities](GameObject& object, float t) {
                            object.rect().localScale = {1, 1 - 0.7f * t};
-                           for (engine::Image* part : parts) {
-                               part->color = part->color.WithAlpha(1 - t);
+                           for (const auto& [part, opacity] : opacities) {
+                               part->color = part->color.WithAlpha(opacity * (1 - t));
                            }
                        }});
     animator.AddTransition({"idle", "cut", {engine::Animator::Condition::If("hit")}});
@@ -55,9 +61,8 @@ void Animate(GameObject& slash, std::vector<engine::Image*> parts) {
 
 GameObject& Slash(GameObject* parent) {
     GameObject& slash = Node("slash", parent, {0.5f, 0.5f}, {0, 40}, {kSlashLength, 90});
-    std::vector<engine::Image*> parts{&Blade(slash, "slashGlow", 90, kGlow.WithAlpha(0.45f)),
-                                      &Blade(slash, "slashBlade", 26, kBlade)};
-    Animate(slash, std::move(parts));
+    Animate(slash, {&Blade(slash, "slashGlow", 90, kGlow.WithAlpha(0.45f)),
+                    &Blade(slash, "slashBlade", 26, kBlade)});
     return slash;
 }
 
