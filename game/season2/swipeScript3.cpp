@@ -44,6 +44,8 @@ void swipeScript3::KatanaEventActive() {
     ll = false;
     coll = 0;
     touchBegan_ = false;
+    // A new katana time starts its count at nothing, not at the last one's.
+    ShowCount();
 }
 
 void swipeScript3::KatanaEventUnactive() {
@@ -158,9 +160,7 @@ void swipeScript3::Slice() {
     touchBegan_ = false;
     LogDirections();
     Slash(degrees);
-    if (engine::Label* label = Required(collected, "collected")) {
-        label->text = AppLanguage::GetLanguageKeyString("s2 collected") + std::to_string(coll);
-    }
+    ShowCount();
     const Payout payout = PayoutFor(state::run.season2.katanaLevel, playSlider::levelup);
     AddCapped(state::run.season2.glimbos, payout.balance);
     AddCapped(coll, payout.counter);
@@ -230,6 +230,12 @@ void swipeScript3::AfterEvent() {
         }
         ShowMain(true);
         ll = true;
+    }
+}
+
+void swipeScript3::ShowCount() {
+    if (engine::Label* label = Required(collected, "collected")) {
+        label->text = AppLanguage::GetLanguageKeyString("s2 collected") + std::to_string(coll);
     }
 }
 

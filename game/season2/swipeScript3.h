@@ -74,6 +74,7 @@ class swipeScript3 : public engine::Component {
     void LogDirections();
     void ClearDirections();
     void AfterEvent();
+    void ShowCount();
     void ShowMain(bool shown);
     engine::Routine Pause();
 

@@ -79,17 +79,19 @@ TEST_F(KatanaTimeTest, ASlicePaysByKatanaLevelAndBoost) {
     }
 }
 
-// Once katana time is over swipes pay nothing; two seconds on the counter goes, reset.
+// Once katana time is over swipes pay nothing; two seconds on the counter goes, and the next
+// katana time counts afresh.
 TEST_F(KatanaTimeTest, NothingPaysAfterTheEndAndTheCounterGoesTwoSecondsLater) {
     StartKatana([](Season2Save& save) { save.katanaLevel = 5; });
-    Run(kDiagonal);
+    Run(kDiagonal + kDiagonal);
     EndKatana();
     EXPECT_EQ(Run(kDiagonal + "var s2:glimbos\nactive ClickGlimbo\nwait 1.7\nactive collected\n"
                               "wait 0.2\nactive collected\n"),
-              "s2:glimbos: 500\nClickGlimbo: true\ncollected: true\ncollected: false\n");
+              "s2:glimbos: 1000\nClickGlimbo: true\ncollected: true\ncollected: false\n");
     swipeScript3::instance->KatanaEventActive();
-    EXPECT_EQ(Run("active collected\n" + kDiagonal + "print collected\n"),
-              "collected: true\ncollected: COLLECTED: 0\n");
+    EXPECT_EQ(Run("active collected\nprint collected\n" + kDiagonal + "print collected\n"),
+              "collected: true\ncollected: COLLECTED: 0\ncollected: COLLECTED: 0\n")
+        << "a new katana time counts from nothing";
 }
 
 // The press that started katana time (the katana button's) ends as no slice.
