@@ -10,6 +10,7 @@
 #include "game/season2/Season2Counters.h"
 #include "game/season2/gamemangerscript.h"
 #include "game/season2/savemoney.h"
+#include "game/season2/swipeScript3.h"
 #include "game/state/RunState.h"
 
 namespace {
@@ -54,5 +55,22 @@ void Season2TappedFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(Season2TappedFrame)->Unit(benchmark::kMicrosecond);
+
+// Katana time at its top level with a slice in every frame, the slashes of the last second
+// and a half still on the screen.
+void Season2SlicedFrame(benchmark::State& state) {
+    bench::HeadlessGame game;
+    game::state::run.season2.katanaLevel = 10;
+    game.Enter("ses2backup");
+    game.Frames(30);
+    game::swipeScript3& slicer = *game::swipeScript3::instance;
+    slicer.KatanaEventActive();
+    for (auto _ : state) {
+        slicer.cnRun = false;
+        slicer.swipedLeft = true;
+        game.app().RunFrame();
+    }
+}
+BENCHMARK(Season2SlicedFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

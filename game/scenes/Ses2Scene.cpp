@@ -12,9 +12,12 @@
 #include "game/scenes/FamilyNotice.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/Season2Gifts.h"
+#include "game/scenes/Ses2Camera.h"
 #include "game/scenes/Ses2Coupon.h"
 #include "game/scenes/Ses2Daily.h"
-#include "game/scenes/Season2Gifts.h"
+#include "game/scenes/Ses2Goals.h"
+#include "game/scenes/Ses2Katana.h"
 #include "game/scenes/art/GlimboPicture.h"
 #include "game/season2/DestroyWithButton.h"
 #include "game/season2/DestroyWithButtonv2.h"
@@ -365,11 +368,14 @@ void BuildSes2() {
     SceneAudio(MusicTracks::Normal());
 
     Backdrop();
+    Ses2Goals();
     Intro(manager);
     TapHint();
     Counters(manager);
     PlayBar();
     BigGlimbo(manager);
+    Ses2Katana();
+    Ses2Camera();
     Television();
     Ways();
     Panels(manager);

@@ -2,11 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "game/season2/Season2Scenes.h"
+#include "game/season2/swipeScript3.h"
 
 namespace game {
 
 void opentreasuremap::open() {
-    if (once) {
+    // The village waits while katana time runs.
+    const bool katanaTime = swipeScript3::instance && swipeScript3::instance->katana;
+    if (once || katanaTime) {
         return;
     }
     once = true;

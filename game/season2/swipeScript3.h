@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Label.h"
 
 namespace game {
@@ -18,10 +19,21 @@ class swipeScript3 : public engine::Component {
   public:
     static inline swipeScript3* instance = nullptr;
 
+    // A slice's pay: what the counter shows and what the balance gets.
+    struct Payout {
+        std::int32_t counter = 0;
+        std::int32_t balance = 0;
+    };
+
+    static constexpr float kPauseSeconds = 0.08f;
+    static constexpr float kSlashSeconds = 1.5f;
+    static constexpr float kCounterSeconds = 2;
+
     bool swipedLeft = false;
     bool swipedRight = false;
     bool swipedUp = false;
     bool swipedDown = false;
+    bool debug = false;
     bool swiped = false;
     bool cnRun = false;
     float minDIST = 0;
@@ -30,6 +42,7 @@ class swipeScript3 : public engine::Component {
     engine::Template bb;  // the slash effect
     engine::Ref<engine::GameObject> transf;
     engine::Ref<engine::GameObject> main;
+    engine::Ref<engine::Animator> anm;
     engine::Ref<engine::Label> collected;
     std::shared_ptr<engine::AudioSource> swap;
     std::int32_t coll = 0;
@@ -44,6 +57,30 @@ class swipeScript3 : public engine::Component {
     void KatanaEventActive();
     void KatanaEventUnactive();
     void ResetGlimbo();
+
+    // What one slice pays at a katana level, with or without the play-time boost.
+    static Payout PayoutFor(std::int32_t katanaLevel, bool boost);
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    void Detect();
+    void DetectTouch();
+    void DetectKeys();
+    bool AnyDirection() const;
+    void Slice();
+    void Slash(float degrees);
+    void LogDirections();
+    void ClearDirections();
+    void AfterEvent();
+    void ShowCount();
+    void ShowMain(bool shown);
+    engine::Routine Pause();
+
+    // A touch that began during katana time: only its end is a swipe, so a press from
+    // before (the katana button's own) never pays.
+    bool touchBegan_ = false;
 };
 
 }  // namespace game
