@@ -15,7 +15,7 @@ struct Override {
     double setAt = 0;
 };
 
-std::optional<Override>& Overridden() {
+std::optional<Override>& OverriddenClock() {
     static std::optional<Override> value;
     return value;
 }
@@ -59,7 +59,7 @@ std::optional<CalendarDate> ParseDate(std::string_view text) {
 }
 
 LocalDateTime DeviceClock::Now() {
-    if (auto& fixed = Overridden()) {
+    if (auto& fixed = OverriddenClock()) {
         std::tm tm = fixed->base;
         tm.tm_sec += static_cast<int>(Time::unscaledTime() - fixed->setAt);
         std::mktime(&tm);
@@ -79,11 +79,11 @@ void DeviceClock::SetDate(const CalendarDate& date) {
     tm.tm_hour = 12;
     tm.tm_isdst = -1;
     std::mktime(&tm);
-    Overridden() = Override{tm, Time::unscaledTime()};
+    OverriddenClock() = Override{tm, Time::unscaledTime()};
 }
 
 void DeviceClock::ClearOverride() {
-    Overridden().reset();
+    OverriddenClock().reset();
 }
 
 }  // namespace engine
