@@ -5,6 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${GLIMBO_JOBS:-$(nproc)}"
+# New build folders use Ninja, which compiles a library while the one it links to still
+# compiles; a folder made before keeps its own.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 scripts/install-deps.sh
 # The players' build is the run command's own, so it cannot break unseen.
 GLIMBO_JOBS="$jobs" scripts/build-game.sh
