@@ -16,7 +16,7 @@ cmake -S . -B build-tests -DGLIMBO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_
 cmake --build build-tests -j"$jobs"
 ctest --test-dir build-tests --output-on-failure -j"$jobs" --timeout 300
 if [ -x scripts/fuzz.sh ]; then
-  scripts/fuzz.sh 10
+  GLIMBO_JOBS="$jobs" scripts/fuzz.sh 10
 fi
 
 # The web libraries and the browser driver come from the network the first time: without it
