@@ -73,8 +73,6 @@ class GameObject : public Lifetime {
   private:
     friend class World;
     friend void DontDestroyOnLoad(GameObject* object);
-    // Shows or hides an object that a field may have left unset.
-    void SetActive(const Ref<GameObject>& object, bool active);
     explicit GameObject(std::string objectName) : name(std::move(objectName)), rect_(*this) {}
     void Attach(std::unique_ptr<Component> component);
 
