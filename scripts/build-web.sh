@@ -103,7 +103,10 @@ fi
 build_libraries
 link_headers
 
+# -O2 rather than the Release default -O3: a smaller download, and the link's optimiser takes
+# a third of the time.
 emcmake cmake -G Ninja -S "$checkout" -B build-web -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DGLIMBO_TESTS=OFF -DGLIMBO_BENCH=OFF -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DGLIMBO_WEB_HEADERS="$cache/headers" >/dev/null
 cmake --build build-web -j"$jobs" --target glimbo

@@ -38,9 +38,13 @@ if [ ! -x "$binary" ] || [ -n "$(find "${sources[@]}" engine/serial game/save -n
   flags=(-std=c++20 -O1 -g1 -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
   rm -rf "$out/objects"
   mkdir -p "$out/objects"
-  # The objects are named after their sources.
-  printf '%s\n' "${sources[@]}" | xargs -P "${GLIMBO_JOBS:-$(nproc)}" -I{} sh -c \
-    'clang++-14 "$@" -c "{}" -o "'"$out"'/objects/$(echo "{}" | tr / _).o"' _ "${flags[@]}"
+  # One batch of sources a job, each batch one compiler run, so their headers are parsed once
+  # a batch (the game's build batches its sources alike).
+  jobs="${GLIMBO_JOBS:-$(nproc)}"
+  for i in "${!sources[@]}"; do
+    echo "#include \"${sources[$i]}\"" >>"$out/objects/batch$((i % jobs)).cpp"
+  done
+  printf '%s\n' "$out"/objects/batch*.cpp | xargs -P "$jobs" -I{} clang++-14 "${flags[@]}" -c {} -o {}.o
   clang++-14 "${flags[@]}" "$out"/objects/*.o -o "$binary"
 fi
 cp tests/fixtures/nrbf/*.dat tests/fixtures/hostile/*.dat "$out/corpus/"

@@ -5,6 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${GLIMBO_JOBS:-$(nproc)}"
+# New build folders use Ninja, which compiles a library while the one it links to still
+# compiles; a folder made before keeps its own.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 scripts/install-deps.sh
 # The players' build is the run command's own, so it cannot break unseen.
 GLIMBO_JOBS="$jobs" scripts/build-game.sh
@@ -13,7 +16,7 @@ cmake -S . -B build-tests -DGLIMBO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_
 cmake --build build-tests -j"$jobs"
 ctest --test-dir build-tests --output-on-failure -j"$jobs" --timeout 300
 if [ -x scripts/fuzz.sh ]; then
-  scripts/fuzz.sh 10
+  GLIMBO_JOBS="$jobs" scripts/fuzz.sh 10
 fi
 
 # The web libraries and the browser driver come from the network the first time: without it

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the web build (build-web/, from scripts/build-web.sh) in the machine's Chromium: the
 # page loads, clicks and touches raise the balance, a reload keeps it, cabinets open their
-# mini-games, the news comes from glimbo-services. Needs the built tools (glimbo-save,
+# mini-games, season 2 opens and takes taps, the news comes from glimbo-services. Needs the built tools (glimbo-save,
 # glimbo-services) in build-tests/, or in the folder GLIMBO_TOOLS names.
 # Screenshots go to GLIMBO_WEB_SHOTS when it names a folder.
 # Exits 75 when the test's browser driver cannot be fetched (no network), so callers can skip.

@@ -5,7 +5,7 @@
 namespace services {
 namespace {
 
-std::unique_ptr<Ads>& Provider() {
+std::unique_ptr<Ads>& AdsProvider() {
     static std::unique_ptr<Ads> provider = std::make_unique<LocalAds>(LocalAds::Options{});
     return provider;
 }
@@ -13,11 +13,11 @@ std::unique_ptr<Ads>& Provider() {
 }  // namespace
 
 Ads& Adverts() {
-    return *Provider();
+    return *AdsProvider();
 }
 
 void UseAdverts(std::unique_ptr<Ads> provider) {
-    Provider() = std::move(provider);
+    AdsProvider() = std::move(provider);
 }
 
 }  // namespace services

@@ -5,7 +5,7 @@
 namespace services {
 namespace {
 
-std::unique_ptr<Analytics>& Provider() {
+std::unique_ptr<Analytics>& AnalyticsProvider() {
     static std::unique_ptr<Analytics> provider = std::make_unique<LocalAnalytics>();
     return provider;
 }
@@ -13,11 +13,11 @@ std::unique_ptr<Analytics>& Provider() {
 }  // namespace
 
 Analytics& AnalyticsService() {
-    return *Provider();
+    return *AnalyticsProvider();
 }
 
 void UseAnalytics(std::unique_ptr<Analytics> provider) {
-    Provider() = std::move(provider);
+    AnalyticsProvider() = std::move(provider);
 }
 
 }  // namespace services

@@ -5,7 +5,7 @@
 namespace services {
 namespace {
 
-std::unique_ptr<GameServices>& Provider() {
+std::unique_ptr<GameServices>& GameServicesProvider() {
     static std::unique_ptr<GameServices> provider = std::make_unique<UnreachableGameServices>();
     return provider;
 }
@@ -13,11 +13,11 @@ std::unique_ptr<GameServices>& Provider() {
 }  // namespace
 
 GameServices& Games() {
-    return *Provider();
+    return *GameServicesProvider();
 }
 
 void UseGames(std::unique_ptr<GameServices> provider) {
-    Provider() = std::move(provider);
+    GameServicesProvider() = std::move(provider);
 }
 
 }  // namespace services

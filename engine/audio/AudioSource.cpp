@@ -157,4 +157,10 @@ float AudioSource::AtEdge(std::span<const std::int16_t> samples) const {
     return static_cast<float>(Between(samples[index], next, fractionSteps)) / kFractionSteps;
 }
 
+void Play(const std::shared_ptr<AudioSource>& source) {
+    if (source) {
+        source->Play();
+    }
+}
+
 }  // namespace engine

@@ -68,4 +68,7 @@ class AudioSource {
     GainRamp gain_;
 };
 
+// Plays a source that a field may have left unset.
+void Play(const std::shared_ptr<AudioSource>& source);
+
 }  // namespace engine

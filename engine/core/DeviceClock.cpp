@@ -15,7 +15,7 @@ struct Override {
     double setAt = 0;
 };
 
-std::optional<Override>& Overridden() {
+std::optional<Override>& OverriddenClock() {
     static std::optional<Override> value;
     return value;
 }
@@ -89,7 +89,7 @@ LocalDateTime DeviceClock::At(std::int64_t unixSeconds) {
 }
 
 LocalDateTime DeviceClock::Now() {
-    if (auto& fixed = Overridden()) {
+    if (auto& fixed = OverriddenClock()) {
         std::tm tm = fixed->base;
         tm.tm_sec += static_cast<int>(Time::unscaledTime() - fixed->setAt);
         std::mktime(&tm);
@@ -106,7 +106,7 @@ void DeviceClock::SetDate(const CalendarDate& date) {
     tm.tm_hour = 12;
     tm.tm_isdst = -1;
     std::mktime(&tm);
-    Overridden() = Override{tm, Time::unscaledTime()};
+    OverriddenClock() = Override{tm, Time::unscaledTime()};
 }
 
 void DeviceClock::SetUtcOffset(int minutes) {
@@ -114,7 +114,7 @@ void DeviceClock::SetUtcOffset(int minutes) {
 }
 
 void DeviceClock::ClearOverride() {
-    Overridden().reset();
+    OverriddenClock().reset();
     OverriddenOffset().reset();
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-std::optional<std::vector<std::string>>& Overridden() {
+std::optional<std::vector<std::string>>& OverriddenLocales() {
     static std::optional<std::vector<std::string>> value;
     return value;
 }
@@ -26,18 +26,18 @@ std::vector<std::string> SystemLocales() {
 }  // namespace
 
 std::vector<std::string> DeviceLocale::Preferred() {
-    if (const auto& fixed = Overridden()) {
+    if (const auto& fixed = OverriddenLocales()) {
         return *fixed;
     }
     return SystemLocales();
 }
 
 void DeviceLocale::SetPreferred(std::vector<std::string> locales) {
-    Overridden() = std::move(locales);
+    OverriddenLocales() = std::move(locales);
 }
 
 void DeviceLocale::ClearOverride() {
-    Overridden().reset();
+    OverriddenLocales().reset();
 }
 
 }  // namespace engine

@@ -89,6 +89,12 @@ void Destroy(Component* component) {
     }
 }
 
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
 void DontDestroyOnLoad(GameObject* object) {
     if (object && !object->parent()) {
         object->keptAcrossLoads_ = true;

@@ -91,6 +91,8 @@ void Destroy(GameObject* object, float delay = 0);
 void Destroy(Component* component);
 // The object (a root) survives scene loads.
 void DontDestroyOnLoad(GameObject* object);
+// Shows or hides an object that a field may have left unset.
+void SetActive(const Ref<GameObject>& object, bool active);
 
 // A template builds an object tree under `parent` and returns its root.
 using Template = std::function<GameObject&(GameObject* parent)>;

@@ -13,7 +13,7 @@ struct LogState {
     int nextId = 1;
 };
 
-LogState& State() {
+LogState& Logging() {
     static LogState state;
     return state;
 }
@@ -33,7 +33,7 @@ std::string_view LevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view line) {
-    LogState& state = State();
+    LogState& state = Logging();
     if (level >= state.echoLevel) {
         FILE* out = state.echoToStdout ? stdout : stderr;
         std::fprintf(out, "[%s] %.*s\n", LevelName(level).data(), static_cast<int>(line.size()),
@@ -46,18 +46,18 @@ void Log::Write(LogLevel level, std::string_view line) {
 }
 
 void Log::SetEcho(LogLevel level, bool toStdout) {
-    State().echoLevel = level;
-    State().echoToStdout = toStdout;
+    Logging().echoLevel = level;
+    Logging().echoToStdout = toStdout;
 }
 
 int Log::AddSink(Sink sink) {
-    LogState& state = State();
+    LogState& state = Logging();
     state.sinks.emplace(state.nextId, std::move(sink));
     return state.nextId++;
 }
 
 void Log::RemoveSink(int id) {
-    State().sinks.erase(id);
+    Logging().sinks.erase(id);
 }
 
 }  // namespace engine

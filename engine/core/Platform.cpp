@@ -10,7 +10,7 @@ struct PlatformState {
     std::vector<std::string> opened;
 };
 
-PlatformState& State() {
+PlatformState& Urls() {
     static PlatformState state;
     return state;
 }
@@ -18,19 +18,19 @@ PlatformState& State() {
 }  // namespace
 
 void Platform::OpenURL(const std::string& url) {
-    State().opened.push_back(url);
+    Urls().opened.push_back(url);
     Log::Info("Opening " + url);
-    if (State().opener) {
-        State().opener(url);
+    if (Urls().opener) {
+        Urls().opener(url);
     }
 }
 
 void Platform::SetUrlOpener(UrlOpener opener) {
-    State().opener = std::move(opener);
+    Urls().opener = std::move(opener);
 }
 
 const std::vector<std::string>& Platform::OpenedUrls() {
-    return State().opened;
+    return Urls().opened;
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ struct SceneState {
     std::vector<std::shared_ptr<AsyncOperation>> loads;
 };
 
-SceneState& State() {
+SceneState& Scenes() {
     static SceneState state;
     return state;
 }
@@ -24,16 +24,16 @@ SceneState& State() {
 }  // namespace
 
 void SceneManager::Register(const std::string& name, Builder builder) {
-    State().builders[name] = std::move(builder);
+    Scenes().builders[name] = std::move(builder);
 }
 
 bool SceneManager::Exists(const std::string& name) {
-    return State().builders.contains(name);
+    return Scenes().builders.contains(name);
 }
 
 std::vector<std::string> SceneManager::Names() {
     std::vector<std::string> names;
-    for (const auto& [name, builder] : State().builders) {
+    for (const auto& [name, builder] : Scenes().builders) {
         names.push_back(name);
     }
     return names;
@@ -44,7 +44,7 @@ void SceneManager::LoadScene(const std::string& name) {
         Log::Error("Scene \"" + name + "\" does not exist");
         return;
     }
-    State().requested = name;
+    Scenes().requested = name;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -54,22 +54,22 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         Log::Error("Scene \"" + name + "\" does not exist");
         return operation;
     }
-    State().loads.push_back(operation);
+    Scenes().loads.push_back(operation);
     return operation;
 }
 
 const std::string& SceneManager::ActiveScene() {
-    return State().active;
+    return Scenes().active;
 }
 
 void SceneManager::AdvanceLoads(float unscaledDeltaTime) {
-    for (auto& load : State().loads) {
+    for (auto& load : Scenes().loads) {
         load->progress = std::min(0.9f, load->progress + 0.9f * unscaledDeltaTime / kLoadSeconds);
     }
 }
 
 void SceneManager::ApplyPending() {
-    SceneState& state = State();
+    SceneState& state = Scenes();
     auto ready = std::find_if(state.loads.begin(), state.loads.end(), [](const auto& load) {
         return load->progress >= 0.9f && load->allowSceneActivation;
     });
@@ -87,7 +87,7 @@ void SceneManager::ApplyPending() {
 }
 
 void SceneManager::Activate(const std::string& name) {
-    SceneState& state = State();
+    SceneState& state = Scenes();
     World::Get().UnloadScene();
     state.active = name;
     World::BuildScope build;
@@ -95,14 +95,14 @@ void SceneManager::Activate(const std::string& name) {
 }
 
 void SceneManager::Reset() {
-    SceneState& state = State();
+    SceneState& state = Scenes();
     state.active.clear();
     state.requested.clear();
     state.loads.clear();
 }
 
 void SceneManager::UnregisterAll() {
-    State().builders.clear();
+    Scenes().builders.clear();
 }
 
 }  // namespace engine

@@ -76,4 +76,10 @@ void Label::Draw(Painter& painter) {
     }
 }
 
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (label) {
+        label->text = text;
+    }
+}
+
 }  // namespace engine

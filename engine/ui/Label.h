@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
@@ -49,5 +50,8 @@ class Label : public Graphic {
     int shownSize_ = 0;
     std::vector<TextLayout::Line> lines_;
 };
+
+// Sets the text of a label that a field may have left unset.
+void SetText(const Ref<Label>& label, const std::string& text);
 
 }  // namespace engine

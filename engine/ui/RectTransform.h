@@ -44,6 +44,10 @@ class RectTransform {
     struct Bounds {
         Vec2 min;
         Vec2 size;
+        bool Overlaps(const Bounds& other) const {
+            return min.x < other.min.x + other.size.x && other.min.x < min.x + size.x &&
+                   min.y < other.min.y + other.size.y && other.min.y < min.y + size.y;
+        }
     };
     Bounds WorldBounds() const;
     // Whether any of the rectangle lies on the canvas, where it can be seen.

@@ -81,4 +81,10 @@ void AudioInstancer::PlayBgMusic() {
     bgMusicSource->Play();
 }
 
+void PlaySound(std::string_view clip, bool randomPitch) {
+    if (AudioInstancer* audio = AudioInstancer::Instance()) {
+        audio->PlayAudioString(clip, randomPitch, 1);
+    }
+}
+
 }  // namespace game

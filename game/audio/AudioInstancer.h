@@ -39,4 +39,7 @@ class AudioInstancer : public engine::Singleton<AudioInstancer> {
                                        bool fadeBackIn, float after);
 };
 
+// Plays `clip` through the scene's instancer; a scene without one stays silent.
+void PlaySound(std::string_view clip, bool randomPitch = false);
+
 }  // namespace game

@@ -44,12 +44,6 @@ VariableReader& Store() {
     return *VariableReader::Instance();
 }
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->text = text;
-    }
-}
-
 void PlayNamed(std::string_view name, bool randomPitch, float volume) {
     if (AudioInstancer* audio = AudioInstancer::Instance()) {
         audio->PlayAudioString(name, randomPitch, volume);
@@ -263,19 +257,19 @@ void GameManager::Cjcie21a4(const BigInteger& am) {
 }
 
 void GameManager::UpdateGlimboLabel() {
-    SetText(glimbosText, GetGlimbos());
+    engine::SetText(glimbosText, GetGlimbos());
 }
 
 void GameManager::ShowLevel() {
-    SetText(levelText,
-            AppLanguage::GetLanguageKeyString("level") + ":" + Store().levelReader.str());
-    SetText(xpNeedText, "XP: " + AbbrevationUtility::AbbreviateNumber(xpNeeded));
+    engine::SetText(levelText,
+                    AppLanguage::GetLanguageKeyString("level") + ":" + Store().levelReader.str());
+    engine::SetText(xpNeedText, "XP: " + AbbrevationUtility::AbbreviateNumber(xpNeeded));
 }
 
 void GameManager::UpdateUILabels() {
-    SetText(xpText, "XP: " + GetXP());
+    engine::SetText(xpText, "XP: " + GetXP());
     ShowLevel();
-    SetText(glimbosText, GetGlimbos());
+    engine::SetText(glimbosText, GetGlimbos());
 }
 
 void GameManager::BounceAndShake(engine::GameObject* target, bool shake) {
@@ -306,8 +300,8 @@ void GameManager::ClickGlimbo(bool autoClicked) {
     glimbos += gain;
     xp += std::max(BigInteger(1), xp_multiplier);
     store.xpReader = xp;
-    SetText(glimbosText, GetGlimbos());
-    SetText(xpText, "XP: " + GetXP());
+    engine::SetText(glimbosText, GetGlimbos());
+    engine::SetText(xpText, "XP: " + GetXP());
     BounceAndShake(glimbo.get(), false);
     if (clickCount >= 5) {
         BounceAndShake(label, true);
@@ -354,7 +348,7 @@ void GameManager::LevelUp() {
     store.xpReader = 0;
     ShowLevel();
     // The bar starts the new level empty at once, not at the next tap.
-    SetText(xpText, "XP: " + GetXP());
+    engine::SetText(xpText, "XP: " + GetXP());
     FillLevelBar();
     CheerLevel();
     SavingSES::SaveNow();

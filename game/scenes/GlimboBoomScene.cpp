@@ -68,7 +68,7 @@ Bounce2d& Robot(GameObject& canvas) {
 }
 
 // Who leads: the gold share is the player's, from the left; the red one the robot's.
-engine::Slider& Balance(GameObject& canvas) {
+engine::Slider& BalanceSlider(GameObject& canvas) {
     GameObject& bar = Node("slider", &canvas, {0.5f, 0.5f}, {0, -450}, {820, 64});
     Rounded(bar, kDuelist.eyes, 32).outline = engine::Image::Outline{palette::kCream, 5};
     engine::Image& fill = Rounded(Fill("fill", &bar), palette::kGold, 32);
@@ -116,7 +116,7 @@ void BuildGlimboBoom() {
     GameObject& explosion = ExplosionPicture("explosion", &canvas, {0, kGlimboY}, 900);
     explosion.SetActive(false);
     duel.explosion = engine::RefTo(&explosion);
-    duel.slider = engine::RefTo(&Balance(canvas));
+    duel.slider = engine::RefTo(&BalanceSlider(canvas));
     MiniGameTopBar();
     duel.tapBtn = engine::RefTo(&TapControls(duel));
     EndScreen end =

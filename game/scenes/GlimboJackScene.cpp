@@ -27,8 +27,8 @@ using engine::GameObject;
 using engine::ImageShape;
 using engine::Vec2;
 
-const Color kFeltTop = Color::Rgb(0x1f8a55);
-const Color kFeltBottom = Color::Rgb(0x0a3d24);
+const Color kJackFeltTop = Color::Rgb(0x1f8a55);
+const Color kJackFeltBottom = Color::Rgb(0x0a3d24);
 
 // Cards come face up in deal order, so the table looks shuffled.
 engine::Template CardTemplate() {
@@ -44,8 +44,8 @@ engine::Template CardTemplate() {
 // ---- the table ------------------------------------------------------------------------
 
 void Felt(GameObject& canvas) {
-    Shape(canvas, ImageShape::Rectangle, kFeltTop).gradient =
-        engine::Image::Gradient{kFeltBottom, engine::GradientDirection::Vertical};
+    Shape(canvas, ImageShape::Rectangle, kJackFeltTop).gradient =
+        engine::Image::Gradient{kJackFeltBottom, engine::GradientDirection::Vertical};
     Shape(Node("feltGlow", &canvas, {0.5f, 0.5f}, {0, -40}, {1500, 1300}), ImageShape::Ellipse,
           Color::Rgb(0x46c47f, 0.16f));
     GameObject& ring = Node("feltRing", &canvas, {0.5f, 0.5f}, {0, -118}, {900, 200});

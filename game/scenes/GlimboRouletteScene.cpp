@@ -29,8 +29,8 @@ using engine::GameObject;
 using engine::ImageShape;
 using engine::Vec2;
 
-const Color kFeltTop = Color::Rgb(0x1b7a4b);
-const Color kFeltBottom = Color::Rgb(0x07301c);
+const Color kRouletteFeltTop = Color::Rgb(0x1b7a4b);
+const Color kRouletteFeltBottom = Color::Rgb(0x07301c);
 const Color kPlayerChip = palette::kGold;
 const Color kRobotChip = palette::kSky;
 const RobotLook kBettor{Color::Rgb(0xffc93c), Color::Rgb(0x4fc3f7), Color::Rgb(0x1b7a4b),
@@ -73,8 +73,8 @@ engine::Animator& SlidingPanel(GameObject& panel, Vec2 shown, Vec2 hidden, bool 
 
 void Felt() {
     GameObject& felt = Fill("felt", nullptr);
-    Shape(felt, ImageShape::Rectangle, kFeltTop).gradient =
-        engine::Image::Gradient{kFeltBottom, engine::GradientDirection::Vertical};
+    Shape(felt, ImageShape::Rectangle, kRouletteFeltTop).gradient =
+        engine::Image::Gradient{kRouletteFeltBottom, engine::GradientDirection::Vertical};
     Shape(Node("feltGlow", &felt, {0.5f, 0.5f}, {0, -200}, {1500, 1500}), ImageShape::Ellipse,
           Color::Rgb(0x46c47f, 0.14f));
 }

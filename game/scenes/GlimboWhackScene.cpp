@@ -24,7 +24,7 @@ using engine::GameObject;
 using engine::ImageShape;
 using engine::Vec2;
 
-constexpr int kColumns = 3;
+constexpr int kHoleColumns = 3;
 constexpr int kRows = 3;
 constexpr Vec2 kHoleSpacing{330, 380};
 // Low enough in the field that a target of the top row, risen and overshooting, stays
@@ -60,7 +60,7 @@ Whackable& Target(GameObject* hole, bool glimbo) {
     return whackable;
 }
 
-engine::Template GlimboTemplate() {
+engine::Template WhackGlimboTemplate() {
     return [](GameObject* hole) -> GameObject& {
         Whackable& whackable = Target(hole, true);
         GlimboPicture("glimboFace", &whackable.gameObject(), {0, 0}, kTargetSize);
@@ -111,13 +111,13 @@ void PlayField(GlimboWhackAC& game, GlimboWhackACUIUpdater& ui) {
     GameObject& panel = Node("playHoles", nullptr, kFieldAnchor, {0, -900}, {1080, 1360});
     Rounded(panel, kGrass, 80).outline = engine::Image::Outline{kGrassDark, 10};
     for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
+        for (int column = 0; column < kHoleColumns; ++column) {
             const Vec2 at{(column - 1) * kHoleSpacing.x, kTopRowY - row * kHoleSpacing.y};
-            game.holes.push_back(engine::RefTo(&Hole(panel, at, row * kColumns + column)));
+            game.holes.push_back(engine::RefTo(&Hole(panel, at, row * kHoleColumns + column)));
         }
     }
     ui.playHoles = engine::RefTo(&panel);
-    game.glimboTemplate = GlimboTemplate();
+    game.glimboTemplate = WhackGlimboTemplate();
     game.robotTemplate = RobotTemplate();
 }
 

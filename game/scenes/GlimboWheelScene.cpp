@@ -22,8 +22,8 @@ using engine::ImageShape;
 using engine::Vec2;
 
 constexpr Vec2 kWheelCentre{0, 140};
-constexpr float kWheelDiameter = 840;
-const Color kNight = Color::Rgb(0x1b0f33);
+constexpr float kFortuneWheelDiameter = 840;
+const Color kWheelNight = Color::Rgb(0x1b0f33);
 
 // A colour per prize, so equal prizes look alike on opposite sides of the wheel.
 Color SectorColor(int price) {
@@ -43,10 +43,10 @@ Color SectorColor(int price) {
     }
 }
 
-void Backdrop() {
+void WheelBackdrop() {
     GameObject& sky = Fill("backdrop", nullptr);
     Shape(sky, ImageShape::Rectangle, palette::kPanel).gradient =
-        engine::Image::Gradient{kNight, engine::GradientDirection::Vertical};
+        engine::Image::Gradient{kWheelNight, engine::GradientDirection::Vertical};
     Shape(Node("spotlight", &sky, {0.5f, 0.5f}, kWheelCentre, {1300, 1300}), ImageShape::Circle,
           palette::kGold.WithAlpha(0.10f));
     Text(Node("wheelTitle", &sky, {0.5f, 0.5f}, {0, 740}, {600, 100}), Say("glimbowheel"), 72,
@@ -59,13 +59,13 @@ void Wheel(FortuneWheelSES3& wheel) {
         colors.push_back(SectorColor(price));
     }
     std::vector<engine::Label*> labels;
-    GameObject& disc =
-        WheelPicture("Circle", nullptr, kWheelCentre, kWheelDiameter, colors, "textLabels", labels);
+    GameObject& disc = WheelPicture("Circle", nullptr, kWheelCentre, kFortuneWheelDiameter, colors,
+                                    "textLabels", labels);
     wheel.Circle = engine::RefTo(&disc);
     for (engine::Label* label : labels) {
         wheel.textLabels.push_back(engine::RefTo(label));
     }
-    WheelPointer("pointer", nullptr, kWheelCentre + Vec2{0, kWheelDiameter * 0.47f}, 90);
+    WheelPointer("pointer", nullptr, kWheelCentre + Vec2{0, kFortuneWheelDiameter * 0.47f}, 90);
 }
 
 void Result(FortuneWheelSES3& wheel) {
@@ -103,12 +103,12 @@ void BuildGlimboWheel() {
     GameObject& game = GameObject::Create("FortuneWheelSES3");
     auto& wheel = game.AddComponent<FortuneWheelSES3>();
     game.AddComponent<timeSetter>();
-    Backdrop();
+    WheelBackdrop();
     Wheel(wheel);
     MiniGameTopBar();
     Result(wheel);
     Buttons(wheel);
-    MiniGameSurroundings(kNight);
+    MiniGameSurroundings(kWheelNight);
 }
 
 }  // namespace game::scenes

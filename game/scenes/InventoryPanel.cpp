@@ -64,7 +64,7 @@ GameObject& LockedMarker(GameObject& entry) {
     return veil;
 }
 
-engine::Template EntryTemplate() {
+engine::Template CostumeEntryTemplate() {
     return [](GameObject* parent) -> GameObject& {
         GameObject& entry = Node("Costume", parent, {0.5f, 0.5f}, {0, 0}, kEntrySize);
         Rounded(entry, Color::Rgb(0xfff6e0, 0.14f), 30).raycastTarget = true;
@@ -130,7 +130,7 @@ void FillInventoryPanel(GameObject& panel) {
     GameObject& rows = Node("itemRowsTransform", &panel, {0.5f, 0.5f}, {0, -90}, {kRowWidth, 1240});
     rows.AddComponent<engine::Column>().spacing = 12;
     inventory.itemRowsTransform = engine::RefTo(&rows);
-    inventory.costumeTemplate = EntryTemplate();
+    inventory.costumeTemplate = CostumeEntryTemplate();
     inventory.rowTemplate = RowTemplate();
     inventory.notUnlockedTemplate = CaptionTemplate();
 }

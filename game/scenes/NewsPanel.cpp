@@ -32,7 +32,7 @@ void NewspaperIcon(GameObject& button) {
     }
 }
 
-engine::Template EntryTemplate() {
+engine::Template NewsEntryTemplate() {
     return [](GameObject* parent) -> GameObject& {
         GameObject& entry = Node("newsEntry", parent, {0.5f, 0.5f}, {0, 0}, {880, 1180});
         Rounded(entry, Color::Rgb(0x000000, 0.22f), 40);
@@ -59,7 +59,7 @@ GameObject& Panel(NewsFetcher& fetcher, LANGTextUIs& labels) {
                                  palette::kBerry, [&panel] { panel.SetActive(false); }));
     GameObject& items = Node("ItemsTransform", &sheet, {0.5f, 0.5f}, {0, -70}, {880, 1200});
     fetcher.ItemsTransform = engine::RefTo(&items);
-    fetcher.newsEntryTemplate = EntryTemplate();
+    fetcher.newsEntryTemplate = NewsEntryTemplate();
     panel.SetActive(false);
     return panel;
 }

@@ -51,6 +51,11 @@ engine::Image& Shape(engine::GameObject& object, engine::ImageShape shape, engin
     return image;
 }
 
+engine::Image& Part(engine::GameObject& drawing, const char* name, engine::Vec2 at,
+                    engine::Vec2 size, engine::ImageShape shape, engine::Color color) {
+    return Shape(Node(name, &drawing, {0.5f, 0.5f}, at, size), shape, color);
+}
+
 engine::Image& Rounded(engine::GameObject& object, engine::Color color, float radius) {
     engine::Image& image = Shape(object, engine::ImageShape::RoundedRectangle, color);
     image.cornerRadius = radius;

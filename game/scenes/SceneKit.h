@@ -42,6 +42,9 @@ engine::GameObject& Node(const std::string& name, engine::GameObject* parent, en
 engine::GameObject& Fill(const std::string& name, engine::GameObject* parent);
 
 engine::Image& Shape(engine::GameObject& object, engine::ImageShape shape, engine::Color color);
+// A shape of a drawing, placed by its offset from the middle of the drawing.
+engine::Image& Part(engine::GameObject& drawing, const char* name, engine::Vec2 at,
+                    engine::Vec2 size, engine::ImageShape shape, engine::Color color);
 engine::Image& Rounded(engine::GameObject& object, engine::Color color, float radius = 32);
 
 // The smallest a text of design size `size` may shrink to and still read well: two thirds

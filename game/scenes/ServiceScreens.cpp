@@ -23,7 +23,7 @@ using engine::Color;
 using engine::GameObject;
 using services::ServiceEntry;
 
-constexpr float kRowHeight = 230;
+constexpr float kServiceRowHeight = 230;
 constexpr float kFirstRow = -300;
 constexpr float kBannerSeconds = 3.5f;
 
@@ -79,8 +79,9 @@ GameObject& Sheet(const std::string& name, const std::string& titleKey) {
 }
 
 GameObject& Row(GameObject& panel, const ServiceEntry& entry, int index) {
-    GameObject& row = Node(entry.name, &panel, {0.5f, 1},
-                           {0, kFirstRow - kRowHeight * float(index)}, {940, kRowHeight - 20});
+    GameObject& row =
+        Node(entry.name, &panel, {0.5f, 1}, {0, kFirstRow - kServiceRowHeight * float(index)},
+             {940, kServiceRowHeight - 20});
     Rounded(row, Color::Rgb(0x000000, 0.25f), 36);
     return row;
 }

@@ -63,7 +63,7 @@ std::vector<engine::Ref<GameObject>> Section(GameObject& panel, const std::strin
 
 // The balance stays in sight while the shop covers the counter, left of the title and
 // below where messages slide in.
-void Balance(GameObject& panel) {
+void ShopBalance(GameObject& panel) {
     panel.Find("title")->rect().sizeDelta.x = 420;
     GameObject& pill = Node("shopBalance", &panel, {0, 1}, {170, -90}, {260, 90});
     Rounded(pill, palette::kInk.WithAlpha(0.8f), 45).outline =
@@ -80,7 +80,7 @@ void Balance(GameObject& panel) {
 }  // namespace
 
 void FillShopPanel(GameObject& panel, LANGTextUIs& labels) {
-    Balance(panel);
+    ShopBalance(panel);
     auto& shop = panel.AddComponent<ShopSES3>();
     shop.shopItem = [](GameObject* row) -> GameObject& { return ShopCard(row); };
     shop.powerupRows = Section(panel, "power-ups", -170, 1, labels);

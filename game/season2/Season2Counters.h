@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace game {
+
+// Where a season-2 counter stops.
+inline constexpr std::int32_t kCounterLimit = std::numeric_limits<std::int32_t>::max();
 
 // Adds to a season-2 counter (the balance, the prestige): it stops at the 32-bit limits
 // rather than wrap round to the other sign.

@@ -11,12 +11,6 @@ namespace {
 
 const engine::Color kDoubleColor{1, 0, 0.31f, 1};
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 bool boxBehaviour::isDouble() const {
@@ -27,12 +21,12 @@ void boxBehaviour::Start() {
     if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) {
         body->SetVelocity({speed, 0});
     }
-    Show(x2, isDouble());
+    engine::SetActive(x2, isDouble());
     if (isDouble() && imageRender) {
         imageRender->color = kDoubleColor;
     }
-    Show(sprites[0], true);
-    Show(sprites[1], false);
+    engine::SetActive(sprites[0], true);
+    engine::SetActive(sprites[1], false);
 }
 
 void boxBehaviour::OnTriggerEnter2D(engine::GameObject& other) {
@@ -47,8 +41,8 @@ void boxBehaviour::OnTriggerEnter2D(engine::GameObject& other) {
     if (a) {
         return;
     }
-    Show(sprites[0], false);
-    Show(sprites[1], true);
+    engine::SetActive(sprites[0], false);
+    engine::SetActive(sprites[1], true);
     factory->pakkageDone = true;
     factory->multi = isDouble();
     engine::Destroy(&other);

@@ -21,18 +21,6 @@ constexpr float kEndLowpass = 20000;
 constexpr float kSweepRate = 0.1f;
 constexpr float kRiseSeconds = 0.5f;
 
-void Play(const std::shared_ptr<engine::AudioSource>& source) {
-    if (source) {
-        source->Play();
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 // The shop as a new game has it; the balance, disco, Christmas and the daily reward stay.
 void ResetShop(Season2Save& s) {
     const Season2Save fresh;
@@ -92,7 +80,7 @@ void farm::OnDestroy() {
 void farm::Buy(int building) {
     std::int32_t& balance = state::run.season2.glimbos;
     if (balance < Price(building)) {
-        Play(x);
+        engine::Play(x);
         return;
     }
     if (bought[building]) {
@@ -103,38 +91,38 @@ void farm::Buy(int building) {
             sources[i]->SetVolume(i == building ? kBuildVolume : 0);
         }
     }
-    Play(sources[building]);
-    Show(buildings[building], true);
+    engine::Play(sources[building]);
+    engine::SetActive(buildings[building], true);
     if (buildings[building]) {  // it goes up with its sound
         engine::RectTransform& rect = buildings[building]->rect();
         rect.localScale = {1, 0.1f};
         engine::Tween::Scale(rect, {1, 1}, kRiseSeconds, engine::Ease::OutBack);
     }
-    Show(hammer[building], false);
+    engine::SetActive(hammer[building], false);
     Owned(building) = true;
     AddCapped(balance, -std::int64_t{Price(building)});
-    Play(chaching);
+    engine::Play(chaching);
     if (!monkey.empty()) {
-        Play(monkey[engine::Random::Effects().Range(0, int(monkey.size()))]);
+        engine::Play(monkey[engine::Random::Effects().Range(0, int(monkey.size()))]);
     }
     state::AskSeason2Save();
     bought[building] = true;
 }
 
 void farm::prestigeIt() {
-    Play(olevelup);
-    Show(prpanel, true);
+    engine::Play(olevelup);
+    engine::SetActive(prpanel, true);
 }
 
 void farm::no() {
-    Show(prpanel, false);
+    engine::SetActive(prpanel, false);
 }
 
 void farm::yes() {
-    Play(levelup);
+    engine::Play(levelup);
     setYes = true;
-    Show(prpanel, false);
-    Show(dummyscreen, true);
+    engine::SetActive(prpanel, false);
+    engine::SetActive(dummyscreen, true);
 }
 
 // Esc answers the confirmation with no, as the panel's own button does.
@@ -169,9 +157,9 @@ void farm::RaisePrices() {
 void farm::ShowVillage() {
     bool allOwned = true;
     for (int i = 0; i < kBuildings; ++i) {
-        Show(buildings[i], Owned(i));
+        engine::SetActive(buildings[i], Owned(i));
         if (Owned(i)) {
-            Show(hammer[i], false);
+            engine::SetActive(hammer[i], false);
         }
         allOwned = allOwned && Owned(i);
         if (prices[i]) {
@@ -212,7 +200,7 @@ void farm::PlayEnding() {
         audioMixer->SetFloat("highpass", highps);
         audioMixer->SetFloat("lowpass", lowps);
     }
-    Show(endingScreen, true);
+    engine::SetActive(endingScreen, true);
     timer += engine::Time::deltaTime();
     if (timer >= kEndingSeconds && !load) {
         load = true;

@@ -16,12 +16,6 @@
 namespace game {
 namespace {
 
-void Play(const std::shared_ptr<engine::AudioSource>& source) {
-    if (source) {
-        source->Play();
-    }
-}
-
 engine::GameObject& Place(const engine::Template& templ, engine::GameObject* parent,
                           engine::Vec2 at) {
     engine::GameObject& object = engine::Instantiate(templ, parent);
@@ -85,7 +79,7 @@ void monkeFactory::HangGlimbo() {
 }
 
 void monkeFactory::Missed() {
-    Play(x);
+    engine::Play(x);
     if (monkeyVal > 0) {
         monkeyVal = std::max(0.0f, monkeyVal - float(engine::Random::Range(5, 10)));
     }
@@ -105,7 +99,7 @@ void monkeFactory::DropOnPress() {
 }
 
 void monkeFactory::Filled() {
-    Play(monke);
+    engine::Play(monke);
     monkeyVal += float(multi ? engine::Random::Range(10, 22) : engine::Random::Range(5, 12));
     multi = false;
     pakkageDone = false;

@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-constexpr float kReached = 1e-10f;
+constexpr float kAtTextTarget = 1e-10f;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void textAnimation::Update() {
     }
     tt += engine::Time::deltaTime();
     MoveTowards(pos2, kHurry);
-    if (engine::SquaredDistance(rect().anchoredPosition, pos2) < kReached) {
+    if (engine::SquaredDistance(rect().anchoredPosition, pos2) < kAtTextTarget) {
         stopCode = true;
     } else if (tt > kGiveUp) {
         stc2 = true;

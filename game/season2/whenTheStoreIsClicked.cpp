@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr float kReached = 1e-10f;
+constexpr float kAtPanel = 1e-10f;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void whenTheStoreIsClicked::Start() {
 
 void whenTheStoreIsClicked::Update() {
     const engine::Vec2 here = rect().anchoredPosition;
-    const bool atTarget = engine::SquaredDistance(here, target) < kReached;
+    const bool atTarget = engine::SquaredDistance(here, target) < kAtPanel;
     const bool resting = AtRest();
     if (engine::Button* button = storeButton.get()) {
         button->interactable = resting && !(atTarget && hamburger);
@@ -35,8 +35,8 @@ void whenTheStoreIsClicked::Update() {
 
 bool whenTheStoreIsClicked::AtRest() const {
     const engine::Vec2 here = rect().anchoredPosition;
-    return engine::SquaredDistance(here, target) < kReached ||
-           engine::SquaredDistance(here, start_) < kReached;
+    return engine::SquaredDistance(here, target) < kAtPanel ||
+           engine::SquaredDistance(here, start_) < kAtPanel;
 }
 
 void whenTheStoreIsClicked::openPanel() {

@@ -19,15 +19,9 @@ bool SceneSignedIn() {
     return services && services->isLoggedin;
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 void ShowIcon(bool shown) {
     if (GameManager* game = GameManager::Instance()) {
-        Show(game->leaderboardIcon, shown);
+        engine::SetActive(game->leaderboardIcon, shown);
     }
 }
 
@@ -40,11 +34,11 @@ void HideIf::Start() {
 engine::Routine HideIf::Watch() {
     co_await engine::WaitSeconds(0.1);
     if (notSignedInRecheck && !SignedIn()) {
-        Show(hide, false);
+        engine::SetActive(hide, false);
     }
     co_await engine::WaitSeconds(5);
     if (SignedIn()) {
-        Show(hide, true);
+        engine::SetActive(hide, true);
         ShowIcon(true);
     }
     co_await engine::WaitSeconds(5);
@@ -60,7 +54,7 @@ void HideIf::CheckLeaderBoardsAgain() {
         }
     }
     const bool signedIn = SignedIn();
-    Show(hide, signedIn);
+    engine::SetActive(hide, signedIn);
     ShowIcon(signedIn);
 }
 

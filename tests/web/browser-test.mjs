@@ -1,6 +1,7 @@
 // Plays the web build in the machine's Chromium, as a player would: the page loads, mouse
 // clicks and touch taps on the Glimbo raise the balance, a reload keeps it, bought cabinets
-// open their mini-games, and the news comes from glimbo-services on this machine.
+// open their mini-games, season 2 opens and takes taps, and the news comes from glimbo-services
+// on this machine.
 //
 //   node tests/web/browser-test.mjs BUILD_DIR TOOLS_DIR [SHOTS_DIR]
 //
@@ -103,7 +104,7 @@ async function open(page, url) {
 }
 
 async function shot(page, name) {
-  if (shotsDir) await page.screenshot({ path: join(shotsDir, `h9-${name}.png`) });
+  if (shotsDir) await page.screenshot({ path: join(shotsDir, `web-${name}.png`) });
 }
 
 // The game's own save, changed through the save tool: rich, with two cabinets standing.
@@ -171,6 +172,31 @@ async function firstVisit(browser, url) {
   return after;
 }
 
+// Season 2 opens from its door on the season-3 screen, and its big Glimbo takes a click and a
+// touch; the balance shows at the start of its text. Back on season 3 after a reload.
+async function seasonTwo(page, url) {
+  const door = await centreOf(page, 'LoadGame:ses2backup');
+  check(door !== null, 'the season 2 door is on the season 3 screen');
+  if (!door) return true;
+  await page.mouse.click(door.x, door.y);
+  if (!(await until(page, 'season 2 opens', () =>
+    Module.ccall('glimbo_where', 'string', ['string'], ['ClickGlimbo']) !== '', 15))) return true;
+  await new Promise((done) => setTimeout(done, 1500));
+  const balance = async () => parseInt(await print(page, 'amountText'), 10);
+  const before = await balance();
+  const glimbo = await centreOf(page, 'ClickGlimbo');
+  await page.mouse.click(glimbo.x, glimbo.y);
+  await new Promise((done) => setTimeout(done, 120));
+  await page.touchscreen.tap(glimbo.x, glimbo.y);
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  const after = await balance();
+  check(after > before, `a click and a touch on season 2's Glimbo raise its balance (${before} -> ${after})`);
+  await new Promise((done) => setTimeout(done, 500));
+  await shot(page, 'ses2');
+  await page.reload();
+  return open(page, url);
+}
+
 // The browser was closed and opened again on the same profile.
 async function laterVisits(browser, url, services, balance) {
   const page = await newPage(browser);
@@ -227,6 +253,7 @@ async function laterVisits(browser, url, services, balance) {
     await page.reload();
     if (!(await open(page, url))) return;
   }
+  if (!(await seasonTwo(page, url))) return;
 
   await until(page, 'the news alert for a post on glimbo-services', () =>
     Module.ccall('glimbo_where', 'string', ['string'], ['newsAlert']) !== '', 15);

@@ -25,8 +25,6 @@
 namespace engine {
 namespace {
 
-constexpr Vec2 kCanvas = RectTransform::kCanvasSize;
-
 // The system may suspend the process right after these events, so the game's pause
 // handling (its save) runs here, inside SDL's filter, before the event is queued.
 int LifecycleFilter(void*, SDL_Event* event) {
@@ -125,8 +123,8 @@ WindowPlace StartingPlace() {
     if (std::optional<WindowPlace> fitted = stored ? stored->FittedTo(displays) : std::nullopt) {
         return *fitted;
     }
-    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(kCanvas.x / 2.5f),
-            int(kCanvas.y / 2.5f)};
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+            int(RectTransform::kCanvasSize.x / 2.5f), int(RectTransform::kCanvasSize.y / 2.5f)};
 }
 
 }  // namespace
@@ -322,7 +320,7 @@ void SdlBackend::Present() {
 std::string SdlBackend::SaveScreenshot(const std::string& path) {
     SDL_Texture* canvas =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                          int(kCanvas.x), int(kCanvas.y));
+                          int(RectTransform::kCanvasSize.x), int(RectTransform::kCanvasSize.y));
     if (!canvas) {
         return std::string("cannot make a canvas: ") + SDL_GetError();
     }

@@ -52,12 +52,6 @@ const std::map<std::string, Ending>& Endings() {
     return endings;
 }
 
-void Play(const char* clip, bool randomPitch) {
-    if (AudioInstancer* audio = AudioInstancer::Instance()) {
-        audio->PlayAudioString(clip, randomPitch, 1);
-    }
-}
-
 engine::Vec2 OffScreenBelow() {
     return {0, -RectTransform::kCanvasSize.y};
 }
@@ -189,7 +183,7 @@ engine::Routine GlimboJackManager::SetCardUI(std::string symbol) {
     engine::Ref<engine::GameObject> slotRef = engine::RefTo(&slot);
     co_await engine::WaitEndOfFrame();
 
-    Play("card", true);
+    PlaySound("card", true);
     if (Bounce2d* robot = Required(bounce2D, "bounce2D")) {
         robot->Bounce();
     }
@@ -379,8 +373,8 @@ void GlimboJackManager::ShowEndScreen() {
     if (engine::Label* title = Required(winLooseText, "winLooseText")) {
         title->text = AppLanguage::Exclaimed(AppLanguage::GetLanguageKeyString(ending.titleKey));
     }
-    Play(ending.clip, ending.clipRandomPitch);
-    Play(ending.robotClip, true);
+    PlaySound(ending.clip, ending.clipRandomPitch);
+    PlaySound(ending.robotClip, true);
     if (Bounce2d* robot = Required(bounce2D, "bounce2D")) {
         robot->ShakeImage(ending.shakeDuration, ending.shakeMagnitude, ending.shakeCount);
     }

@@ -14,12 +14,6 @@
 namespace game {
 namespace {
 
-void Play(const char* clip) {
-    if (AudioInstancer* audio = AudioInstancer::Instance()) {
-        audio->PlayAudioString(clip, false, 1);
-    }
-}
-
 void FadeMusic(float seconds, bool fadeBackIn) {
     if (AudioInstancer* audio = AudioInstancer::Instance()) {
         audio->FadeBgMusic(seconds, fadeBackIn, 0);
@@ -167,7 +161,7 @@ void RoulletACUIUpdater::DisplayEndscreen() {
             AppLanguage::GetLanguageKeyString(won ? "you win" : "too bad"));
     SetText(Required(endscreenWin, "endscreenWin"),
             won ? AbbrevationUtility::AbbreviateNumber(roulette->GetPrice()) : "0");
-    Play(won ? "firework" : "defeat");
+    PlaySound(won ? "firework" : "defeat");
     Show(roulleteAnimator, "roulleteAnimator", false);
     StartRoutine(AllFinished());
 }

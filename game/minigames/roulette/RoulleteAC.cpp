@@ -25,12 +25,6 @@ constexpr float kChipSeconds = 1;
 constexpr float kPlayerChipDrop = 80;
 constexpr float kRobotChipLift = 60;
 
-void Play(const char* clip) {
-    if (AudioInstancer* audio = AudioInstancer::Instance()) {
-        audio->PlayAudioString(clip, false, 1);
-    }
-}
-
 }  // namespace
 
 engine::BigInteger RoulleteAC::Prize(const engine::BigInteger& level, int draw) {
@@ -118,7 +112,7 @@ void RoulleteAC::SetInUse(int nr, bool isBot) {
     if (RoulletACUIUpdater* ui = RoulletACUIUpdater::Instance()) {
         isBot ? ui->UpdateBotBet(nr) : ui->UpdatePlayerBet(nr);
     }
-    Play("move_chip");
+    PlaySound("move_chip");
 }
 
 void RoulleteAC::StartBotBet() {
@@ -185,13 +179,13 @@ void RoulleteAC::BallFinished(int ballNumber) {
     landed = ballNumber;
     ballrollEnded = true;
     if (winner) {
-        Play("victory");
+        PlaySound("victory");
         if (VariableReader* store = VariableReader::Instance()) {
             store->VARS_Settmp_Glimbos(prize, false);
         }
         SavingSES::SaveNow();
     } else {
-        Play("error");
+        PlaySound("error");
     }
     engine::Log::Info("player betted on: " + std::to_string(playerbet) +
                       " winner: " + (winner ? "True" : "False"));

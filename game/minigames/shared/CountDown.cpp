@@ -6,15 +6,6 @@
 #include "game/effects/Bounce2d.h"
 
 namespace game {
-namespace {
-
-void Play(const char* clip) {
-    if (AudioInstancer* audio = AudioInstancer::Instance()) {
-        audio->PlayAudioString(clip, false, 1);
-    }
-}
-
-}  // namespace
 
 void CountDown::Start() {
     StartRoutine(Count());
@@ -35,7 +26,7 @@ engine::Routine CountDown::Count() {
     co_await engine::WaitSeconds(1);
     Show("1", 3);
     co_await engine::WaitSeconds(1);
-    Play("countdown_end");
+    PlaySound("countdown_end");
     co_await engine::WaitSeconds(1);
     Finish();
 }
@@ -47,7 +38,7 @@ void CountDown::Show(const std::string& number, float magnitude) {
             bounce->ShakeImage(0.5f, magnitude, 1);
         }
     }
-    Play("countdown");
+    PlaySound("countdown");
 }
 
 void CountDown::Finish() {

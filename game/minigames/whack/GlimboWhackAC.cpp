@@ -20,12 +20,6 @@ constexpr float kClockPerSecond = 0.03f;
 constexpr float kClockFloor = 0.3f;
 constexpr int kNoHole = -1;
 
-void Play(const char* clip) {
-    if (AudioInstancer* audio = AudioInstancer::Instance()) {
-        audio->PlayAudioString(clip, false, 1);
-    }
-}
-
 GlimboWhackACUIUpdater* Ui() {
     return GlimboWhackACUIUpdater::Instance();
 }
@@ -164,12 +158,12 @@ void GlimboWhackAC::Endgame(bool win) {
 engine::Routine GlimboWhackAC::EndSequence(bool win, engine::BigInteger amount) {
     co_await engine::WaitSeconds(0.4);
     if (win) {
-        Play("firework");
-        Play("victory");
-        Play("defeat_robot");
+        PlaySound("firework");
+        PlaySound("victory");
+        PlaySound("defeat_robot");
     } else {
-        Play("defeat");
-        Play("victory_robot");
+        PlaySound("defeat");
+        PlaySound("victory_robot");
     }
     if (GlimboWhackACUIUpdater* ui = Ui()) {
         ui->EndGame(win, win ? amount : engine::BigInteger(0));

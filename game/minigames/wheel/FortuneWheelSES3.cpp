@@ -44,18 +44,6 @@ void ChangeBalance(const engine::BigInteger& amount, bool deduct) {
     SavingSES::SaveNow();
 }
 
-void Play(const char* clip) {
-    if (AudioInstancer* audio = AudioInstancer::Instance()) {
-        audio->PlayAudioString(clip, false, 1);
-    }
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->text = text;
-    }
-}
-
 void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) {
         button->gameObject().SetActive(shown);
@@ -66,17 +54,17 @@ void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
 
 void FortuneWheelSES3::Start() {
     priceToSpin = engine::BigInteger(engine::Random::Range(kLowestCost, kCostsAbove)) * Level();
-    SetText(stateText, "spin cost:");
-    SetText(winPriceText, AbbrevationUtility::AbbreviateNumber(priceToSpin));
+    engine::SetText(stateText, "spin cost:");
+    engine::SetText(winPriceText, AbbrevationUtility::AbbreviateNumber(priceToSpin));
     SetLabels();
 }
 
 void FortuneWheelSES3::SetLabels() {
     const std::size_t count = std::min(textLabels.size(), _prices.size());
     for (std::size_t i = 0; i < count; ++i) {
-        SetText(textLabels[i], _prices[i] == kTopPrice
-                                   ? AppLanguage::GetLanguageKeyString("glimbos")
-                                   : AbbrevationUtility::AbbreviateNumber(PrizeOf(int(i))));
+        engine::SetText(textLabels[i], _prices[i] == kTopPrice
+                                           ? AppLanguage::GetLanguageKeyString("glimbos")
+                                           : AbbrevationUtility::AbbreviateNumber(PrizeOf(int(i))));
     }
 }
 
@@ -86,7 +74,7 @@ void FortuneWheelSES3::TurnWheel() {
         return;
     }
     if (Glimbos() < priceToSpin) {
-        Play("error");
+        PlaySound("error");
         if (NotificationManager* notifications = NotificationManager::Instance()) {
             notifications->ShowNotification("msg", AppLanguage::GetLanguageKeyString("not enough"));
         }
@@ -148,10 +136,12 @@ void FortuneWheelSES3::GiveAwardByAngle() {
 }
 
 void FortuneWheelSES3::ShowWinUI() {
-    SetText(stateText, AppLanguage::GetLanguageKeyString(state == "loser" ? "too bad" : "you win"));
-    SetText(winPriceText, AppLanguage::Exclaimed(AbbrevationUtility::AbbreviateNumber(prize) + " " +
-                                                 AppLanguage::GetCountedString("glimbos", prize)));
-    Play("win");
+    engine::SetText(stateText,
+                    AppLanguage::GetLanguageKeyString(state == "loser" ? "too bad" : "you win"));
+    engine::SetText(winPriceText,
+                    AppLanguage::Exclaimed(AbbrevationUtility::AbbreviateNumber(prize) + " " +
+                                           AppLanguage::GetCountedString("glimbos", prize)));
+    PlaySound("win");
     if (AdsManager* ads = AdsManager::Instance()) {
         ads->LoadRewardedAd();
     }

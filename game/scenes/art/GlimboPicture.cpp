@@ -14,8 +14,8 @@ using engine::ImageShape;
 using engine::Vec2;
 
 // A part placed in the fruit's own 0..1 space.
-engine::Image& Part(engine::GameObject& fruit, const char* name, Vec2 centre, Vec2 size,
-                    ImageShape shape, Color color) {
+engine::Image& FruitPart(engine::GameObject& fruit, const char* name, Vec2 centre, Vec2 size,
+                         ImageShape shape, Color color) {
     float d = fruit.rect().sizeDelta.x;
     engine::GameObject& part =
         Node(name, &fruit, {0.5f, 0.5f}, (centre - Vec2{0.5f, 0.5f}) * d, size * d);
@@ -35,18 +35,18 @@ std::vector<Vec2> HalfEllipse() {
 
 void Face(engine::GameObject& fruit) {
     for (float side : {-1.0f, 1.0f}) {
-        Part(fruit, "eye", {0.5f + side * 0.15f, 0.56f}, {0.11f, 0.14f}, ImageShape::Ellipse,
-             palette::kInk);
-        Part(fruit, "sparkle", {0.5f + side * 0.15f + 0.025f, 0.59f}, {0.04f, 0.04f},
-             ImageShape::Circle, Color::White());
-        Part(fruit, "blush", {0.5f + side * 0.27f, 0.45f}, {0.13f, 0.07f}, ImageShape::Ellipse,
-             Color::Rgb(0xff6f91, 0.55f));
+        FruitPart(fruit, "eye", {0.5f + side * 0.15f, 0.56f}, {0.11f, 0.14f}, ImageShape::Ellipse,
+                  palette::kInk);
+        FruitPart(fruit, "sparkle", {0.5f + side * 0.15f + 0.025f, 0.59f}, {0.04f, 0.04f},
+                  ImageShape::Circle, Color::White());
+        FruitPart(fruit, "blush", {0.5f + side * 0.27f, 0.45f}, {0.13f, 0.07f}, ImageShape::Ellipse,
+                  Color::Rgb(0xff6f91, 0.55f));
     }
     engine::Image& mouth =
-        Part(fruit, "smile", {0.5f, 0.41f}, {0.2f, 0.11f}, ImageShape::Polygon, palette::kInk);
+        FruitPart(fruit, "smile", {0.5f, 0.41f}, {0.2f, 0.11f}, ImageShape::Polygon, palette::kInk);
     mouth.points = HalfEllipse();
-    Part(fruit, "tongue", {0.5f, 0.375f}, {0.09f, 0.04f}, ImageShape::Ellipse,
-         Color::Rgb(0xff7a8a));
+    FruitPart(fruit, "tongue", {0.5f, 0.375f}, {0.09f, 0.04f}, ImageShape::Ellipse,
+              Color::Rgb(0xff7a8a));
 }
 
 }  // namespace
@@ -54,21 +54,21 @@ void Face(engine::GameObject& fruit) {
 engine::GameObject& GlimboPicture(const std::string& name, engine::GameObject* parent,
                                   Vec2 position, float diameter) {
     engine::GameObject& fruit = Node(name, parent, {0.5f, 0.5f}, position, {diameter, diameter});
-    Part(fruit, "shadow", {0.5f, 0.02f}, {0.7f, 0.1f}, ImageShape::Ellipse,
-         Color::Rgb(0x000000, 0.18f));
-    Part(fruit, "leaf", {0.62f, 0.96f}, {0.3f, 0.14f}, ImageShape::Ellipse, palette::kLime)
+    FruitPart(fruit, "shadow", {0.5f, 0.02f}, {0.7f, 0.1f}, ImageShape::Ellipse,
+              Color::Rgb(0x000000, 0.18f));
+    FruitPart(fruit, "leaf", {0.62f, 0.96f}, {0.3f, 0.14f}, ImageShape::Ellipse, palette::kLime)
         .rect()
         .rotation = 25;
-    Part(fruit, "stem", {0.5f, 0.95f}, {0.05f, 0.14f}, ImageShape::RoundedRectangle,
-         Color::Rgb(0x7a4a21));
-    engine::Image& body =
-        Part(fruit, "body", {0.5f, 0.5f}, {0.92f, 0.9f}, ImageShape::Ellipse, Color::Rgb(0xffe066));
+    FruitPart(fruit, "stem", {0.5f, 0.95f}, {0.05f, 0.14f}, ImageShape::RoundedRectangle,
+              Color::Rgb(0x7a4a21));
+    engine::Image& body = FruitPart(fruit, "body", {0.5f, 0.5f}, {0.92f, 0.9f}, ImageShape::Ellipse,
+                                    Color::Rgb(0xffe066));
     body.gradient =
         engine::Image::Gradient{Color::Rgb(0xffa62b), engine::GradientDirection::Vertical};
     body.outline = engine::Image::Outline{Color::Rgb(0xc46a00), 8};
     body.raycastTarget = true;
-    Part(fruit, "shine", {0.33f, 0.74f}, {0.24f, 0.14f}, ImageShape::Ellipse,
-         Color::Rgb(0xffffff, 0.45f))
+    FruitPart(fruit, "shine", {0.33f, 0.74f}, {0.24f, 0.14f}, ImageShape::Ellipse,
+              Color::Rgb(0xffffff, 0.45f))
         .rect()
         .rotation = 30;
     Face(fruit);

@@ -17,11 +17,6 @@ Color Darker(Color color, float keep) {
     return {color.r * keep, color.g * keep, color.b * keep, color.a};
 }
 
-engine::Image& Part(engine::GameObject& robot, const char* name, Vec2 at, Vec2 size,
-                    ImageShape shape, Color color) {
-    return Shape(Node(name, &robot, {0.5f, 0.5f}, at, size), shape, color);
-}
-
 void Suit(engine::GameObject& robot, const RobotLook& look) {
     Part(robot, "neck", {0, -75}, {90, 70}, ImageShape::Rectangle, kSteelDark);
     engine::Image& body =

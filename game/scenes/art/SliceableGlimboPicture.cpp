@@ -36,11 +36,6 @@ std::vector<Vec2> Arc(float from, float to, Vec2 centre, Vec2 radius) {
     return points;
 }
 
-engine::Image& Part(GameObject& parent, const char* name, Vec2 at, Vec2 size, ImageShape shape,
-                    Color color) {
-    return Shape(Node(name, &parent, {0.5f, 0.5f}, at, size), shape, color);
-}
-
 // One half of the fruit; `side` is -1 for the left and 1 for the right. Both halves share
 // the fruit's box, so together they make a whole glimbo.
 GameObject& FruitHalf(GameObject& fruit, const char* name, float side) {

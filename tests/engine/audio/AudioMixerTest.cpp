@@ -33,7 +33,7 @@ std::shared_ptr<const AudioClip> SteadyTone(float hz, float seconds) {
     return std::make_shared<AudioClip>(Synth::MakeTone(tone).Samples());
 }
 
-class AudioMixerTest : public testing::Test {
+class AudioMixerTest : public ::testing::Test {
   protected:
     std::shared_ptr<AudioSource> Play(MixerGroup group, std::shared_ptr<const AudioClip> clip,
                                       bool loop, float pitch = 1.0f) {

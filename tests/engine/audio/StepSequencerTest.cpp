@@ -17,7 +17,7 @@ using audio_measure::Peak;
 constexpr int kA4 = 69;
 
 // 120 beats a minute, four steps a beat, eight steps: 0.125 s steps, a 1 s loop.
-class StepSequencerTest : public testing::Test {
+class StepSequencerTest : public ::testing::Test {
   protected:
     StepSequencerTest() : sequencer(120.0f, 4, 8) {
         Tone lead;

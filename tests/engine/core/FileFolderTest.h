@@ -9,11 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AtomicFile.h"
+
 namespace engine::testing {
 
 inline std::vector<std::byte> Bytes(std::string_view text) {
     const auto* data = reinterpret_cast<const std::byte*>(text.data());
     return {data, data + text.size()};
+}
+
+inline std::string Text(const std::filesystem::path& path) {
+    const std::vector<std::byte> bytes = AtomicFile::Read(path);
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 // An empty folder of its own per test, with the save's name in it, removed afterwards.

@@ -14,11 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::Bytes;
-
-std::string Text(const fs::path& path) {
-    const std::vector<std::byte> bytes = AtomicFile::Read(path);
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
+using testing::Text;
 
 // A readable file here is one that starts with "good".
 class KeptFileTest : public testing::FileFolderTest {

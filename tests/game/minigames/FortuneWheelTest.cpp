@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-const std::string kEnter = "wait 0.5\nscene glimbowheel\nwait 1\n";
+const std::string kEnterWheel = "wait 0.5\nscene glimbowheel\nwait 1\n";
 // A whole spin: ten seconds of turning and a little more for the result to show.
 const std::string kSpin = "tap TurnWheel\nwait 10.2\n";
 
@@ -49,7 +49,7 @@ class FortuneWheelTest : public testing::GameSession {
 
     // The cost the wheel draws for `seed` (at level 1 it shows unabbreviated).
     int CostFor(std::uint64_t seed) {
-        return Number(Play(kEnter + "print winPriceText\n", seed).output, "winPriceText");
+        return Number(Play(kEnterWheel + "print winPriceText\n", seed).output, "winPriceText");
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(FortuneWheelTest, TheCostIsPaidOnlyWhenTheBalanceCoversIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE("balance " + std::to_string(c.balance));
         StartWith(c.balance);
-        auto result = Play(kEnter +
+        auto result = Play(kEnterWheel +
                                "tap TurnWheel\nwait 1\nvar glimboReader\nprint stateText\n"
                                "print notificationMSG\n",
                            4);
@@ -81,9 +81,9 @@ TEST_F(FortuneWheelTest, AtLevelOneTheCostAndThePrizeStayInTheirRanges) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         StartWith(5000);
-        auto result =
-            Play(kEnter + "print winPriceText\n" + kSpin + "print winPriceText\nvar glimboReader\n",
-                 seed);
+        auto result = Play(
+            kEnterWheel + "print winPriceText\n" + kSpin + "print winPriceText\nvar glimboReader\n",
+            seed);
         const int cost = Number(result.output, "winPriceText");
         EXPECT_GE(cost, 185);
         EXPECT_LE(cost, 454);
@@ -96,7 +96,7 @@ TEST_F(FortuneWheelTest, AtLevelOneTheCostAndThePrizeStayInTheirRanges) {
 
 TEST_F(FortuneWheelTest, SectorLabelsShowLevelScaledPrizesAndTheTopOnesTheWord) {
     StartWith(0, 3);
-    auto result = Play(kEnter +
+    auto result = Play(kEnterWheel +
                        "print textLabels:0\nprint textLabels:1\nprint textLabels:4\n"
                        "print textLabels:5\nprint textLabels:10\nprint textLabels:11\n");
     EXPECT_EQ(result.output,
@@ -107,7 +107,7 @@ TEST_F(FortuneWheelTest, SectorLabelsShowLevelScaledPrizesAndTheTopOnesTheWord) 
 TEST_F(FortuneWheelTest, WithoutAVideoNoSecondSpinIsOfferedAndThePrizeGoesHome) {
     Configure(R"({"adsAvailable": false})");
     StartWith(5000);
-    auto result = Play(kEnter + "print winPriceText\n" + kSpin +
+    auto result = Play(kEnterWheel + "print winPriceText\n" + kSpin +
                            "print winPriceText\nwait 1.6\nactive SpinAgain\nactive TurnWheel\n"
                            "wait 10\nactive glimbo\nvar glimboReader\n",
                        2);
@@ -122,7 +122,8 @@ TEST_F(FortuneWheelTest, WithoutAVideoNoSecondSpinIsOfferedAndThePrizeGoesHome) 
 
 TEST_F(FortuneWheelTest, LeavingIsRefusedOnceASpinIsPaid) {
     StartWith(5000);
-    auto result = Play(kEnter + "tap TurnWheel\nframes 5\ntap Leave\nwait 3\nactive loadHome\n");
+    auto result =
+        Play(kEnterWheel + "tap TurnWheel\nframes 5\ntap Leave\nwait 3\nactive loadHome\n");
     EXPECT_EQ(result.output, "loadHome: false\n");
 }
 
@@ -135,7 +136,7 @@ class FortuneWheelSpinTest : public testing::LiveSession {
             save.level = level;
         });
         Launch();
-        Run(kEnter);
+        Run(kEnterWheel);
         auto next = std::make_shared<std::size_t>(0);
         FortuneWheelSES3::Instance()->sectorDraw = [offsets, next] {
             return offsets[(*next)++ % offsets.size()] / 30 - 1;
@@ -253,7 +254,7 @@ TEST_F(FortuneWheelSpinTest, EverySectorTextStaysInsideItsSector) {
         SCOPED_TRACE(code);
         SeedSave([code](Season3Save& save) { save.set_language = code; });
         Launch();
-        Run(kEnter);
+        Run(kEnterWheel);
         const engine::RectTransform& disc = engine::PlayScript::Find("Circle", false)->rect();
         const engine::Vec2 centre = disc.WorldCenter();
         const float radius = disc.WorldBounds().size.x / 2;

@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 // Into the blackjack scene with the bet panel in place.
-const std::string kEnter = "wait 0.5\nscene glimbojack\nwait 1.6\n";
+const std::string kEnterJack = "wait 0.5\nscene glimbojack\nwait 1.6\n";
 // The player's first card has landed and its total has been shown.
 const std::string kFirstCard = "wait 2\n";
 const std::string kEndScreen = "print winLooseText\nprint winAmountText\nvar glimboReader\n";
@@ -36,7 +36,7 @@ TEST_F(GlimboJackTest, AWholeHandWonLostOrDrawnSettlesTheBalanceOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         StartWith(1001);
-        auto result = Play(kEnter + "tap BTN_PlaceBet:true\n" + kFirstCard + c.play +
+        auto result = Play(kEnterJack + "tap BTN_PlaceBet:true\n" + kFirstCard + c.play +
                                "wait 14\nactive endScreen\n" + kEndScreen +
                                "wait 10\nactive glimbo\nvar glimboReader\n",
                            c.seed);
@@ -70,7 +70,7 @@ TEST_F(GlimboJackTest, TheEndScreenSpeaksThePlayersLanguage) {
             save.glimbos = c.glimbos;
             save.set_language = c.language;
         });
-        auto result = Play(kEnter + "tap BTN_PlaceBet:true\n" + kFirstCard +
+        auto result = Play(kEnterJack + "tap BTN_PlaceBet:true\n" + kFirstCard +
                                "key h\nwait 2\nkey s\nwait 14\nprint winLooseText\n"
                                "print winAmountText\nprint winCaption\n",
                            c.seed);
@@ -80,7 +80,7 @@ TEST_F(GlimboJackTest, TheEndScreenSpeaksThePlayersLanguage) {
 
 TEST_F(GlimboJackTest, HalfOfAnOddBalanceStakesItRoundedDown) {
     StartWith(1001);
-    auto result = Play(kEnter + "tap BTN_PlaceBet:false\n" + kFirstCard +
+    auto result = Play(kEnterJack + "tap BTN_PlaceBet:false\n" + kFirstCard +
                            "print stakeText\nkey h\nwait 2\nkey s\nwait 14\n" + kEndScreen,
                        5);
     EXPECT_EQ(result.output,
@@ -90,7 +90,7 @@ TEST_F(GlimboJackTest, HalfOfAnOddBalanceStakesItRoundedDown) {
 }
 
 TEST_F(GlimboJackTest, AnAceCountsElevenOnlyAsTheFirstCard) {
-    auto result = Play(kEnter + "tap BTN_PlaceBet:true\n" + kFirstCard +
+    auto result = Play(kEnterJack + "tap BTN_PlaceBet:true\n" + kFirstCard +
                            "print cardScore\nprint playerScoreUItext\nkey h\nwait 2\n"
                            "print playerScoreUItext\n",
                        7);
@@ -100,7 +100,7 @@ TEST_F(GlimboJackTest, AnAceCountsElevenOnlyAsTheFirstCard) {
 
 TEST_F(GlimboJackTest, TwentyOneDoesNotStandAndAHitThenGoesBust) {
     engine::LogCapture log;
-    auto result = Play(kEnter + "tap BTN_PlaceBet:true\n" + kFirstCard +
+    auto result = Play(kEnterJack + "tap BTN_PlaceBet:true\n" + kFirstCard +
                            "key h\nwait 2\nprint playerScoreUItext\nactive BTN_Hit\nkey h\nwait 2\n"
                            "print playerScoreUItext\n",
                        3);
@@ -111,14 +111,14 @@ TEST_F(GlimboJackTest, TwentyOneDoesNotStandAndAHitThenGoesBust) {
 
 TEST_F(GlimboJackTest, TheStandKeyHandsTheTurnToTheDealer) {
     engine::LogCapture log;
-    Play(kEnter + "tap BTN_PlaceBet:true\n" + kFirstCard + "key s\nwait 3\n", 5);
+    Play(kEnterJack + "tap BTN_PlaceBet:true\n" + kFirstCard + "key s\nwait 3\n", 5);
     EXPECT_TRUE(log.Contains("Player stand"));
     EXPECT_TRUE(log.Contains("Player is standing"));
 }
 
 TEST_F(GlimboJackTest, KeysAreIgnoredBeforeTheBetAndWhileTheTotalIsShown) {
     engine::LogCapture log;
-    Play(kEnter + "key h\nkey s\ntap BTN_PlaceBet:true\nframes 10\nkey h\nkey s\nwait 1\n", 5);
+    Play(kEnterJack + "key h\nkey s\ntap BTN_PlaceBet:true\nframes 10\nkey h\nkey s\nwait 1\n", 5);
     EXPECT_FALSE(log.Contains("Player hit"));
     EXPECT_FALSE(log.Contains("Player stand"));
 }
@@ -127,7 +127,7 @@ TEST_F(GlimboJackTest, TappingEverythingAtOnceStakesOnceAndEndsTheHand) {
     StartWith(1001);
     engine::LogCapture log;
     auto result =
-        Play(kEnter +
+        Play(kEnterJack +
                  "tap BTN_PlaceBet:true 3\ntap BTN_PlaceBet:false 2\nframes 40\n"
                  "tap BTN_Hit 6\ntap BTN_Stand 3\nkey h\nkey s\nprint stakeText\nwait 25\n"
                  "var glimboReader\n",
@@ -142,7 +142,7 @@ TEST_F(GlimboJackTest, TappingEverythingAtOnceStakesOnceAndEndsTheHand) {
 
 TEST_F(GlimboJackTest, APlayerWithoutGlimbosPlaysForNothing) {
     StartWith(0);
-    auto result = Play(kEnter + "tap BTN_PlaceBet:true\n" + kFirstCard +
+    auto result = Play(kEnterJack + "tap BTN_PlaceBet:true\n" + kFirstCard +
                            "key s\nwait 16\nprint winAmountText\nvar glimboReader\n",
                        2);
     EXPECT_EQ(result.output, "winAmountText: 0\nglimboReader: 0\n");
@@ -152,7 +152,7 @@ TEST_F(GlimboJackTest, APlayerWithoutGlimbosPlaysForNothing) {
 TEST_F(GlimboJackTest, LeavingBeforeTheBetGoesHomeWithTheBalanceUnchanged) {
     StartWith(1001);
     engine::LogCapture log;
-    auto result = Play(kEnter +
+    auto result = Play(kEnterJack +
                        "tap Leave\nwait 0.5\nactive loadHome\nwait 6\nactive glimbo\n"
                        "var glimboReader\n");
     EXPECT_EQ(result.output, "loadHome: true\nglimbo: true\nglimboReader: 1001\n");
@@ -160,14 +160,14 @@ TEST_F(GlimboJackTest, LeavingBeforeTheBetGoesHomeWithTheBalanceUnchanged) {
 }
 
 TEST_F(GlimboJackTest, TheLeaveButtonRefusesOnceTheBetIsPlaced) {
-    auto result = Play(kEnter +
+    auto result = Play(kEnterJack +
                        "tap BTN_PlaceBet:true\nframes 5\ntap Leave\nwait 3\n"
                        "active loadHome\n");
     EXPECT_EQ(result.output, "loadHome: false\n");
 }
 
 TEST_F(GlimboJackTest, TheRulesSheetOpensAndCloses) {
-    auto result = Play(kEnter +
+    auto result = Play(kEnterJack +
                        "active rules\ntap ClickedBtn:rules\nactive rules\n"
                        "tap ClickedBtn:close\nactive rules\n");
     EXPECT_EQ(result.output, "rules: false\nrules: true\nrules: false\n");

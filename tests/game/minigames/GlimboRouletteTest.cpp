@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-const std::string kEnter = "wait 0.5\nscene glimboroulette\nwait 1\n";
+const std::string kEnterRoulette = "wait 0.5\nscene glimboroulette\nwait 1\n";
 // From a pick in the first second past the ball's result: betting closes 8.5 s in, the ball
 // is spun 6 s later, rolls for at most 6.5 s and its number shows for 2 s.
 const std::string kToTheResult = "wait 23\n";
@@ -37,7 +37,7 @@ class GlimboRouletteTest : public testing::LiveSession {
             save.level = level;
         });
         Launch(seed);
-        Run(kEnter);
+        Run(kEnterRoulette);
     }
 
     // The numbers of the board (or of the wheel), by position.
@@ -216,11 +216,6 @@ TEST_F(GlimboRouletteTest, AWatchedVideoReplaysOnceAndEndsAtTheBallsStop) {
 
 using Bounds = engine::RectTransform::Bounds;
 
-bool Overlap(const Bounds& a, const Bounds& b) {
-    return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x &&
-           a.min.y < b.min.y + b.size.y && b.min.y < a.min.y + a.size.y;
-}
-
 // Where a centred label's text is drawn.
 Bounds TextBounds(engine::Label& label) {
     const Bounds box = label.gameObject().rect().WorldBounds();
@@ -236,13 +231,13 @@ TEST_F(GlimboRouletteTest, TheWaitingChipsLeaveThePrizeHintUncoveredInEveryLangu
             save.set_language = language;
         });
         Launch(2);
-        Run(kEnter);
+        Run(kEnterRoulette);
         engine::Label& hint =
             *engine::PlayScript::Find("boardHint", true)->GetComponent<engine::Label>();
         const Bounds text = TextBounds(hint);
         EXPECT_GE(text.min.x, hint.gameObject().rect().WorldBounds().min.x) << "the text fits";
         for (const char* chip : {"playerBetcoin", "robotBetcoin"}) {
-            EXPECT_FALSE(Overlap(text, engine::PlayScript::Find(chip, true)->rect().WorldBounds()))
+            EXPECT_FALSE(text.Overlaps(engine::PlayScript::Find(chip, true)->rect().WorldBounds()))
                 << chip << " covers \"" << hint.text << "\"";
         }
         TearDown();

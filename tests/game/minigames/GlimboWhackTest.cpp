@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-const std::string kEnter = "wait 0.5\nscene glimbowhack\n";
+const std::string kEnterWhack = "wait 0.5\nscene glimbowhack\n";
 const std::string kTapGlimbos = "tapall OnWhacked:glimbo\n";
 const std::string kTapRobots = "tapall OnWhacked:robot\n";
 // Every tapall spends two frames.
@@ -29,7 +29,7 @@ class GlimboWhackTest : public testing::LiveSession {
             save.level = level;
         });
         Launch(seed);
-        Run(kEnter);
+        Run(kEnterWhack);
         start_ = engine::Time::time();
     }
 
@@ -227,11 +227,6 @@ TEST_F(GlimboWhackTest, OnlyTheVisiblePartOfATargetIsHit) {
 
 using Bounds = engine::RectTransform::Bounds;
 
-bool Overlap(const Bounds& a, const Bounds& b) {
-    return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x &&
-           a.min.y < b.min.y + b.size.y && b.min.y < a.min.y + a.size.y;
-}
-
 // Every drawn piece of `object` that shows, itself included.
 void Pieces(const engine::GameObject& object, std::vector<Bounds>& pieces) {
     if (!object.activeInHierarchy()) {
@@ -267,7 +262,7 @@ TEST_F(GlimboWhackTest, TopRowTargetsNeverRiseOverTheLivesOrTheClock) {
             for (const std::string& name : above) {
                 const Bounds top = engine::PlayScript::Find(name, true)->rect().WorldBounds();
                 for (const Bounds& piece : pieces) {
-                    ASSERT_FALSE(Overlap(piece, top)) << name << " at frame " << frame;
+                    ASSERT_FALSE(piece.Overlaps(top)) << name << " at frame " << frame;
                 }
             }
         }

@@ -18,7 +18,7 @@ class NotificationManagerTest : public testing::GameSession {
     }
 };
 
-const std::string kSettings = "wait 0.2\ntap OpenMenu:settings\nwait 0.6\n";
+const std::string kToSettings = "wait 0.2\ntap OpenMenu:settings\nwait 0.6\n";
 const std::string kShown = "print notificationMSG\n";
 
 TEST_F(NotificationManagerTest, MessagesTakeTurnsAndARepeatedTextIsShownOnce) {
@@ -53,7 +53,7 @@ TEST_F(NotificationManagerTest, MessagesTakeTurnsAndARepeatedTextIsShownOnce) {
             expected += "notificationMSG: " + c.shown.substr(start, end - start + 1);
         }
         SeedWelcomed();
-        EXPECT_EQ(Play(kSettings + c.taps).output, expected);
+        EXPECT_EQ(Play(kToSettings + c.taps).output, expected);
     }
 }
 
@@ -84,7 +84,7 @@ TEST_F(NotificationManagerTest, TheVideoOfferAsksFirstThenLoadsOrSaysAtOnceThere
 
 TEST_F(NotificationManagerTest, TheOfferWaitsBehindAnotherMessageAndATapThenOffersAgain) {
     engine::LogCapture log;
-    auto result = Play(kSettings +
+    auto result = Play(kToSettings +
                        "tap MusicToggle\ntap BTN_Display:freeglimbos\ntap BTN_Display:freeglimbos\n"
                        "print notificationMSG\nwait 3\nprint notificationMSG\n");
     EXPECT_EQ(result.output,

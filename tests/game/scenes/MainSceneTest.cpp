@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-const std::string kSettings = "tap OpenMenu:settings\nwait 0.6\n";
+const std::string kOpenSettings = "tap OpenMenu:settings\nwait 0.6\n";
 const std::string kButtons = "active OnShowLeaderBoard\nactive ShowAchievementsUI\n";
 const std::string kButtonsUp = "OnShowLeaderBoard: true\nShowAchievementsUI: true\n";
 
@@ -66,7 +66,7 @@ TEST_F(MainSceneTest, BothServiceButtonsAreUpAllTheVisitAfterAMiniGameOrANewLang
     };
     const Case cases[] = {
         {"back from a mini-game", "tap LoadGame:glimbojack\nwait 3\ntap Leave\n"},
-        {"after a change of language", kSettings + "tap Setlanguage:NL\n"},
+        {"after a change of language", kOpenSettings + "tap Setlanguage:NL\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

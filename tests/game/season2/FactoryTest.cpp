@@ -4,6 +4,7 @@
 #include "engine/driver/PlayScript.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/RectTransform.h"
+#include "game/season2/Season2Counters.h"
 #include "game/season2/boxBehaviour.h"
 #include "game/season2/monkeFactory.h"
 #include "game/state/RunState.h"
@@ -11,8 +12,6 @@
 
 namespace game {
 namespace {
-
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 class FactoryTest : public testing::Season2Session {
   protected:
@@ -74,7 +73,7 @@ TEST_F(FactoryTest, AClaimPaysWhatAccruedAndStopsAtTheLimit) {
         std::int32_t paid;
     };
     for (const Case& c : {Case{100, 0, "NO POWER", 100}, Case{100, 500, "POWER CLAIMED", 600},
-                          Case{kMax - 10, 500, "POWER CLAIMED", kMax}}) {
+                          Case{kCounterLimit - 10, 500, "POWER CLAIMED", kCounterLimit}}) {
         state::run.season2.glimbos = c.balance;
         state::run.season2Statics.claimPowerAmount = c.claimable;
         EXPECT_EQ(Run("tap claimpower\nframes 1\nprint t\nvar s2:glimbos\nprint claimText\n"),

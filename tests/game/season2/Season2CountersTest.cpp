@@ -7,7 +7,6 @@
 namespace game {
 namespace {
 
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kWide = std::numeric_limits<std::int64_t>::max();
 
@@ -18,9 +17,10 @@ TEST(Season2CountersTest, ACounterStopsAtThe32BitLimitsInsteadOfWrapping) {
         std::int64_t amount;
         std::int32_t expected;
     };
-    for (const Case& c : {Case{kMax - 1, 1, kMax}, Case{kMax - 1, 5, kMax}, Case{kMax, kWide, kMax},
-                          Case{0, 3'000'000'000, kMax}, Case{kMin + 2, -5, kMin},
-                          Case{kMax, -kWide - 1, kMin}, Case{100, -30, 70}}) {
+    for (const Case& c :
+         {Case{kCounterLimit - 1, 1, kCounterLimit}, Case{kCounterLimit - 1, 5, kCounterLimit},
+          Case{kCounterLimit, kWide, kCounterLimit}, Case{0, 3'000'000'000, kCounterLimit},
+          Case{kMin + 2, -5, kMin}, Case{kCounterLimit, -kWide - 1, kMin}, Case{100, -30, 70}}) {
         std::int32_t counter = c.counter;
         AddCapped(counter, c.amount);
         EXPECT_EQ(counter, c.expected) << c.counter << " + " << c.amount;
@@ -45,7 +45,11 @@ TEST(Season2CountersTest, ATapIsMultipliedWideBeforeItIsCapped) {
         {{.boost = true, .prestige = 0}, 2},
         {{.aaaa = 70'000, .multypl = 40'000, .doubleBought = true, .boost = true, .prestige = 9},
          50'400'000'000},
-        {{.aaaa = kMax, .multypl = kMax, .doubleBought = true, .boost = true, .prestige = kMax},
+        {{.aaaa = kCounterLimit,
+          .multypl = kCounterLimit,
+          .doubleBought = true,
+          .boost = true,
+          .prestige = kCounterLimit},
          kWide},
     };
     for (const Case& c : cases) {
@@ -53,7 +57,7 @@ TEST(Season2CountersTest, ATapIsMultipliedWideBeforeItIsCapped) {
     }
     std::int32_t balance = 10;
     AddCapped(balance, TapValue(cases[6].factors));
-    EXPECT_EQ(balance, kMax);
+    EXPECT_EQ(balance, kCounterLimit);
 }
 
 }  // namespace

@@ -7,12 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "game/save/Season2SaveNrbf.h"
+#include "game/season2/Season2Counters.h"
 #include "tests/game/GameSession.h"
 
 namespace game {
 namespace {
-
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // The season-2 main scene played through the driver, from a season-2 file of the test's.
 class Season2MainSceneTest : public testing::GameSession {
@@ -112,7 +111,7 @@ TEST_F(Season2MainSceneTest, AFullPlayBarBoostsTapsUntilItDrains) {
 
 TEST_F(Season2MainSceneTest, ABalanceStopsAtThe32BitLimit) {
     SeedSeason2([](Season2Save& save) {
-        save.glimbos = kMax - 1;
+        save.glimbos = kCounterLimit - 1;
         save.prestige = 3;
     });
     EXPECT_EQ(
