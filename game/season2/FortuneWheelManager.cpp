@@ -34,12 +34,6 @@ constexpr std::array<FortuneWheelManager::Sector, wheel::kSectors / 2> kHalfWhee
     {Prize::Fixed, 15000},
 }};
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->text = text;
-    }
-}
-
 void Play(const char* clip) {
     if (AudioInstancer* audio = AudioInstancer::Instance()) {
         audio->PlayAudioString(clip, false, 1);

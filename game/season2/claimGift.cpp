@@ -9,15 +9,6 @@
 #include "game/season2/noChristmas.h"
 
 namespace game {
-namespace {
-
-void Play(const std::shared_ptr<engine::AudioSource>& sound) {
-    if (sound) {
-        sound->Play();
-    }
-}
-
-}  // namespace
 
 void claimGift::Start() {
     Theme();
