@@ -14,6 +14,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Ses2Coupon.h"
 #include "game/scenes/Ses2Daily.h"
+#include "game/scenes/Ses2Shop.h"
 #include "game/scenes/Season2Gifts.h"
 #include "game/scenes/art/GlimboPicture.h"
 #include "game/season2/DestroyWithButton.h"
@@ -375,6 +376,7 @@ void BuildSes2() {
     Panels(manager);
     RewardScreen(manager);
     SidePanel(manager, ui);
+    Ses2Events(Ses2Shop(manager), manager);
     CouponPanel(manager);
     DeveloperPanel();
     DailyRewards();

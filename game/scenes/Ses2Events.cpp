@@ -1,0 +1,315 @@
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <optional>
+
+#include "engine/audio/Mixer.h"
+#include "engine/core/Settings.h"
+#include "engine/core/World.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SortingGroup.h"
+#include "game/audio/AudioInstancer.h"
+#include "game/audio/MusicTracks.h"
+#include "game/audio/SoundLibrary.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/Ses2Shop.h"
+#include "game/scenes/art/GlimboPicture.h"
+#include "game/season2/gamemangerscript.h"
+#include "game/season2/goupandfade.h"
+#include "game/season2/parachutePakkage.h"
+#include "game/season2/readwin.h"
+#include "game/season2/shopmanager.h"
+
+namespace game::scenes {
+namespace {
+
+using namespace kit;
+using engine::Alignment;
+using engine::Animator;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+const Color kBoomOrange = Color::Rgb(0xff6d00);
+const Color kBoomYellow = Color::Rgb(0xffea00);
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr Vec2 kGlimboAt{0, 40};      // where the big glimbo stands
+constexpr float kPlaneTravel = 1900;  // canvas pixels a plane covers in its 15 seconds
+constexpr float kDiscoPitch = 1.25f;  // the party plays the tune faster and brighter
+
+float Pulse(float t, float depth) {
+    return 1 + depth * std::sin(t * 2 * kPi);
+}
+
+// Hidden at scale 0 in `hidden`, pulsing while `shownFlag` holds.
+Animator& PopAnimator(GameObject& object, const std::string& hidden, const std::string& shown,
+                      const std::string& shownFlag, const std::string& hiddenFlag, float depth) {
+    auto& animator = object.AddComponent<Animator>();
+    animator.AddState({hidden, 1, false, [](GameObject& o, float) {
+                           o.rect().localScale = {0, 0};
+                       }});
+    animator.AddState({shown, 0.6f, true, [depth](GameObject& o, float t) {
+                           const float scale = Pulse(t, depth);
+                           o.rect().localScale = {scale, scale};
+                       }});
+    animator.AddTransition({"", shown, {Animator::Condition::If(shownFlag)}});
+    animator.AddTransition({"", hidden, {Animator::Condition::If(hiddenFlag)}});
+    return animator;
+}
+
+GameObject& Layer(const std::string& name, int order) {
+    GameObject& layer = Fill(name, nullptr);
+    layer.AddComponent<engine::SortingGroup>().sortingOrder = order;
+    return layer;
+}
+
+// Loud and bright: a glowing bar that pulses while the presses fill it.
+void BoomSlider(shopmanager& shop) {
+    GameObject& bar = Node("boomSlider", &Layer("boomLayer", 12), {0.5f, 1}, {0, -500}, {720, 120});
+    Rounded(bar, kBoomOrange, 40).outline = engine::Image::Outline{kBoomYellow, 8};
+    Text(Node("boomTitle", &bar, {0.5f, 1}, {0, -30}, {680, 50}), Say("s2 boom go"), 40,
+         Color::White(), Alignment::MiddleCenter, true);
+    GameObject& track = Node("boomTrack", &bar, {0.5f, 0}, {0, 32}, {660, 36});
+    Rounded(track, Color::Black().WithAlpha(0.4f), 18);
+    auto& slider = track.AddComponent<engine::Slider>();
+    slider.interactable = false;
+    slider.fillImage = engine::RefTo(&Rounded(Fill("fill", &track), kBoomYellow, 18));
+    shop.boomSlider = engine::RefTo(&slider);
+    shop.boomAnimator =
+        engine::RefTo(&PopAnimator(bar, "closed", "opened", "open", "close", 0.05f));
+}
+
+void WinDisplay(shopmanager& shop) {
+    GameObject& burst =
+        Node("glimboExplosion", &Layer("explosionLayer", 13), {0.5f, 0.5f}, kGlimboAt, {300, 300});
+    auto& shards = burst.AddComponent<engine::ParticleSystem>();
+    shards.color = kBoomYellow;
+    shards.endColor = kBoomOrange.WithAlpha(0);
+    shards.speed = {500, 1100};
+    shards.size = {24, 60};
+    shards.lifetime = 1.4f;
+    shards.raycastTarget = false;
+    shop.glimboExplosion = engine::RefTo(&shards);
+
+    GameObject& display =
+        Node("winDisplay", &Layer("winLayer", 13), {0.5f, 0.5f}, kGlimboAt, {760, 380});
+    Rounded(display, Color::Rgb(0x2d1b4e, 0.92f), 60).outline =
+        engine::Image::Outline{kBoomYellow, 8};
+    Text(Node("boomWon", &display, {0.5f, 1}, {0, -90}, {700, 100}), Say("s2 boom won"), 64,
+         kBoomYellow, Alignment::MiddleCenter, true);
+    shop.winText = engine::RefTo(&Text(Node("winText", &display, {0.5f, 0}, {0, 110}, {700, 140}),
+                                       "", 110, Color::White(), Alignment::MiddleCenter, true));
+    shop.winAnimator =
+        engine::RefTo(&PopAnimator(display, "waiting", "wintext", "wintext", "none", 0.04f));
+    display.SetActive(false);
+    shop.winDisplay = engine::RefTo(&display);
+}
+
+// The dark of katana time, crossed by slashes; swipes pass through it.
+engine::Template KatanaTimeLook() {
+    return [](GameObject* parent) -> GameObject& {
+        GameObject& look = Fill("katanaTimeEvent", parent);
+        Shape(look, engine::ImageShape::Rectangle, Color::Black().WithAlpha(0.45f)).raycastTarget =
+            false;
+        const Vec2 slashes[] = {{-260, 420}, {200, 150}, {-120, -300}};
+        for (const Vec2 at : slashes) {
+            GameObject& slash = Node("slash", &look, {0.5f, 0.5f}, at, {700, 10});
+            slash.rect().rotation = -28;
+            Shape(slash, engine::ImageShape::Rectangle, Color::White().WithAlpha(0.8f))
+                .raycastTarget = false;
+        }
+        Text(Node("katanaTimeTitle", &look, {0.5f, 1}, {0, -640}, {900, 100}),
+             Say("s2 katana time"), 72, Color::Rgb(0xe0e7ff), Alignment::MiddleCenter, true)
+            .raycastTarget = false;
+        return look;
+    };
+}
+
+void Katana(shopmanager& shop) {
+    engine::Button& button =
+        OpButton(GLIMBO_OP(shop, UseKatana), &Layer("katanaLayer", 12), {0, 0.5f}, {130, 250},
+                 {210, 210}, "\u2694", Color::Rgb(0x3949ab));
+    Text(Node("katanaCaption", &button.gameObject(), {0.5f, 0}, {0, -40}, {260, 60}),
+         Say("s2 katana time"), 30, Color::White(), Alignment::MiddleCenter, true);
+    GameObject& katana = button.gameObject();
+    shop.ktn =
+        engine::RefTo(&PopAnimator(katana, "idle", "katanaTime", "katanaTime", "idle", 0.08f));
+    katana.SetActive(false);
+    shop.katanaObject = engine::RefTo(&katana);
+    shop.katanaTimeEvent = KatanaTimeLook();
+}
+
+void Christmas(shopmanager& shop, const AudioInstancer* audio) {
+    GameObject& snow = Node("snow", &Layer("snowLayer", 11), {0.5f, 1}, {0, 40}, {1080, 40});
+    auto& flakes = snow.AddComponent<engine::ParticleSystem>();
+    flakes.rateOverTime = 30;
+    flakes.lifetime = 10;
+    flakes.speed = {60, 170};
+    flakes.directionDegrees = -90;
+    flakes.spreadDegrees = 50;
+    flakes.gravity = {0, -30};
+    flakes.size = {10, 28};
+    flakes.color = Color::White().WithAlpha(0.9f);
+    flakes.endColor = Color::White().WithAlpha(0.5f);
+    flakes.stepsPerSecond = 20;
+    flakes.raycastTarget = false;
+    snow.SetActive(false);
+    shop.snow = engine::RefTo(&snow);
+
+    shop.windEffect = engine::Mixer().CreateSource(engine::MixerGroup::Effects);
+    shop.windEffect->SetClip(SoundLibrary::Clip("wind"));
+    shop.windEffect->SetLoop(true);
+    shop.windEffect->SetVolume(0.5f);
+    // One track per mood: the second source of each pair stays free.
+    shop.bgmusic = {audio ? audio->bgMusicSource : nullptr, nullptr};
+    shop.xmastracks = {MusicTracks::Normal(), nullptr, MusicTracks::December(), nullptr};
+}
+
+// Coloured lights that sweep the screen while the party is on.
+void Disco(shopmanager& shop) {
+    GameObject& party =
+        Node("discoCNV", &Layer("discoLayer", 10), {0.5f, 0.5f}, {0, 40}, {1500, 1500});
+    const Color lights[] = {Color::Rgb(0xff1744), Color::Rgb(0x00e5ff), Color::Rgb(0xffea00),
+                            Color::Rgb(0x76ff03), Color::Rgb(0xd500f9), Color::Rgb(0xff9100)};
+    constexpr int kLights = 6;
+    for (int k = 0; k < kLights; ++k) {
+        const float angle = 2 * kPi * float(k) / kLights;
+        GameObject& light = Node("light", &party, {0.5f, 0.5f},
+                                 Vec2{560 * std::cos(angle), 560 * std::sin(angle)}, {420, 420});
+        Shape(light, engine::ImageShape::Circle, lights[k].WithAlpha(0.28f)).raycastTarget = false;
+    }
+    auto& spin = party.AddComponent<Animator>();
+    spin.AddState({"party", 6, true, [](GameObject& o, float t) { o.rect().rotation = -360 * t; }});
+    party.SetActive(false);
+    shop.discoCNV = engine::RefTo(&party);
+
+    shop.discoMusic = engine::Mixer().CreateSource(engine::MixerGroup::Disco);
+    shop.discoMusic->SetClip(MusicTracks::Normal());
+    shop.discoMusic->SetPitch(kDiscoPitch);
+    shop.discoMusic->SetLoop(true);
+    shop.discoMusic->SetVolume(0.55f);
+    shop.discoMusic->Play();
+}
+
+// The parcel hangs under the plane and drops from it; a tap claims it.
+GameObject& Parcel(GameObject& plane, GameObject& canvas) {
+    GameObject& parcel = Node("claimObj", &plane, {0.5f, 0}, {0, -120}, {130, 170});
+    GameObject& chute = Node("parachute", &parcel, {0.5f, 1}, {0, -30}, {130, 70});
+    Shape(chute, engine::ImageShape::Ellipse, palette::kBerry).outline =
+        engine::Image::Outline{Color::White(), 4};
+    GameObject& box = Node("box", &parcel, {0.5f, 0}, {0, 40}, {80, 80});
+    Rounded(box, Color::Rgb(0xa1887f), 12).outline =
+        engine::Image::Outline{Color::Rgb(0x5d4037), 5};
+    auto& drop = parcel.AddComponent<parachutePakkage>();
+    drop.gm = engine::RefTo(&canvas);
+    drop.claimedTExt = [](GameObject* parent) -> GameObject& {
+        GameObject& claimed = Node("claimed", parent, {0.5f, 0.5f}, {0, 0}, {360, 150});
+        Text(Node("claimedCaption", &claimed, {0.5f, 1}, {0, -30}, {360, 60}), Say("s2 claimed"),
+             40, palette::kGold, Alignment::MiddleCenter, true);
+        GameObject& amount = Node("readwin", &claimed, {0.5f, 0}, {0, 40}, {360, 80});
+        engine::Label& label = Text(amount, "", 60, Color::White(), Alignment::MiddleCenter, true);
+        amount.AddComponent<readwin>();
+        auto& rise = claimed.AddComponent<goupandfade>();
+        rise.floatspeed = 60;
+        rise.destroydat = 2;
+        rise.sr = engine::RefTo<engine::Graphic>(&label);
+        return claimed;
+    };
+    parcel.AddComponent<engine::Button>().onClick.AddListener([drop = engine::RefTo(&drop)] {
+        if (drop) {
+            drop->claimObj();
+        }
+    });
+    return parcel;
+}
+
+// Planes fly across from whichever side they start on.
+void Planes(shopmanager& shop, GameObject& canvas) {
+    shop.planeposes = {{-720, 560}, {720, 640}};
+    shop.planeObject = [&canvas](GameObject* parent) -> GameObject& {
+        GameObject& plane = Node("planeObject", parent, {0.5f, 0.5f}, {0, 0}, {260, 120});
+        Text(Fill("planeShape", &plane), "\u2708", 130, Color::White(), Alignment::MiddleCenter,
+             true);
+        Parcel(plane, canvas);
+        auto& flight = plane.AddComponent<Animator>();
+        auto start = std::make_shared<std::optional<float>>();
+        flight.AddState({"fly", 15, false, [start](GameObject& o, float t) {
+                             if (!*start) {
+                                 *start = o.rect().anchoredPosition.x;
+                             }
+                             const float direction = **start < 0 ? 1.0f : -1.0f;
+                             o.rect().anchoredPosition.x = **start + direction * kPlaneTravel * t;
+                             o.rect().localScale.x = direction;
+                         }});
+        return plane;
+    };
+}
+
+void Toggles(shopmanager& shop) {
+    GameObject& bar = Node("toggles", nullptr, {0.5f, 0}, {0, 110}, {480, 120});
+    auto toggle = [&](const Operation& operation, float x, const std::string& key, Color color) {
+        return &OpButton(operation, &bar, {0.5f, 0.5f}, {x, 0}, {150, 110}, Say(key), color)
+                    .gameObject();
+    };
+    GameObject* xmas = toggle(GLIMBO_OP(shop, enableXmas), -165, "s2 christmas", palette::kLime);
+    shop.onOrOff.push_back(
+        engine::RefTo(&Text(Node("onOrOff:0", xmas, {0.5f, 1}, {0, 22}, {150, 40}), "", 28,
+                            palette::kCream, Alignment::MiddleCenter, true)));
+    GameObject* muted[] = {toggle(GLIMBO_OP(shop, audioONOFF), 0, "s2 music", palette::kSky),
+                           toggle(GLIMBO_OP(shop, FXsONOFF), 165, "s2 effects", palette::kSky)};
+    for (std::size_t k = 0; k < shop.x.size(); ++k) {
+        GameObject& cross =
+            Node("x:" + std::to_string(k), muted[k], {0.5f, 0.5f}, {0, 0}, {120, 110});
+        Text(cross, "\u2715", 100, Color::Rgb(0xff1744), Alignment::MiddleCenter, true)
+            .raycastTarget = false;
+        shop.x[k] = engine::RefTo(&cross);
+    }
+}
+
+void WheelAndPower(shopmanager& shop, gamemangerscript& manager) {
+    engine::Button& wheel = OpButton(GLIMBO_OP(manager, openboomwheel), &Layer("wheelLayer", 12),
+                                     {1, 0.5f}, {-130, 250}, {210, 210}, "\u2638", palette::kGold);
+    Text(Node("wheelCaption", &wheel.gameObject(), {0.5f, 0}, {0, -40}, {260, 60}),
+         Say("s2 wheel offer"), 30, Color::White(), Alignment::MiddleCenter, true);
+    wheel.gameObject().SetActive(false);
+    shop.bankObject = engine::RefTo(&wheel.gameObject());
+    shop.developerKeys = engine::Settings::GetBool("developerPanel", false);
+
+    engine::Button& power =
+        OpButton(GLIMBO_OP(manager, openPower).Tagged("powerObject"), nullptr, {1, 0.5f},
+                 {-100, -410}, {120, 110}, "\u26a1", Color::Rgb(0xf9a825));
+    power.gameObject().SetActive(false);
+    shop.powerObject = engine::RefTo(&power.gameObject());
+}
+
+// Built earlier by the scene, before any of its components has woken.
+GameObject* Root(const std::string& name) {
+    for (GameObject* root : engine::World::Get().Roots()) {
+        if (root->name == name) {
+            return root;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Ses2Events(shopmanager& shop, gamemangerscript& manager) {
+    shop.glimbo = engine::RefTo(Root("ClickGlimbo"));
+    GameObject& canvas = Layer("gameCanvas", 14);
+    shop.gameCanvas = engine::RefTo(&canvas);
+    BoomSlider(shop);
+    WinDisplay(shop);
+    Katana(shop);
+    GameObject* audio = Root("AudioInstancer");
+    Christmas(shop, audio ? audio->GetComponent<AudioInstancer>() : nullptr);
+    Disco(shop);
+    Planes(shop, canvas);
+    Toggles(shop);
+    WheelAndPower(shop, manager);
+}
+
+}  // namespace game::scenes
