@@ -392,7 +392,7 @@ Wave Katana() {
 
 // Christmas wind, looped under the music: a soft band of noise that swells and dies.
 Wave Wind() {
-    return Done(Band(Noise(4.0f, 0.5f, {.attack = 1.5f, .release = 1.5f}), 250.0f, 900.0f), 0.35f);
+    return Done(Band(Noise(1.9f, 0.5f, {.attack = 0.7f, .release = 0.7f}), 250.0f, 900.0f), 0.35f);
 }
 
 Wave Special() {

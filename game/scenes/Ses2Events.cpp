@@ -16,7 +16,7 @@
 #include "game/audio/SoundLibrary.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Ses2Shop.h"
-#include "game/scenes/art/GlimboPicture.h"
+#include "game/scenes/art/ExplosionPicture.h"
 #include "game/season2/gamemangerscript.h"
 #include "game/season2/goupandfade.h"
 #include "game/season2/parachutePakkage.h"
@@ -36,6 +36,7 @@ using engine::Vec2;
 const Color kBoomOrange = Color::Rgb(0xff6d00);
 const Color kBoomYellow = Color::Rgb(0xffea00);
 constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kShrunk = 0.001f;
 constexpr Vec2 kGlimboAt{0, 40};      // where the big glimbo stands
 constexpr float kPlaneTravel = 1900;  // canvas pixels a plane covers in its 15 seconds
 constexpr float kDiscoPitch = 1.25f;  // the party plays the tune faster and brighter
@@ -44,12 +45,13 @@ float Pulse(float t, float depth) {
     return 1 + depth * std::sin(t * 2 * kPi);
 }
 
-// Hidden at scale 0 in `hidden`, pulsing while `shownFlag` holds.
+// Shrunk out of sight in `hidden`, pulsing while `shownFlag` holds. Not quite to 0: a flat
+// rectangle has no inverse and would catch the pointer anywhere.
 Animator& PopAnimator(GameObject& object, const std::string& hidden, const std::string& shown,
                       const std::string& shownFlag, const std::string& hiddenFlag, float depth) {
     auto& animator = object.AddComponent<Animator>();
     animator.AddState({hidden, 1, false, [](GameObject& o, float) {
-                           o.rect().localScale = {0, 0};
+                           o.rect().localScale = {kShrunk, kShrunk};
                        }});
     animator.AddState({shown, 0.6f, true, [depth](GameObject& o, float t) {
                            const float scale = Pulse(t, depth);
@@ -58,6 +60,13 @@ Animator& PopAnimator(GameObject& object, const std::string& hidden, const std::
     animator.AddTransition({"", shown, {Animator::Condition::If(shownFlag)}});
     animator.AddTransition({"", hidden, {Animator::Condition::If(hiddenFlag)}});
     return animator;
+}
+
+void Pulsing(GameObject& object, float depth) {
+    object.AddComponent<Animator>().AddState({"pulse", 0.6f, true, [depth](GameObject& o, float t) {
+                                                  const float scale = Pulse(t, depth);
+                                                  o.rect().localScale = {scale, scale};
+                                              }});
 }
 
 GameObject& Layer(const std::string& name, int order) {
@@ -82,9 +91,24 @@ void BoomSlider(shopmanager& shop) {
         engine::RefTo(&PopAnimator(bar, "closed", "opened", "open", "close", 0.05f));
 }
 
+// The glimbo bursts where it stood, and the prize shows over the blast.
 void WinDisplay(shopmanager& shop) {
+    GameObject& display =
+        Node("winDisplay", &Layer("winLayer", 13), {0.5f, 0.5f}, kGlimboAt, {760, 380});
+    ExplosionPicture("blast", &display, {0, 0}, 900).SetActive(true);
+    GameObject& card = Fill("winCard", &display);
+    Rounded(card, Color::Rgb(0x2d1b4e, 0.92f), 60).outline = engine::Image::Outline{kBoomYellow, 8};
+    Text(Node("boomWon", &card, {0.5f, 1}, {0, -90}, {700, 100}), Say("s2 boom won"), 64,
+         kBoomYellow, Alignment::MiddleCenter, true);
+    shop.winText = engine::RefTo(&Text(Node("winText", &card, {0.5f, 0}, {0, 110}, {700, 140}), "",
+                                       110, Color::White(), Alignment::MiddleCenter, true));
+    shop.winAnimator =
+        engine::RefTo(&PopAnimator(card, "waiting", "wintext", "wintext", "none", 0.04f));
+    display.SetActive(false);
+    shop.winDisplay = engine::RefTo(&display);
+
     GameObject& burst =
-        Node("glimboExplosion", &Layer("explosionLayer", 13), {0.5f, 0.5f}, kGlimboAt, {300, 300});
+        Node("glimboExplosion", &Layer("explosionLayer", 14), {0.5f, 0.5f}, kGlimboAt, {300, 300});
     auto& shards = burst.AddComponent<engine::ParticleSystem>();
     shards.color = kBoomYellow;
     shards.endColor = kBoomOrange.WithAlpha(0);
@@ -93,19 +117,6 @@ void WinDisplay(shopmanager& shop) {
     shards.lifetime = 1.4f;
     shards.raycastTarget = false;
     shop.glimboExplosion = engine::RefTo(&shards);
-
-    GameObject& display =
-        Node("winDisplay", &Layer("winLayer", 13), {0.5f, 0.5f}, kGlimboAt, {760, 380});
-    Rounded(display, Color::Rgb(0x2d1b4e, 0.92f), 60).outline =
-        engine::Image::Outline{kBoomYellow, 8};
-    Text(Node("boomWon", &display, {0.5f, 1}, {0, -90}, {700, 100}), Say("s2 boom won"), 64,
-         kBoomYellow, Alignment::MiddleCenter, true);
-    shop.winText = engine::RefTo(&Text(Node("winText", &display, {0.5f, 0}, {0, 110}, {700, 140}),
-                                       "", 110, Color::White(), Alignment::MiddleCenter, true));
-    shop.winAnimator =
-        engine::RefTo(&PopAnimator(display, "waiting", "wintext", "wintext", "none", 0.04f));
-    display.SetActive(false);
-    shop.winDisplay = engine::RefTo(&display);
 }
 
 // The dark of katana time, crossed by slashes; swipes pass through it.
@@ -128,16 +139,23 @@ engine::Template KatanaTimeLook() {
     };
 }
 
+// A round button beside the glimbo with its caption under it, shown while it is offered.
+GameObject& Offer(const std::string& name, const Operation& operation, float x,
+                  const std::string& glyph, Color color, const std::string& captionKey) {
+    GameObject& offer =
+        Node(name, &Layer(name + "Layer", 12), {x < 0 ? 1.0f : 0.0f, 0.5f}, {x, 250}, {300, 290});
+    OpButton(operation, &offer, {0.5f, 1}, {0, -100}, {200, 200}, glyph, color);
+    Text(Node(name + "Caption", &offer, {0.5f, 0}, {0, 30}, {300, 56}), Say(captionKey), 30,
+         Color::White(), Alignment::MiddleCenter, true);
+    offer.SetActive(false);
+    return offer;
+}
+
 void Katana(shopmanager& shop) {
-    engine::Button& button =
-        OpButton(GLIMBO_OP(shop, UseKatana), &Layer("katanaLayer", 12), {0, 0.5f}, {130, 250},
-                 {210, 210}, "\u2694", Color::Rgb(0x3949ab));
-    Text(Node("katanaCaption", &button.gameObject(), {0.5f, 0}, {0, -40}, {260, 60}),
-         Say("s2 katana time"), 30, Color::White(), Alignment::MiddleCenter, true);
-    GameObject& katana = button.gameObject();
+    GameObject& katana = Offer("katanaObject", GLIMBO_OP(shop, UseKatana), 150, "\u2694",
+                               Color::Rgb(0x3949ab), "s2 katana time");
     shop.ktn =
         engine::RefTo(&PopAnimator(katana, "idle", "katanaTime", "katanaTime", "idle", 0.08f));
-    katana.SetActive(false);
     shop.katanaObject = engine::RefTo(&katana);
     shop.katanaTimeEvent = KatanaTimeLook();
 }
@@ -248,34 +266,31 @@ void Planes(shopmanager& shop, GameObject& canvas) {
     };
 }
 
+// A column left of the glimbo; a red bar across a button says it is muted.
 void Toggles(shopmanager& shop) {
-    GameObject& bar = Node("toggles", nullptr, {0.5f, 0}, {0, 110}, {480, 120});
-    auto toggle = [&](const Operation& operation, float x, const std::string& key, Color color) {
-        return &OpButton(operation, &bar, {0.5f, 0.5f}, {x, 0}, {150, 110}, Say(key), color)
+    auto toggle = [](const Operation& operation, float y, const std::string& key, Color color) {
+        return &OpButton(operation, nullptr, {0, 0.5f}, {116, y}, {228, 110}, Say(key), color)
                     .gameObject();
     };
-    GameObject* xmas = toggle(GLIMBO_OP(shop, enableXmas), -165, "s2 christmas", palette::kLime);
+    toggle(GLIMBO_OP(shop, enableXmas), 40, "s2 christmas", palette::kLime);
     shop.onOrOff.push_back(
-        engine::RefTo(&Text(Node("onOrOff:0", xmas, {0.5f, 1}, {0, 22}, {150, 40}), "", 28,
+        engine::RefTo(&Text(Node("onOrOff:0", nullptr, {0, 0.5f}, {116, 117}, {228, 40}), "", 28,
                             palette::kCream, Alignment::MiddleCenter, true)));
-    GameObject* muted[] = {toggle(GLIMBO_OP(shop, audioONOFF), 0, "s2 music", palette::kSky),
-                           toggle(GLIMBO_OP(shop, FXsONOFF), 165, "s2 effects", palette::kSky)};
+    GameObject* muted[] = {toggle(GLIMBO_OP(shop, audioONOFF), -100, "s2 music", palette::kSky),
+                           toggle(GLIMBO_OP(shop, FXsONOFF), -240, "s2 effects", palette::kSky)};
     for (std::size_t k = 0; k < shop.x.size(); ++k) {
-        GameObject& cross =
-            Node("x:" + std::to_string(k), muted[k], {0.5f, 0.5f}, {0, 0}, {120, 110});
-        Text(cross, "\u2715", 100, Color::Rgb(0xff1744), Alignment::MiddleCenter, true)
-            .raycastTarget = false;
-        shop.x[k] = engine::RefTo(&cross);
+        GameObject& bar = Node("x:" + std::to_string(k), muted[k], {0.5f, 0.5f}, {0, 0}, {190, 12});
+        bar.rect().rotation = -25;
+        Rounded(bar, Color::Rgb(0xff1744), 6).raycastTarget = false;
+        shop.x[k] = engine::RefTo(&bar);
     }
 }
 
 void WheelAndPower(shopmanager& shop, gamemangerscript& manager) {
-    engine::Button& wheel = OpButton(GLIMBO_OP(manager, openboomwheel), &Layer("wheelLayer", 12),
-                                     {1, 0.5f}, {-130, 250}, {210, 210}, "\u2638", palette::kGold);
-    Text(Node("wheelCaption", &wheel.gameObject(), {0.5f, 0}, {0, -40}, {260, 60}),
-         Say("s2 wheel offer"), 30, Color::White(), Alignment::MiddleCenter, true);
-    wheel.gameObject().SetActive(false);
-    shop.bankObject = engine::RefTo(&wheel.gameObject());
+    GameObject& wheel = Offer("bankObject", GLIMBO_OP(manager, openboomwheel), -150, "\u2638",
+                              palette::kGold, "s2 wheel offer");
+    Pulsing(wheel, 0.06f);
+    shop.bankObject = engine::RefTo(&wheel);
     shop.developerKeys = engine::Settings::GetBool("developerPanel", false);
 
     engine::Button& power =
