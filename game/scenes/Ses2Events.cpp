@@ -132,7 +132,7 @@ engine::Template KatanaTimeLook() {
             Shape(slash, engine::ImageShape::Rectangle, Color::White().WithAlpha(0.8f))
                 .raycastTarget = false;
         }
-        Text(Node("katanaTimeTitle", &look, {0.5f, 1}, {0, -640}, {900, 100}),
+        Text(Node("katanaTimeTitle", &look, {0.5f, 1}, {0, -470}, {900, 100}),
              Say("s2 katana time"), 72, Color::Rgb(0xe0e7ff), Alignment::MiddleCenter, true)
             .raycastTarget = false;
         return look;
@@ -186,10 +186,12 @@ void Christmas(shopmanager& shop, const AudioInstancer* audio) {
     shop.xmastracks = {MusicTracks::Normal(), nullptr, MusicTracks::December(), nullptr};
 }
 
-// Coloured lights that sweep the screen while the party is on.
-void Disco(shopmanager& shop) {
-    GameObject& party =
-        Node("discoCNV", &Layer("discoLayer", 10), {0.5f, 0.5f}, {0, 40}, {1500, 1500});
+// Coloured lights that sweep the sky behind the glimbo while the party is on.
+void Disco(shopmanager& shop, GameObject* sky) {
+    GameObject& party = Node("discoCNV", sky, {0.5f, 0.5f}, {0, 40}, {1500, 1500});
+    // Lights down: the sky goes dark under the coloured spots.
+    GameObject& dim = Node("dim", &party, {0.5f, 0.5f}, {0, -40}, {2400, 2400});
+    Shape(dim, engine::ImageShape::Rectangle, Color::Rgb(0x12002a, 0.55f)).raycastTarget = false;
     const Color lights[] = {Color::Rgb(0xff1744), Color::Rgb(0x00e5ff), Color::Rgb(0xffea00),
                             Color::Rgb(0x76ff03), Color::Rgb(0xd500f9), Color::Rgb(0xff9100)};
     constexpr int kLights = 6;
@@ -197,7 +199,7 @@ void Disco(shopmanager& shop) {
         const float angle = 2 * kPi * float(k) / kLights;
         GameObject& light = Node("light", &party, {0.5f, 0.5f},
                                  Vec2{560 * std::cos(angle), 560 * std::sin(angle)}, {420, 420});
-        Shape(light, engine::ImageShape::Circle, lights[k].WithAlpha(0.28f)).raycastTarget = false;
+        Shape(light, engine::ImageShape::Circle, lights[k].WithAlpha(0.45f)).raycastTarget = false;
     }
     auto& spin = party.AddComponent<Animator>();
     spin.AddState({"party", 6, true, [](GameObject& o, float t) { o.rect().rotation = -360 * t; }});
@@ -215,6 +217,11 @@ void Disco(shopmanager& shop) {
 // The parcel hangs under the plane and drops from it; a tap claims it.
 GameObject& Parcel(GameObject& plane, GameObject& canvas) {
     GameObject& parcel = Node("claimObj", &plane, {0.5f, 0}, {0, -120}, {130, 170});
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject& line = Node("line", &parcel, {0.5f, 0.5f}, {side * 30, 5}, {4, 90});
+        line.rect().rotation = side * 22;
+        Shape(line, engine::ImageShape::Rectangle, Color::White().WithAlpha(0.9f));
+    }
     GameObject& chute = Node("parachute", &parcel, {0.5f, 1}, {0, -30}, {130, 70});
     Shape(chute, engine::ImageShape::Ellipse, palette::kBerry).outline =
         engine::Image::Outline{Color::White(), 4};
@@ -224,16 +231,18 @@ GameObject& Parcel(GameObject& plane, GameObject& canvas) {
     auto& drop = parcel.AddComponent<parachutePakkage>();
     drop.gm = engine::RefTo(&canvas);
     drop.claimedTExt = [](GameObject* parent) -> GameObject& {
-        GameObject& claimed = Node("claimed", parent, {0.5f, 0.5f}, {0, 0}, {360, 150});
-        Text(Node("claimedCaption", &claimed, {0.5f, 1}, {0, -30}, {360, 60}), Say("s2 claimed"),
-             40, palette::kGold, Alignment::MiddleCenter, true);
-        GameObject& amount = Node("readwin", &claimed, {0.5f, 0}, {0, 40}, {360, 80});
-        engine::Label& label = Text(amount, "", 60, Color::White(), Alignment::MiddleCenter, true);
+        GameObject& claimed = Node("claimed", parent, {0.5f, 0.5f}, {0, 0}, {360, 170});
+        engine::Image& backing = Rounded(claimed, palette::kInk.WithAlpha(0.85f), 40);
+        backing.outline = engine::Image::Outline{palette::kGold, 4};
+        Text(Node("claimedCaption", &claimed, {0.5f, 1}, {0, -35}, {340, 56}), Say("s2 claimed"),
+             38, palette::kGold, Alignment::MiddleCenter, true);
+        GameObject& amount = Node("readwin", &claimed, {0.5f, 0}, {0, 50}, {340, 80});
+        Text(amount, "", 60, Color::White(), Alignment::MiddleCenter, true);
         amount.AddComponent<readwin>();
         auto& rise = claimed.AddComponent<goupandfade>();
         rise.floatspeed = 60;
         rise.destroydat = 2;
-        rise.sr = engine::RefTo<engine::Graphic>(&label);
+        rise.sr = engine::RefTo<engine::Graphic>(&backing);
         return claimed;
     };
     parcel.AddComponent<engine::Button>().onClick.AddListener([drop = engine::RefTo(&drop)] {
@@ -246,10 +255,11 @@ GameObject& Parcel(GameObject& plane, GameObject& canvas) {
 
 // Planes fly across from whichever side they start on.
 void Planes(shopmanager& shop, GameObject& canvas) {
-    shop.planeposes = {{-720, 560}, {720, 640}};
+    // Under the level bar, over the glimbo's top.
+    shop.planeposes = {{-740, 440}, {740, 470}};
     shop.planeObject = [&canvas](GameObject* parent) -> GameObject& {
-        GameObject& plane = Node("planeObject", parent, {0.5f, 0.5f}, {0, 0}, {260, 120});
-        Text(Fill("planeShape", &plane), "\u2708", 130, Color::White(), Alignment::MiddleCenter,
+        GameObject& plane = Node("planeObject", parent, {0.5f, 0.5f}, {0, 0}, {300, 170});
+        Text(Fill("planeShape", &plane), "\u2708", 170, Color::White(), Alignment::MiddleCenter,
              true);
         Parcel(plane, canvas);
         auto& flight = plane.AddComponent<Animator>();
@@ -321,7 +331,7 @@ void Ses2Events(shopmanager& shop, gamemangerscript& manager) {
     Katana(shop);
     GameObject* audio = Root("AudioInstancer");
     Christmas(shop, audio ? audio->GetComponent<AudioInstancer>() : nullptr);
-    Disco(shop);
+    Disco(shop, Root("background"));
     Planes(shop, canvas);
     Toggles(shop);
     WheelAndPower(shop, manager);
