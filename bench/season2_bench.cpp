@@ -79,6 +79,9 @@ void Season2LiveEventsFrame(benchmark::State& state) {
     game::shopmanager& shop = *game::shopmanager::Instance();
     game::shopmanager::boomEvent = 0;
     game::shopmanager::boomClicksNeeded = 1'000'000;
+    if (!shop.discoCNV->activeSelf() || !shop.snow->activeSelf() || !shop.autoclicker) {
+        state.SkipWithError("the party, the snow or the auto-clicker did not start");
+    }
     for (auto _ : state) {
         game::shopmanager::boomTimer = 1;  // held open, never lost
         shop.UseKatana();

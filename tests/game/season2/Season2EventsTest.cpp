@@ -171,5 +171,18 @@ TEST_F(Season2EventsTest, APlaneParcelPaysThePlaneCash) {
     EXPECT_EQ(state::run.season2.glimbos, cash);
 }
 
+// The W key offers the wheel at once, but only to whoever builds the game.
+TEST_F(Season2EventsTest, TheWKeyOffersTheWheelOnlyWithTheDeveloperSetting) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer);
+        Configure(developer ? R"({"developerPanel": true})" : "{}");
+        Enter([](Season2Save& save) { save.bankLevel = 1; });
+        EXPECT_EQ(
+            Run("active bankObject\nkey w\nframes 1\nactive bankObject\n"),
+            std::string("bankObject: false\nbankObject: ") + (developer ? "true" : "false") + "\n");
+        TearDown();
+    }
+}
+
 }  // namespace
 }  // namespace game
