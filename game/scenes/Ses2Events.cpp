@@ -17,6 +17,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Ses2Shop.h"
 #include "game/scenes/art/ExplosionPicture.h"
+#include "game/scenes/art/Snowfall.h"
 #include "game/season2/gamemangerscript.h"
 #include "game/season2/goupandfade.h"
 #include "game/season2/parachutePakkage.h"
@@ -161,20 +162,7 @@ void Katana(shopmanager& shop) {
 }
 
 void Christmas(shopmanager& shop, const AudioInstancer* audio) {
-    GameObject& snow = Node("snow", &Layer("snowLayer", 11), {0.5f, 1}, {0, 40}, {1080, 40});
-    auto& flakes = snow.AddComponent<engine::ParticleSystem>();
-    flakes.rateOverTime = 30;
-    flakes.lifetime = 10;
-    flakes.speed = {60, 170};
-    flakes.directionDegrees = -90;
-    flakes.spreadDegrees = 50;
-    flakes.gravity = {0, -30};
-    flakes.size = {10, 28};
-    flakes.color = Color::White().WithAlpha(0.9f);
-    flakes.endColor = Color::White().WithAlpha(0.5f);
-    flakes.stepsPerSecond = 20;
-    flakes.raycastTarget = false;
-    snow.SetActive(false);
+    GameObject& snow = Snowfall(&Layer("snowLayer", 11));
     shop.snow = engine::RefTo(&snow);
 
     shop.windEffect = engine::Mixer().CreateSource(engine::MixerGroup::Effects);
