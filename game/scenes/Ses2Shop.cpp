@@ -44,16 +44,16 @@ void Row(GameObject& store, shopmanager& shop, const Good& good, float y) {
     const bool levelled = good.name != "disco";
     if (levelled) {
         shop.level[good.name] =
-            engine::RefTo(&Text(Node("level:" + good.name, &row, {0, 0}, {215, 38}, {150, 48}), "",
-                                28, palette::kGold, Alignment::MiddleLeft, true));
+            engine::RefTo(&Text(Node("level:" + good.name, &row, {0, 0}, {205, 38}, {130, 48}), "",
+                                24, palette::kGold, Alignment::MiddleLeft, true));
     }
     const float costLeft = levelled ? 275 : 140;
-    const float costWidth = 480 - costLeft;
+    const float costWidth = 495 - costLeft;
     shop.cost[good.name] = engine::RefTo(&Text(
         Node("cost:" + good.name, &row, {0, 0}, {costLeft + costWidth / 2, 38}, {costWidth, 48}),
         "", 28, Color::White(), Alignment::MiddleLeft, true));
     shop.buyButtons[good.name] = engine::RefTo(
-        &OpButton(good.buy, &row, {1, 0}, {-100, 42}, {180, 66}, Say("s2 buy"), palette::kLime));
+        &OpButton(good.buy, &row, {1, 0}, {-90, 42}, {160, 66}, Say("s2 buy"), palette::kLime));
     engine::Image& shade =
         Rounded(Fill("shade:" + good.name, &row), Color::Black().WithAlpha(0), 30);
     shade.raycastTarget = false;
