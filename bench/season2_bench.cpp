@@ -10,6 +10,7 @@
 #include "game/season2/Season2Counters.h"
 #include "game/season2/gamemangerscript.h"
 #include "game/season2/savemoney.h"
+#include "game/season2/shopmanager.h"
 #include "game/season2/swipeScript3.h"
 #include "game/state/RunState.h"
 
@@ -72,5 +73,35 @@ void Season2SlicedFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(Season2SlicedFrame)->Unit(benchmark::kMicrosecond);
+
+// The busiest season-2 frame the shop makes: the auto-clicker at level 10 tapping every few
+// frames, a boom event open, katana time running, the disco party on and Christmas snowing.
+void Season2LiveEventsFrame(benchmark::State& state) {
+    bench::HeadlessGame game;
+    game::Season2Save& s2 = game::state::run.season2;
+    s2.autoBought = true;
+    s2.levelAuto = 10;
+    s2.boomBought = true;
+    s2.boomLevel = 1;
+    s2.katanaLevel = 1;
+    s2.boughtdisco = true;
+    s2.ee = 1;
+    s2.xmasindex = 2;
+    game::state::AskSeason2Save();  // the scene reloads the file as it starts
+    game.Enter("ses2backup");
+    game.Frames(30);
+    game::shopmanager& shop = *game::shopmanager::Instance();
+    game::shopmanager::boomEvent = 0;
+    game::shopmanager::boomClicksNeeded = 1'000'000;
+    if (!shop.discoCNV->activeSelf() || !shop.snow->activeSelf() || !shop.autoclicker) {
+        state.SkipWithError("the party, the snow or the auto-clicker did not start");
+    }
+    for (auto _ : state) {
+        game::shopmanager::boomTimer = 1;  // held open, never lost
+        shop.UseKatana();
+        game.app().RunFrame();
+    }
+}
+BENCHMARK(Season2LiveEventsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

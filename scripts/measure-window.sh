@@ -107,7 +107,7 @@ if [ "$mode" = table ]; then
   game=("$build/glimbo" --data-dir "$data/game" --log --date 2026-06-15)
   row "main scene" "${game[@]}"
   row "main scene in December" "$build/glimbo" --data-dir "$data/game" --log --date 2026-12-15
-  for scene in glimbojack glimboroulette glimbowheel glimbowhack glimboboom glimbokatana; do
+  for scene in glimbojack glimboroulette glimbowheel glimbowhack glimboboom glimbokatana ses2backup; do
     row "$scene" "${game[@]}" --scene "$scene"
   done
   fresh_save auto

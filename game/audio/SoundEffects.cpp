@@ -328,25 +328,71 @@ Wave CountdownEnd() {
                 0.7f);
 }
 
-// "Ooh ooh aah aah".
-Wave Monkey() {
-    struct Call {
-        float at, fromHz, toHz, seconds;
-    };
-    constexpr std::array<Call, 4> kCalls{{{0.0f, 420.0f, 620.0f, 0.14f},
-                                          {0.17f, 440.0f, 660.0f, 0.14f},
-                                          {0.36f, 760.0f, 540.0f, 0.2f},
-                                          {0.6f, 780.0f, 520.0f, 0.22f}}};
+struct MonkeyCall {
+    float at, fromHz, toHz, seconds;
+};
+
+Wave MonkeyCalls(std::span<const MonkeyCall> calls) {
     const Envelope voiced{.attack = 0.02f, .release = 0.05f};
-    std::vector<Wave> calls;
-    for (const Call& call : kCalls) {
-        calls.push_back(
+    std::vector<Wave> voices;
+    for (const MonkeyCall& call : calls) {
+        voices.push_back(
             At(call.at, Synth::Mix({Sweep(Waveform::Triangle, call.fromHz, call.toHz, call.seconds,
                                           1.0f, voiced),
                                     Sweep(Waveform::Sine, call.fromHz * 2.0f, call.toHz * 2.0f,
                                           call.seconds, 0.3f, voiced)})));
     }
-    return Done(Softened(Synth::Mix(calls), 2500.0f), 0.6f);
+    return Done(Softened(Synth::Mix(voices), 2500.0f), 0.6f);
+}
+
+// "Ooh ooh aah aah".
+Wave Monkey() {
+    constexpr std::array<MonkeyCall, 4> kCalls{{{0.0f, 420.0f, 620.0f, 0.14f},
+                                                {0.17f, 440.0f, 660.0f, 0.14f},
+                                                {0.36f, 760.0f, 540.0f, 0.2f},
+                                                {0.6f, 780.0f, 520.0f, 0.22f}}};
+    return MonkeyCalls(kCalls);
+}
+
+// A quick chatter that rises: "ee-ee-ee-aah!".
+Wave Monkey2() {
+    constexpr std::array<MonkeyCall, 4> kCalls{{{0.0f, 700.0f, 900.0f, 0.08f},
+                                                {0.1f, 720.0f, 940.0f, 0.08f},
+                                                {0.2f, 760.0f, 980.0f, 0.08f},
+                                                {0.32f, 980.0f, 560.0f, 0.3f}}};
+    return MonkeyCalls(kCalls);
+}
+
+// The boom event's win: a deep blast with a crackling tail.
+Wave Boom() {
+    return Done(Synth::Mix({Struck(Sweep(Waveform::Sine, 140.0f, 35.0f, 0.9f, 1.0f), 0.25f),
+                            Struck(ClipShaping::Filtered(
+                                       Noise(1.2f, 0.9f, {.attack = 0.002f, .release = 0.3f}),
+                                       Kind::LowPass, 2500.0f, 250.0f),
+                                   0.3f)}),
+                0.85f);
+}
+
+// The boom event opens: a siren that climbs twice.
+Wave BoomEvent() {
+    const Envelope held{.attack = 0.02f, .release = 0.05f};
+    return Done(
+        Softened(Synth::Mix({Sweep(Waveform::Square, 500.0f, 1100.0f, 0.35f, 0.6f, held),
+                             At(0.4f, Sweep(Waveform::Square, 500.0f, 1300.0f, 0.4f, 0.6f, held))}),
+                 3500.0f),
+        0.6f);
+}
+
+// Katana time is offered: a blade drawn, ringing.
+Wave Katana() {
+    const Wave draw =
+        Band(Noise(0.35f, 0.8f, {.attack = 0.25f, .release = 0.05f}), 2500.0f, 9000.0f);
+    return Done(Synth::Mix({draw, At(0.3f, Bell(100, 0.8f, 0.6f, 0.25f))}), 0.6f);
+}
+
+// Christmas wind, looped under the music: a soft band of noise that swells and dies.
+Wave Wind() {
+    return Done(Band(Noise(1.9f, 0.5f, {.attack = 0.7f, .release = 0.7f}), 250.0f, 900.0f), 0.35f);
 }
 
 Wave Special() {
@@ -388,7 +434,7 @@ struct Recipe {
     Wave (*make)();
 };
 
-constexpr std::array<Recipe, 28> kRecipes{{
+constexpr std::array<Recipe, 33> kRecipes{{
     {"click", Click},
     {"tap", Tap},
     {"bounce", Bounce},
@@ -413,6 +459,11 @@ constexpr std::array<Recipe, 28> kRecipes{{
     {"countdown", Countdown},
     {"countdown_end", CountdownEnd},
     {"monkey", Monkey},
+    {"monkey2", Monkey2},
+    {"boom", Boom},
+    {"boom_event", BoomEvent},
+    {"katana", Katana},
+    {"wind", Wind},
     {"special", Special},
     {"special_iap", SpecialIap},
     {"notification", Notification},

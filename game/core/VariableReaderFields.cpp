@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "game/core/VariableReader.h"
 #include "game/save/Season2Save.h"
@@ -58,13 +59,46 @@ std::optional<std::string> Season2Member(std::string_view name) {
     return std::nullopt;
 }
 
+// The shop's unsaved season-2 statics by name.
+std::optional<std::string> Season2Static(std::string_view name) {
+    const Season2Statics& s = state::run.season2Statics;
+    const std::map<std::string_view, double, std::less<>> values = {
+        {"prevboomlevel", s.prevboomlevel},
+        {"boomEvent", s.boomEvent},
+        {"boomClicksNeeded", s.boomClicksNeeded},
+        {"maxboomPrize", s.maxboomPrize},
+        {"boomTimer", s.boomTimer},
+        {"boomClicksAsec", s.boomClicksAsec},
+        {"powerAmount", s.powerAmount},
+        {"powerCapacity", s.powerCapacity},
+        {"powertimer", s.powertimer},
+        {"wheelTimer", s.wheelTimer},
+        {"wheelappearAt", s.wheelappearAt},
+        {"wheelwinAmount", s.wheelwinAmount},
+        {"planeEvent", s.planeEvent},
+        {"planeCash", s.planeCash},
+        {"planeTimer", s.planeTimer},
+    };
+    const auto found = values.find(name);
+    if (found == values.end()) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << found->second;
+    return text.str();
+}
+
 constexpr std::string_view kSeason2Prefix = "s2:";
 
 }  // namespace
 
 std::optional<std::string> VariableReaderField(const std::string& field) {
     if (field.starts_with(kSeason2Prefix)) {
-        return Season2Member(std::string_view(field).substr(kSeason2Prefix.size()));
+        const std::string_view name = std::string_view(field).substr(kSeason2Prefix.size());
+        if (auto member = Season2Member(name)) {
+            return member;
+        }
+        return Season2Static(name);
     }
     const VariableReader* store = VariableReader::Instance();
     auto it = Fields().find(field);

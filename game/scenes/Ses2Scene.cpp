@@ -18,6 +18,7 @@
 #include "game/scenes/Ses2Daily.h"
 #include "game/scenes/Ses2Goals.h"
 #include "game/scenes/Ses2Katana.h"
+#include "game/scenes/Ses2Shop.h"
 #include "game/scenes/art/GlimboPicture.h"
 #include "game/season2/DestroyWithButton.h"
 #include "game/season2/DestroyWithButtonv2.h"
@@ -381,6 +382,7 @@ void BuildSes2() {
     Panels(manager);
     RewardScreen(manager);
     SidePanel(manager, ui);
+    Ses2Events(Ses2Shop(manager), manager);
     CouponPanel(manager);
     DeveloperPanel();
     DailyRewards();

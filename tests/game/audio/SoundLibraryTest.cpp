@@ -24,7 +24,8 @@ const std::vector<std::string> kRequestedNames = {
     "win",          "loose",   "draw",         "robot_win",     "robot_loose", "move_chip",
     "error",        "victory", "defeat",       "firework",      "whack",       "victory_robot",
     "defeat_robot", "sliced",  "countdown",    "countdown_end", "monkey",      "special",
-    "special_iap",  "tap",     "notification", "jingle",
+    "special_iap",  "tap",     "notification", "jingle",        "monkey2",     "boom",
+    "boom_event",   "katana",  "wind",
 };
 
 class EverySound : public ::testing::TestWithParam<std::string> {};
