@@ -23,7 +23,7 @@ struct Good {
     Operation buy;
 };
 
-constexpr float kFirstRow = -300;
+constexpr float kFirstShopRow = -300;
 constexpr float kRowStep = 150;
 
 GameObject& Picture(GameObject& row, const Good& good) {
@@ -75,7 +75,7 @@ shopmanager& Ses2Shop(gamemangerscript& manager) {
         {"plane", "\u2708", palette::kSky, GLIMBO_OP(shop, buyPlane)},
         {"disco", "\u266b", Color::Rgb(0xab47bc), GLIMBO_OP(shop, BuyDisco)},
     };
-    float y = kFirstRow;
+    float y = kFirstShopRow;
     for (const Good& good : goods) {
         Row(store, shop, good, y);
         y -= kRowStep;

@@ -25,12 +25,6 @@ std::int32_t& Balance() {
     return gamemangerscript::glimboClicks;
 }
 
-void PlaySound(std::string_view name) {
-    if (AudioInstancer* audio = AudioInstancer::Instance()) {
-        audio->PlayAudioString(name, false, 1);
-    }
-}
-
 std::string Say(const std::string& key) {
     return AppLanguage::GetLanguageKeyString(key);
 }

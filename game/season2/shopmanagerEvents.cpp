@@ -29,12 +29,6 @@ float FrameTime() {
     return engine::Time::deltaTime();
 }
 
-void PlaySound(std::string_view name) {
-    if (AudioInstancer* audio = AudioInstancer::Instance()) {
-        audio->PlayAudioString(name, false, 1);
-    }
-}
-
 void PlayMonkey() {
     PlaySound(engine::Random::Effects().Range(0, 2) == 0 ? "monkey" : "monkey2");
 }

@@ -56,11 +56,11 @@ struct PayCase {
 };
 
 // The boost doubles the first levels whole, from level 4 only the balance, at 10 nothing;
-// every gain stops at the 32-bit limit.
+// a level past 10 is the shop's 10 again; every gain stops at the 32-bit limit.
 TEST_F(KatanaTimeTest, ASlicePaysByKatanaLevelAndBoost) {
     const PayCase cases[] = {
         {3, true, 0, 600, 300},           {4, true, 0, 1000, 250}, {4, false, 0, 500, 250},
-        {10, true, 0, 3500, 1750},        {0, true, 0, 0, 0},      {11, false, 0, 0, 0},
+        {10, true, 0, 3500, 1750},        {0, true, 0, 0, 0},      {11, false, 0, 3500, 1750},
         {9, true, kMax - 10, kMax, 1500},
     };
     for (const PayCase& pay : cases) {
