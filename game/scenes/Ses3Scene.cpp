@@ -45,14 +45,18 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-void Background(GameManager& manager) {
+void Background() {
     GameObject& sky = Fill("background", nullptr);
     Shape(sky, engine::ImageShape::Rectangle, Color::Rgb(0x5b2a86)).gradient =
         engine::Image::Gradient{Color::Rgb(0xff8e72), engine::GradientDirection::Vertical};
     GameObject& glow = Node("glow", &sky, {0.5f, 0.5f}, {0, -80}, {980, 980});
     Shape(glow, engine::ImageShape::Circle, Color::Rgb(0xfff3b0, 0.22f));
+}
 
-    GameObject& snow = Node("snow", &sky, {0.5f, 1}, {0, 40}, {1080, 40});
+// In front of the scene and under its panels: what lies behind the flakes stays still, so
+// the window keeps it drawn and draws again only the flakes and what lies over them.
+void Snowfall(GameManager& manager) {
+    GameObject& snow = Node("snow", nullptr, {0.5f, 1}, {0, 40}, {1080, 40});
     auto& flakes = snow.AddComponent<engine::ParticleSystem>();
     flakes.rateOverTime = 24;
     flakes.lifetime = 9;
@@ -270,11 +274,12 @@ void BuildSes3() {
     auto& cabinets = controller.AddComponent<GameACs>();
     Sounds(manager);
 
-    Background(manager);
+    Background();
     Cabinets(cabinets);
     TappoloParticles& particles = TapParticles();
     BigGlimbo(manager, particles);
     Hud(manager);
+    Snowfall(manager);
     Facts();
     Newcomer(manager);
     NotificationManager& notifications = NotificationPanel(true);
