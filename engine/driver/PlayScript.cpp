@@ -168,7 +168,7 @@ void SetDate(const std::string& text) {
 
 }  // namespace
 
-PlayScript::PlayScript(Application& app, HeadlessBackend& backend, std::ostream& out)
+PlayScript::PlayScript(Application& app, Backend& backend, std::ostream& out)
     : app_(app), backend_(backend), out_(out) {}
 
 void PlayScript::SetVariableLookup(VariableLookup lookup) {

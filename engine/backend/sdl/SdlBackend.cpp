@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/WindowPlace.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -275,6 +277,9 @@ void SdlBackend::Handle(const SDL_Event& event, bool& running) {
 }
 
 bool SdlBackend::PollEvents() {
+    for (auto& action : std::exchange(queued_, {})) {
+        action();
+    }
     bool running = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -295,7 +300,12 @@ double SdlBackend::FrameSeconds() {
     double now = Now();
     double seconds = lastFrame_ > 0 ? now - lastFrame_ : FramePeriod();
     lastFrame_ = now;
-    gaps_.Add(seconds);
+    if (const std::string& scene = SceneManager::ActiveScene(); scene != gapsScene_) {
+        gapsScene_ = scene;
+        gaps_.Restart();
+    } else {
+        gaps_.Add(seconds);
+    }
     return seconds;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -37,6 +38,7 @@ class SdlBackend : public Backend {
     void Present() override;
     std::string SaveScreenshot(const std::string& path) override;
     void PumpAudio() override;
+    void Queue(std::function<void()> action) override { queued_.push_back(std::move(action)); }
 
   private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer);
@@ -50,6 +52,7 @@ class SdlBackend : public Backend {
     SDL_Renderer* renderer_;
     FramePacer pacer_;
     FrameGaps gaps_;
+    std::string gapsScene_;
     DrawList frame_;
     LayerCache layers_;
     ChangedArea changes_;
@@ -61,6 +64,7 @@ class SdlBackend : public Backend {
     bool logLayers_ = std::getenv("GLIMBO_LOG_LAYERS") != nullptr;
     int drawnFrames_ = 0;
     SdlAudioDevice audio_;
+    std::vector<std::function<void()>> queued_;
 };
 
 }  // namespace engine
