@@ -72,6 +72,16 @@ void WebClient::Poll() {
     }
 }
 
+void WebClient::Cancel(const std::shared_ptr<WebRequest>& request) {
+    if (!request || !running_.contains(request->Handle())) {
+        return;
+    }
+    curl_multi_remove_handle(multi_.get(), request->Handle());
+    running_.erase(request->Handle());
+    request->onDone_ = nullptr;
+    request->Fail("request cancelled");
+}
+
 std::shared_ptr<WebRequest> WebClient::Create(const std::string& url,
                                               std::chrono::milliseconds timeout) {
     return std::shared_ptr<WebRequest>(new WebRequest(url, timeout));

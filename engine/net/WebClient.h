@@ -46,6 +46,8 @@ class WebClient {
         const std::string& url, std::chrono::milliseconds timeout = WebRequest::kDefaultTimeout);
 
     void Poll();
+    // Ends a request still running as ConnectionError, without its callback.
+    void Cancel(const std::shared_ptr<WebRequest>& request);
 
     Reachability GetReachability() const { return reachability_; }
     bool IsInternetReachable() const { return reachability_ != Reachability::Unreachable; }
