@@ -1,7 +1,8 @@
 // A frame of each scene, as the frame loop runs it headless and as the painter draws it
 // into a window-sized software target (432 x 768, the window's default size). The drawn
 // frames are an upper bound: every one is drawn whole here, where the window skips a frame
-// that shows nothing new and redraws only what changed.
+// that shows nothing new and redraws only what changed; the changed frames draw as the
+// window does with SDL's own renderer.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -12,6 +13,8 @@
 #include "bench/HeadlessGame.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasView.h"
+#include "engine/ui/ChangedArea.h"
+#include "engine/ui/LayerCache.h"
 
 namespace {
 
@@ -40,18 +43,23 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
     }
 }
 
-void DrawFrames(benchmark::State& state, HeadlessGame& game, const std::string& scene) {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+// A window-sized software target, as SDL's own renderer draws into a window.
+struct WindowTarget {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
         SDL_CreateRGBSurfaceWithFormat(0, kWindowWidth, kWindowHeight, 32, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
-        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+        SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
+};
+
+void DrawFrames(benchmark::State& state, HeadlessGame& game, const std::string& scene) {
+    const WindowTarget target;
     const engine::CanvasView view = engine::CanvasView::Fit(kWindowWidth, kWindowHeight);
     for (auto _ : state) {
         Stay(state, game, scene);
         game.app().RunFrame();
-        engine::CanvasRenderer::Draw(renderer.get(), view);
-        SDL_RenderFlush(renderer.get());
+        engine::CanvasRenderer::Draw(target.renderer.get(), view);
+        SDL_RenderFlush(target.renderer.get());
     }
     engine::CanvasRenderer::ReleaseTextures();
 }
@@ -62,6 +70,42 @@ void BM_SceneDrawnFrame(benchmark::State& state, const std::string& scene) {
     game.Frames(30);
     DrawFrames(state, game, scene);
 }
+
+// Only the part that changed, over the kept layers and the last frame's pixels; a frame that
+// changed nothing costs its recording.
+void BM_SceneChangedFrame(benchmark::State& state, const std::string& scene) {
+    HeadlessGame game;
+    game.Enter(scene);
+    game.Frames(30);
+    const WindowTarget target;
+    const engine::CanvasView view = engine::CanvasView::Fit(kWindowWidth, kWindowHeight);
+    const engine::Vec2 size = view.size();
+    const SDL_Rect box{int(view.offset.x), int(view.offset.y), int(size.x + 0.5f),
+                       int(size.y + 0.5f)};
+    engine::LayerCache layers(SDL_PIXELFORMAT_RGBA32);
+    engine::ChangedArea changes;
+    engine::DrawList frame;
+    for (auto _ : state) {
+        Stay(state, game, scene);
+        game.app().RunFrame();
+        frame.Clear();
+        engine::CanvasRenderer::Record(target.renderer.get(), view, frame);
+        if (const SDL_Rect area = changes.Since(frame, box); !SDL_RectEmpty(&area)) {
+            layers.Draw(target.renderer.get(), frame, box, area);
+            SDL_RenderFlush(target.renderer.get());
+        }
+    }
+    layers.Release();
+    engine::CanvasRenderer::ReleaseTextures();
+}
+BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimboroulette, std::string("glimboroulette"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimbowhack, std::string("glimbowhack"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimboboom, std::string("glimboboom"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimbokatana, std::string("glimbokatana"))
+    ->Unit(benchmark::kMillisecond);
 
 // The main scene on a December day, once the snowfall is at its full (ten seconds in).
 void BM_SnowyDrawnFrame(benchmark::State& state) {

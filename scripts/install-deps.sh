@@ -6,7 +6,7 @@ set -euo pipefail
 
 desktop_packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libpng-dev libsdl2-image-dev fonts-dejavu-core
   libboost-dev nlohmann-json3-dev libcurl4-openssl-dev
   libbox2d-dev libtweeny-dev libcpp-httplib-dev libsqlite3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -5,9 +5,11 @@
 #   scripts/measure-window.sh [SECONDS=120] [INTERVAL=20] [BUILD=build] [auto|idle]
 # plays the main scene with an auto-tapper at level 10 (or idle), a line every INTERVAL.
 #   scripts/measure-window.sh table [SECONDS=20] [BUILD=build]
-# measures every scene idle, and the main scene in December and auto-tapping, one window
-# at a time, beside the floor: a program that only clears and presents a window of the same
-# size at 60 frames a second (and one that draws one full-window texture a frame).
+# measures every scene idle, the main scene in December and auto-tapping, the wheel spinning
+# and the roulette ball rolling (started by a play-script in the window), one window at a
+# time, beside the floor: a program that only clears and presents a window of the same size
+# at 60 frames a second (and one that draws one full-window texture a frame). Frame gaps are
+# the game's last report: 600 frames, counted from the scene's first frame.
 # BUILD is the players' build that scripts/build-game.sh (or run-game.sh) makes.
 # GLIMBO_ENV adds variables to the game's environment, for example a faked date:
 #   GLIMBO_ENV="LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME=-190d \
@@ -85,6 +87,7 @@ sample() {
     'BEGIN { printf "%6.1f%%  %8.1f", 100 * d / hz / i, kib / 1024 }'
 }
 gaps() { grep -ao "Frame gaps.*" "$data/log.txt" | tail -1 || true; }
+reports() { grep -ac "Frame gaps" "$data/log.txt" || true; }
 
 # One row: LABEL, then the program and its arguments.
 row() {
@@ -99,6 +102,31 @@ row() {
   printf '%-28s %s  %s\n' "$label" "$measured" "$(gaps)"
 }
 
+# One row of a moment that a script starts: LABEL, FIRST seconds before measuring, SECONDS
+# measured, the frame-gap REPORT to wait for (the first covers the scene's first ten seconds),
+# then the program and its arguments.
+timed_row() {
+  local label="$1" first="$2" length="$3" report="$4"
+  shift 4
+  start_window "$@"
+  sleep "$first"
+  local measured
+  measured="$(sample "$length")"
+  for _ in $(seq 200); do
+    [ "$(reports)" -ge "$report" ] && break
+    sleep 0.1
+  done
+  stop_window
+  printf '%-28s %s  %s\n' "$label" "$measured" "$(gaps)"
+}
+
+# A balance that pays for a spin and a bet.
+rich_save() {
+  "$build/glimbo-save" dump "$data/game/tappolo_SES03.dat" |
+    sed -e 's/"glimbos": "[0-9]*"/"glimbos": "100000000"/' >"$data/save.json"
+  "$build/glimbo-save" write "$data/game/tappolo_SES03.dat" <"$data/save.json"
+}
+
 if [ "$mode" = table ]; then
   echo "what, idle unless said       cpu-of-one-core  private-MiB  frame gaps"
   row "floor: clear and present" "$build/glimbo-floor" clear
@@ -110,6 +138,13 @@ if [ "$mode" = table ]; then
   for scene in glimbojack glimboroulette glimbowheel glimbowhack glimboboom glimbokatana ses2backup; do
     row "$scene" "${game[@]}" --scene "$scene"
   done
+  rich_save
+  # The wheel turns for ten seconds from the tap; the ball rolls ten to twenty seconds after
+  # the bet.
+  printf 'scene glimbowheel\nwait 0.3\ntap TurnWheel\n' >"$data/spin.txt"
+  timed_row "wheel spinning" 3 6 1 "${game[@]}" --script "$data/spin.txt"
+  printf 'scene glimboroulette\nwait 0.3\ntap PlaceBetOnNumber:3\n' >"$data/bet.txt"
+  timed_row "roulette ball rolling" 12 6 2 "${game[@]}" --script "$data/bet.txt"
   fresh_save auto
   row "auto-tapper at level 10" "${game[@]}"
   exit 0

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,8 @@ class Backend {
     virtual std::string SaveScreenshot(const std::string& path) = 0;
     // Hands the frame's mixed sound to the device, or drops it.
     virtual void PumpAudio() = 0;
+    // Input from the play-script driver, applied at the start of the next frame.
+    virtual void Queue(std::function<void()> action) = 0;
 };
 
 }  // namespace engine

@@ -62,26 +62,40 @@ int PlayFrom(std::istream& script, std::ostream& out, std::ostream& err,
     return code;
 }
 
-int Headless(const LaunchOptions& options, const GameDefinition& game) {
-    if (*options.script == "-") {
-        return PlayFrom(std::cin, std::cout, std::cerr, options, game);
+// Standard input for "-"; null with the reason on stderr when the file cannot be read.
+std::unique_ptr<std::istream> OpenScript(const std::string& name) {
+    if (name == "-") {
+        return std::make_unique<std::istream>(std::cin.rdbuf());
     }
-    std::ifstream file(*options.script);
-    if (!file) {
-        std::cerr << "glimbo: cannot read the script " << *options.script << "\n";
-        return 1;
+    auto file = std::make_unique<std::ifstream>(name);
+    if (!*file) {
+        std::cerr << "glimbo: cannot read the script " << name << "\n";
+        return nullptr;
     }
-    return PlayFrom(file, std::cout, std::cerr, options, game);
+    return file;
 }
 
+int Headless(const LaunchOptions& options, const GameDefinition& game) {
+    std::unique_ptr<std::istream> script = OpenScript(*options.script);
+    return script ? PlayFrom(*script, std::cout, std::cerr, options, game) : 1;
+}
+
+// A script given plays first in the window, as the player would play it, and the window then
+// stays open: a measurement can start a spin without a hand on the mouse.
 int Windowed(const LaunchOptions& options, const GameDefinition& game) {
+    std::unique_ptr<std::istream> script = options.script ? OpenScript(*options.script) : nullptr;
+    if (options.script && !script) {
+        return 1;
+    }
     auto backend = SdlBackend::Open(game.title);
     if (!backend) {
         return 2;
     }
+    Backend& window = *backend;
     // Not on the stack: in a browser the page goes on running the game after this call.
     auto app = std::make_unique<Application>(std::move(backend));
-    if (!Open(*app, options, game, std::cerr)) {
+    if (!Open(*app, options, game, std::cerr) ||
+        (script && PlayScript(*app, window, std::cout).Run(*script, std::cerr) != 0)) {
         app->Leave();
         return 1;
     }

@@ -13,7 +13,8 @@ const char* const kLaunchUsage =
     "  --assets DIR       read the game's assets from DIR\n"
     "  --settings FILE    settings that override settings.json for this run only\n"
     "  --headless         no window: play the script given with --script\n"
-    "  --script FILE      the play-script to run headless (- reads standard input)\n"
+    "  --script FILE      the play-script to run (- reads standard input); in a window it\n"
+    "                     plays first, then the window is the player's\n"
     "  --seed N           seed the game's random draws, for a repeatable session\n"
     "  --date YYYY-MM-DD  the device's local date from the first frame on\n"
     "  --locale LANG      the device's language (\"ru\", \"pt_BR\"); a headless run has none\n"
@@ -107,10 +108,6 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, const char* const* arg
             error = "unknown argument \"" + std::string(arg) + "\"";
             return std::nullopt;
         }
-    }
-    if (options.script && !options.headless) {
-        error = "--script runs only with --headless";
-        return std::nullopt;
     }
     if (options.headless && !options.script) {
         error = "--headless needs --script FILE (or - for standard input)";

@@ -205,7 +205,7 @@ void SetZone(const std::string& text) {
 
 }  // namespace
 
-PlayScript::PlayScript(Application& app, HeadlessBackend& backend, std::ostream& out)
+PlayScript::PlayScript(Application& app, Backend& backend, std::ostream& out)
     : app_(app), backend_(backend), out_(out) {}
 
 void PlayScript::SetVariableLookup(VariableLookup lookup) {

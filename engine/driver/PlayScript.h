@@ -9,7 +9,7 @@
 namespace engine {
 
 class Application;
-class HeadlessBackend;
+class Backend;
 class GameObject;
 
 // Plays a session from a script, one command a line, against the real game. The first
@@ -18,7 +18,7 @@ class PlayScript {
   public:
     using VariableLookup = std::function<std::optional<std::string>(const std::string& field)>;
 
-    PlayScript(Application& app, HeadlessBackend& backend, std::ostream& out);
+    PlayScript(Application& app, Backend& backend, std::ostream& out);
 
     // 0 when every line ran; 1 after printing the failing line's message to `err`.
     int Run(std::istream& script, std::ostream& err);
@@ -41,7 +41,7 @@ class PlayScript {
     void Type(GameObject& object, const std::string& text);
 
     Application& app_;
-    HeadlessBackend& backend_;
+    Backend& backend_;
     std::ostream& out_;
 };
 

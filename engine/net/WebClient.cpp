@@ -3,14 +3,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/net/CurlLibrary.h"
+
 namespace engine {
 
 namespace {
 
 // curl's global state is set up once for the whole run, before the first transfer.
 struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
+    CurlGlobal() { Curl()->global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlGlobal() { Curl()->global_cleanup(); }
 };
 
 void InitCurlOnce() {
@@ -36,14 +38,11 @@ bool IsNetworkFailure(CURLcode code) {
 
 }  // namespace
 
-WebClient::WebClient() {
-    InitCurlOnce();
-    multi_.reset(curl_multi_init());
-}
+WebClient::WebClient() = default;
 
 WebClient::~WebClient() {
     for (auto& [handle, request] : running_) {
-        curl_multi_remove_handle(multi_.get(), handle);
+        Curl()->multi_remove_handle(multi_.get(), handle);
         request->Fail("request cancelled: the web client was shut down");
     }
 }
@@ -53,11 +52,11 @@ void WebClient::Poll() {
         return;
     }
     int stillRunning = 0;
-    curl_multi_perform(multi_.get(), &stillRunning);
+    Curl()->multi_perform(multi_.get(), &stillRunning);
 
     std::vector<std::shared_ptr<WebRequest>> finished;
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_.get(), &queued)) {
+    while (CURLMsg* message = Curl()->multi_info_read(multi_.get(), &queued)) {
         if (message->msg != CURLMSG_DONE) {
             continue;
         }
@@ -72,6 +71,16 @@ void WebClient::Poll() {
     }
 }
 
+void WebClient::Cancel(const std::shared_ptr<WebRequest>& request) {
+    if (!request || !running_.contains(request->Handle())) {
+        return;
+    }
+    Curl()->multi_remove_handle(multi_.get(), request->Handle());
+    running_.erase(request->Handle());
+    request->onDone_ = nullptr;
+    request->Fail("request cancelled");
+}
+
 std::shared_ptr<WebRequest> WebClient::Create(const std::string& url,
                                               std::chrono::milliseconds timeout) {
     return std::shared_ptr<WebRequest>(new WebRequest(url, timeout));
@@ -81,7 +90,12 @@ std::shared_ptr<WebRequest> WebClient::Start(std::shared_ptr<WebRequest> request
     if (request->IsDone()) {
         return request;
     }
-    if (!multi_ || curl_multi_add_handle(multi_.get(), request->Handle()) != CURLM_OK) {
+    // The library and its transfers are set up with the first request.
+    if (!multi_ && Curl()) {
+        InitCurlOnce();
+        multi_.reset(Curl()->multi_init());
+    }
+    if (!multi_ || Curl()->multi_add_handle(multi_.get(), request->Handle()) != CURLM_OK) {
         request->Fail("could not start the transfer");
         return request;
     }
@@ -90,7 +104,7 @@ std::shared_ptr<WebRequest> WebClient::Start(std::shared_ptr<WebRequest> request
 }
 
 std::shared_ptr<WebRequest> WebClient::TakeFinished(CURL* handle, CURLcode code) {
-    curl_multi_remove_handle(multi_.get(), handle);
+    Curl()->multi_remove_handle(multi_.get(), handle);
     auto found = running_.find(handle);
     if (found == running_.end()) {
         return nullptr;

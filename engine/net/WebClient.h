@@ -1,7 +1,7 @@
 #pragma once
 
 #ifndef __EMSCRIPTEN__
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 #endif
 
 #include <chrono>
@@ -46,6 +46,8 @@ class WebClient {
         const std::string& url, std::chrono::milliseconds timeout = WebRequest::kDefaultTimeout);
 
     void Poll();
+    // Ends a request still running as ConnectionError, without its callback.
+    void Cancel(const std::shared_ptr<WebRequest>& request);
 
     Reachability GetReachability() const { return reachability_; }
     bool IsInternetReachable() const { return reachability_ != Reachability::Unreachable; }
@@ -61,7 +63,7 @@ class WebClient {
     std::vector<std::shared_ptr<WebRequest>> running_;
 #else
     struct MultiHandleDeleter {
-        void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+        void operator()(CURLM* handle) const { Curl()->multi_cleanup(handle); }
     };
 
     std::shared_ptr<WebRequest> TakeFinished(CURL* handle, CURLcode code);

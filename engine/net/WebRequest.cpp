@@ -3,31 +3,33 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/net/CurlLibrary.h"
+
 namespace engine {
 
 WebRequest::WebRequest(std::string url, std::chrono::milliseconds timeout)
-    : url_(std::move(url)), handle_(curl_easy_init()) {
+    : url_(std::move(url)), handle_(Curl() ? Curl()->easy_init() : nullptr) {
     if (!handle_) {
         Fail("could not create a transfer");
         return;
     }
     CURL* handle = handle_.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+    Curl()->easy_setopt(handle, CURLOPT_URL, url_.c_str());
+    Curl()->easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl()->easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Curl()->easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl()->easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
     // Zero would mean "never time out" to curl.
     const long timeoutMs = static_cast<long>(std::clamp<long long>(timeout.count(), 1, LONG_MAX));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    Curl()->easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
+    Curl()->easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // A request given up (the game quitting) leaves a name lookup still running to end on its
     // own thread, rather than waiting the seconds an unreachable name server can take.
-    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, curlError_);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WebRequest::AppendBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    Curl()->easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+    Curl()->easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    Curl()->easy_setopt(handle, CURLOPT_ERRORBUFFER, curlError_);
+    Curl()->easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WebRequest::AppendBody);
+    Curl()->easy_setopt(handle, CURLOPT_WRITEDATA, this);
 }
 
 void WebRequest::OnDone(std::function<void(const WebRequest&)> callback) {
@@ -61,24 +63,24 @@ void WebRequest::UseFormBody(const FormFields& fields) {
     }
     // curl reads the body from our string during the transfer; POSTFIELDS sends the form
     // content type by default.
-    curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(formBody_.size()));
-    curl_easy_setopt(Handle(), CURLOPT_POSTFIELDS, formBody_.c_str());
+    Curl()->easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE,
+                        static_cast<curl_off_t>(formBody_.size()));
+    Curl()->easy_setopt(Handle(), CURLOPT_POSTFIELDS, formBody_.c_str());
 }
 
 void WebRequest::UseHeadOnly() {
     if (!IsDone()) {
-        curl_easy_setopt(Handle(), CURLOPT_NOBODY, 1L);
+        Curl()->easy_setopt(Handle(), CURLOPT_NOBODY, 1L);
     }
 }
 
 void WebRequest::Finish(CURLcode code) {
     transferCode_ = code;
-    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status_);
+    Curl()->easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status_);
     if (bodyTooLarge_) {
         Fail("answer larger than " + std::to_string(kMaxBodyBytes) + " bytes refused");
     } else if (code != CURLE_OK) {
-        Fail(curlError_[0] != '\0' ? curlError_ : curl_easy_strerror(code));
+        Fail(curlError_[0] != '\0' ? curlError_ : Curl()->easy_strerror(code));
     } else if (status_ < 200 || status_ > 299) {
         result_ = Result::ProtocolError;
         error_ = "HTTP status " + std::to_string(status_);
@@ -104,12 +106,12 @@ std::string WebRequest::Escape(const std::string& text) const {
     if (text.size() > INT_MAX) {
         return {};
     }
-    char* escaped = curl_easy_escape(Handle(), text.data(), static_cast<int>(text.size()));
+    char* escaped = Curl()->easy_escape(Handle(), text.data(), static_cast<int>(text.size()));
     if (escaped == nullptr) {
         return {};
     }
     std::string result(escaped);
-    curl_free(escaped);
+    Curl()->free(escaped);
     return result;
 }
 

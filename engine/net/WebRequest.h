@@ -3,7 +3,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten/fetch.h>
 #else
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 #endif
 
 #include <chrono>
@@ -79,7 +79,7 @@ class WebRequest {
     bool bodyTooLarge_ = false;
 #else
     struct EasyHandleDeleter {
-        void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+        void operator()(CURL* handle) const { Curl()->easy_cleanup(handle); }
     };
 
     static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* self);

@@ -91,6 +91,7 @@ void CanvasRenderer::Record(SDL_Renderer* renderer, CanvasView view, DrawList& l
     const std::vector<PressedLook> looks = PressedLooks();
     for (GameObject* object : DrawOrder()) {
         painter.SetTransform(DrawTransform(*object, looks));
+        list.SetOwner(object);
         for (const auto& component : object->components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (graphic && graphic->isActiveAndEnabled()) {

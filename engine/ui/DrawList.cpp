@@ -1,6 +1,7 @@
 #include "engine/ui/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string_view>
 
@@ -17,8 +18,8 @@ std::uint64_t Mixed(std::uint64_t digest, std::uint64_t part) {
     return (digest ^ part) * 1099511628211u;
 }
 
-// Whether any of the vertices' upright bounding box lies inside the box.
-bool Reaches(const std::vector<SDL_Vertex>& vertices, const SDL_Rect& box) {
+// The vertices' upright bounding box, out to whole pixels.
+SDL_Rect BoundsOf(const std::vector<SDL_Vertex>& vertices) {
     float left = vertices[0].position.x, right = left;
     float top = vertices[0].position.y, bottom = top;
     for (const SDL_Vertex& v : vertices) {
@@ -27,8 +28,12 @@ bool Reaches(const std::vector<SDL_Vertex>& vertices, const SDL_Rect& box) {
         top = std::min(top, v.position.y);
         bottom = std::max(bottom, v.position.y);
     }
-    return right > float(box.x) && left < float(box.x + box.w) && bottom > float(box.y) &&
-           top < float(box.y + box.h);
+    const int x = int(std::floor(left)), y = int(std::floor(top));
+    return {x, y, int(std::ceil(right)) - x, int(std::ceil(bottom)) - y};
+}
+
+bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 }  // namespace
@@ -37,7 +42,11 @@ void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices
                    const std::vector<int>& indices, std::uint64_t version) {
     // What lies wholly off the canvas is never seen: it neither costs a draw nor changes
     // the frame's digest.
-    if (indices.empty() || vertices.empty() || (ground_ && !Reaches(vertices, ground_->box))) {
+    if (indices.empty() || vertices.empty()) {
+        return;
+    }
+    const SDL_Rect bounds = BoundsOf(vertices);
+    if (ground_ && !Overlaps(bounds, ground_->box)) {
         return;
     }
     const bool opaque =
@@ -61,12 +70,14 @@ void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices
     for (int index : indices) {
         batch.indices.push_back(first + index);
     }
-    std::uint64_t prefix = pieces_.empty() ? GroundDigest() : pieces_.back().prefix;
+    std::uint64_t own = 0;
     for (std::uint64_t part : {std::uint64_t(reinterpret_cast<std::uintptr_t>(texture)), version,
                                std::uint64_t(opaque), HashOf(vertices), HashOf(indices)}) {
-        prefix = Mixed(prefix, part);
+        own = Mixed(own, part);
     }
-    pieces_.push_back({used_ - 1, firstIndex, batch.indices.size(), prefix});
+    const std::uint64_t prefix =
+        Mixed(pieces_.empty() ? GroundDigest() : pieces_.back().prefix, own);
+    pieces_.push_back({used_ - 1, firstIndex, batch.indices.size(), prefix, own, bounds, owner_});
 }
 
 void DrawList::Draw(SDL_Renderer* renderer, const Batch& batch, std::size_t first,
@@ -130,6 +141,7 @@ void DrawList::Clear() {
     ground_.reset();
     used_ = 0;
     noted_ = 0;
+    owner_ = nullptr;
 }
 
 }  // namespace engine

@@ -24,12 +24,23 @@ class DrawList {
     // Something the meshes do not show that changes the picture, such as new pixels in a
     // texture they use.
     void Note(std::uint64_t value) { noted_ = noted_ * 1099511628211u + value; }
+    // Who adds the meshes from now on, so a changed piece can be traced to what drew it.
+    void SetOwner(const void* owner) { owner_ = owner; }
+    const void* OwnerOf(std::size_t piece) const {
+        return piece < pieces_.size() ? pieces_[piece].owner : nullptr;
+    }
     void Submit(SDL_Renderer* renderer) const;
     // The ground alone, then the meshes added from `first` up to `end`, as Submit draws them.
     void SubmitGround(SDL_Renderer* renderer) const;
     void SubmitPieces(SDL_Renderer* renderer, std::size_t first, std::size_t end) const;
     // Meshes added (a piece each, whatever batch it joined).
     std::size_t pieces() const { return pieces_.size(); }
+    // Equal for pieces that draw the same, and where on the target they draw.
+    std::uint64_t PieceDigest(std::size_t piece) const { return pieces_[piece].own; }
+    const SDL_Rect& PieceBounds(std::size_t piece) const { return pieces_[piece].bounds; }
+    bool PieceTextured(std::size_t piece) const {
+        return batches_[pieces_[piece].batch].texture != nullptr;
+    }
     // Equal for frames whose ground and first `count` pieces draw the same.
     std::uint64_t PrefixDigest(std::size_t count) const;
     // Equal for frames that draw the same; a new picture nearly always differs.
@@ -57,6 +68,9 @@ class DrawList {
         std::size_t firstIndex;
         std::size_t endIndex;
         std::uint64_t prefix;
+        std::uint64_t own;  // this piece alone
+        SDL_Rect bounds;    // on the target
+        const void* owner;
     };
 
     std::uint64_t GroundDigest() const;
@@ -67,6 +81,7 @@ class DrawList {
     std::vector<Piece> pieces_;
     std::size_t used_ = 0;
     std::uint64_t noted_ = 0;
+    const void* owner_ = nullptr;
 };
 
 }  // namespace engine

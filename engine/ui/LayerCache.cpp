@@ -1,5 +1,7 @@
 #include "engine/ui/LayerCache.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -7,6 +9,33 @@ namespace {
 // happens, whole frames are drawn for a while before trying again.
 constexpr int kShortLived = 8;
 constexpr int kPauseFrames = 60;
+// A picture that served this long while more pieces than it holds stayed the same is made
+// again with them.
+constexpr int kRegrowFrames = 30;
+
+// SDL's renderer samples a stretched texture from other places when the clip cuts it than
+// when it draws it whole; the area grows until it holds whole every textured piece it reaches
+// from `first` on (the kept picture is copied pixel for pixel).
+SDL_Rect Uncut(const DrawList& frame, std::size_t first, SDL_Rect area, const SDL_Rect& clip) {
+    for (bool grown = true; grown && !SDL_RectEquals(&area, &clip);) {
+        grown = false;
+        for (std::size_t k = first; k < frame.pieces(); ++k) {
+            SDL_Rect bounds;
+            const SDL_Rect& piece = frame.PieceBounds(k);
+            if (!frame.PieceTextured(k) || !SDL_IntersectRect(&piece, &clip, &bounds) ||
+                !SDL_HasIntersection(&bounds, &area)) {
+                continue;
+            }
+            SDL_Rect both;
+            SDL_UnionRect(&area, &bounds, &both);
+            if (!SDL_RectEquals(&both, &area)) {
+                area = both;
+                grown = true;
+            }
+        }
+    }
+    return area;
+}
 
 }  // namespace
 
@@ -64,11 +93,18 @@ bool LayerCache::Keep(SDL_Renderer* renderer, const DrawList& frame, std::size_t
     kept_ = count;
     keptDigest_ = frame.PrefixDigest(count);
     served_ = 0;
+    stillSince_ = frame.pieces();
     return true;
 }
 
-void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip) {
+void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
+                      const SDL_Rect& area) {
     bool holds = Holds(renderer, frame);
+    firstChange_ = SharedWithLast(frame);
+    stillSince_ = std::min(stillSince_, firstChange_);
+    if (holds && served_ >= kRegrowFrames && stillSince_ > kept_) {
+        holds = Keep(renderer, frame, stillSince_, clip);
+    }
     if (!holds) {
         if (kept_ > 0 && served_ < kShortLived) {
             pause_ = kPauseFrames;
@@ -76,18 +112,22 @@ void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_R
         kept_ = 0;
         if (pause_ > 0) {
             --pause_;
-        } else if (std::size_t shared = SharedWithLast(frame); shared > 0) {
-            holds = Keep(renderer, frame, shared, clip);
+        } else if (firstChange_ > 0) {
+            holds = Keep(renderer, frame, firstChange_, clip);
         }
     }
     last_.resize(frame.pieces() + 1);
     for (std::size_t count = 0; count < last_.size(); ++count) {
         last_[count] = frame.PrefixDigest(count);
     }
-    SDL_RenderSetClipRect(renderer, &clip);
+    const SDL_Rect drawn = SDL_RectEquals(&area, &clip) || SDL_RectEmpty(&area)
+                               ? area
+                               : Uncut(frame, holds ? kept_ : 0, area, clip);
+    drawn_ = drawn;
+    SDL_RenderSetClipRect(renderer, &drawn);
     if (holds) {
         ++served_;
-        SDL_RenderCopy(renderer, texture_, nullptr, nullptr);
+        SDL_RenderCopy(renderer, texture_, &drawn, &drawn);
         frame.SubmitPieces(renderer, kept_, frame.pieces());
     } else {
         frame.Submit(renderer);

@@ -22,11 +22,20 @@ class LayerCache {
     ~LayerCache() { Release(); }
 
     // Draws the frame onto the renderer's window, within `clip`.
-    void Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip);
+    void Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip) {
+        Draw(renderer, frame, clip, clip);
+    }
+    // Only the part of it within `area`, a part of `clip`: the window holds the rest.
+    void Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
+              const SDL_Rect& area);
     // Call before the renderer goes, or when its textures' contents were lost.
     void Release();
     // How many of the last frame's pieces came from the kept picture.
     std::size_t kept() const { return kept_; }
+    // The part of the target the last frame drew.
+    const SDL_Rect& drawn() const { return drawn_; }
+    // The first piece of the last frame that differed from the frame before.
+    std::size_t firstChange() const { return firstChange_; }
 
   private:
     std::size_t SharedWithLast(const DrawList& frame) const;
@@ -39,9 +48,12 @@ class LayerCache {
     int width_ = 0;
     int height_ = 0;
     std::size_t kept_ = 0;  // pieces in the picture
+    std::size_t firstChange_ = 0;
+    SDL_Rect drawn_{0, 0, 0, 0};
     std::uint64_t keptDigest_ = 0;
     std::vector<std::uint64_t> last_;  // the last frame's prefix digests, by piece count
     int served_ = 0;                   // frames the picture has served
+    std::size_t stillSince_ = 0;       // fewest pieces alike frame to frame while it served
     int pause_ = 0;                    // frames to go before keeping a picture again
 };
 

@@ -84,18 +84,35 @@ void ComputeOutward(Outline& outline) {
     }
 }
 
+// SDL's own renderer visits every pixel of a triangle's upright bounding box, so a band's long
+// slanting edge is cut into pieces of at most this many pixels.
+constexpr float kBandPiecePixels = 24;
+
+Color Mix(Color a, Color b, float t) {
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
+
 // Each band joins the loop moved by `from` pixels to the loop moved by `to` pixels.
 void AddBand(Mesh& mesh, const Outline& outline, float from, float alphaFrom, float to,
              float alphaTo) {
-    const int first = static_cast<int>(mesh.vertices.size());
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        mesh.Add(outline.At(i, from), outline.colors[i], alphaFrom);
-        mesh.Add(outline.At(i, to), outline.colors[i], alphaTo);
-    }
-    const int n = static_cast<int>(outline.size());
-    for (int i = 0; i < n; ++i) {
-        int j = (i + 1) % n;
-        mesh.Quad(first + 2 * i, first + 2 * i + 1, first + 2 * j + 1, first + 2 * j);
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        const float length = (outline.points[j] - outline.points[i]).Length();
+        const int pieces = std::max(1, static_cast<int>(std::ceil(length / kBandPiecePixels)));
+        const int first = static_cast<int>(mesh.vertices.size());
+        for (int k = 0; k <= pieces; ++k) {
+            const float t = float(k) / float(pieces);
+            const Color color = Mix(outline.colors[i], outline.colors[j], t);
+            mesh.Add(outline.At(i, from) + (outline.At(j, from) - outline.At(i, from)) * t, color,
+                     alphaFrom);
+            mesh.Add(outline.At(i, to) + (outline.At(j, to) - outline.At(i, to)) * t, color,
+                     alphaTo);
+        }
+        for (int k = 0; k < pieces; ++k) {
+            const int a = first + 2 * k;
+            mesh.Quad(a, a + 1, a + 3, a + 2);
+        }
     }
 }
 

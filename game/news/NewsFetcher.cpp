@@ -162,7 +162,7 @@ std::shared_ptr<engine::WebRequest> NewsFetcher::Post(bool checkOnly) {
     if (checkOnly) {
         fields.emplace_back("check_new", "1");
     }
-    return engine::Web().PostForm(apiUrl, fields, answerTimeout);
+    return requests_.Own(engine::Web().PostForm(apiUrl, fields, answerTimeout));
 }
 
 }  // namespace game

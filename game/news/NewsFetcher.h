@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/net/OwnedRequests.h"
 #include "engine/net/WebRequest.h"
 #include "game/news/NewsResponse.h"
 #include "game/state/RunState.h"
@@ -50,6 +51,7 @@ class NewsFetcher : public engine::Component {
     std::shared_ptr<engine::WebRequest> Post(bool checkOnly);
 
     engine::Ref<engine::GameObject> entry_;  // the panel's one entry, once shown
+    engine::OwnedRequests requests_;
 };
 
 }  // namespace game

@@ -46,14 +46,18 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-void Background(GameManager& manager) {
+void Background() {
     GameObject& sky = Fill("background", nullptr);
     Shape(sky, engine::ImageShape::Rectangle, Color::Rgb(0x5b2a86)).gradient =
         engine::Image::Gradient{Color::Rgb(0xff8e72), engine::GradientDirection::Vertical};
     GameObject& glow = Node("glow", &sky, {0.5f, 0.5f}, {0, -80}, {980, 980});
     Shape(glow, engine::ImageShape::Circle, Color::Rgb(0xfff3b0, 0.22f));
+}
 
-    manager.snow = engine::RefTo(&Snowfall(&sky));
+// In front of the scene and under its panels: what lies behind the flakes stays still, so
+// the window keeps it drawn and draws again only the flakes and what lies over them.
+void Snow(GameManager& manager) {
+    manager.snow = engine::RefTo(&Snowfall(nullptr));
 }
 
 engine::Slider& LevelBar(GameObject& hud) {
@@ -258,11 +262,12 @@ void BuildSes3() {
     auto& cabinets = controller.AddComponent<GameACs>();
     Sounds(manager);
 
-    Background(manager);
+    Background();
     Cabinets(cabinets);
     TappoloParticles& particles = TapParticles();
     BigGlimbo(manager, particles);
     Hud(manager);
+    Snow(manager);
     Facts();
     Newcomer(manager);
     NotificationManager& notifications = NotificationPanel(true);

@@ -60,5 +60,25 @@ TEST_F(WindowTest, AWindowOnAVirtualDisplayDrawsInSoftwareAndKeepsGameAndPlaceWh
     EXPECT_THAT(kept, HasSubstr("\"window.width\""));
 }
 
+// A script plays in the window as a player would, and the window is the player's afterwards.
+TEST_F(WindowTest, AScriptPlaysInTheWindowWhichThenStaysOpen) {
+    std::string display = StartDisplay();
+    if (display.empty())
+        GTEST_SKIP() << "no virtual display (" << kVirtualDisplay << ") on this machine";
+    const std::filesystem::path script = dataDir_ / "taps.txt";
+    std::ofstream(script) << "wait 0.3\ntap glimbo 3\nwait 0.2\nvar glimboReader\n";
+    const std::string game = (std::filesystem::path(GLIMBO_BINARY_DIR) / "glimbo").string();
+    testing::ChildProcess window(
+        {game, "--data-dir", dataDir_.string(), "--date", engine::testing::kPinnedDateOption,
+         "--script", script.string(), "--log"},
+        {"DISPLAY=" + display, "SDL_RENDER_DRIVER=", "ASAN_OPTIONS=detect_leaks=0"});
+    ASSERT_TRUE(window.Started());
+    EXPECT_THAT(window.WaitForOutput("glimboReader: 3\n"), HasSubstr("Renderer software"));
+    // Stopped, not ended by itself when the script did.
+    window.Signal(SIGTERM);
+    EXPECT_EQ(window.WaitForExit(), 128 + SIGTERM);
+    EXPECT_EQ(ReadSave().glimbos, 3);
+}
+
 }  // namespace
 }  // namespace game

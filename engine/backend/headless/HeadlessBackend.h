@@ -16,7 +16,7 @@ class HeadlessBackend : public Backend {
   public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-    void Queue(std::function<void()> action) { queued_.push_back(std::move(action)); }
+    void Queue(std::function<void()> action) override { queued_.push_back(std::move(action)); }
 
     bool PollEvents() override;
     double FrameSeconds() override;

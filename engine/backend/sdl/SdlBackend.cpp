@@ -7,15 +7,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/WindowPlace.h"
 #include "engine/backend/sdl/WindowRenderer.h"
 
 #include "engine/audio/Mixer.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -127,6 +130,22 @@ WindowPlace StartingPlace() {
             int(RectTransform::kCanvasSize.x / 2.5f), int(RectTransform::kCanvasSize.y / 2.5f)};
 }
 
+// "parent/child/object": enough to find what drew a piece.
+std::string PathOf(const GameObject* object) {
+    std::string path;
+    for (; object; object = object->parent()) {
+        path = path.empty() ? object->name : object->name + "/" + path;
+    }
+    return path.empty() ? "nothing" : path;
+}
+
+// SDL's own renderer draws into the window's pixels, which stay as drawn between frames; a
+// GPU's buffers after a present hold nothing to count on.
+bool DrawsIntoTheWindow(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 void SdlBackend::ShowError(const char* title, const std::string& message) {
@@ -166,7 +185,8 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
     : window_(window),
       renderer_(renderer),
       pacer_(FramePeriod()),
-      layers_(SDL_GetWindowPixelFormat(window)) {
+      layers_(SDL_GetWindowPixelFormat(window)),
+      keepsPixels_(DrawsIntoTheWindow(renderer)) {
     LogRenderer(renderer);
 }
 
@@ -273,6 +293,9 @@ void SdlBackend::Handle(const SDL_Event& event, bool& running) {
 }
 
 bool SdlBackend::PollEvents() {
+    for (auto& action : std::exchange(queued_, {})) {
+        action();
+    }
     bool running = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -293,7 +316,12 @@ double SdlBackend::FrameSeconds() {
     double now = Now();
     double seconds = lastFrame_ > 0 ? now - lastFrame_ : FramePeriod();
     lastFrame_ = now;
-    gaps_.Add(seconds);
+    if (const std::string& scene = SceneManager::ActiveScene(); scene != gapsScene_) {
+        gapsScene_ = scene;
+        gaps_.Restart();
+    } else {
+        gaps_.Add(seconds);
+    }
     return seconds;
 }
 
@@ -301,19 +329,43 @@ void SdlBackend::Present() {
     CanvasView view = View();
     frame_.Clear();
     CanvasRenderer::Record(renderer_, view, frame_);
+    Vec2 size = view.size();
+    SDL_Rect box{int(view.offset.x), int(view.offset.y), int(size.x + 0.5f), int(size.y + 0.5f)};
+    if (mustRedraw_ || !keepsPixels_) {
+        changes_.Forget();
+    }
+    const SDL_Rect area = changes_.Since(frame_, box);
     std::uint64_t digest = frame_.Digest();
     if (digest == shownDigest_ && !mustRedraw_) {
         // The window still shows this very picture: drawing it again would only cost.
         return;
     }
     shownDigest_ = digest;
+    if (SDL_RectEmpty(&area)) {
+        return;  // nothing that draws changed, only what textures hold
+    }
+    if (mustRedraw_ || !keepsPixels_) {
+        SDL_SetRenderDrawColor(renderer_, 12, 10, 24, 255);
+        SDL_RenderClear(renderer_);
+    }
     mustRedraw_ = false;
-    SDL_SetRenderDrawColor(renderer_, 12, 10, 24, 255);
-    SDL_RenderClear(renderer_);
-    Vec2 size = view.size();
-    SDL_Rect box{int(view.offset.x), int(view.offset.y), int(size.x + 0.5f), int(size.y + 0.5f)};
-    layers_.Draw(renderer_, frame_, box);
+    layers_.Draw(renderer_, frame_, box, area);
     SDL_RenderPresent(renderer_);
+    LogLayers();
+}
+
+// What keeps the still layers from being kept: the lowest piece that changed, now and then.
+void SdlBackend::LogLayers() {
+    constexpr int kEveryFrames = 120;
+    if (!logLayers_ || ++drawnFrames_ % kEveryFrames != 0) {
+        return;
+    }
+    std::size_t changed = layers_.firstChange();
+    auto* owner = static_cast<const GameObject*>(frame_.OwnerOf(changed));
+    Log::Info("Layers: " + std::to_string(layers_.kept()) + " of " +
+              std::to_string(frame_.pieces()) + " pieces kept; the first change, piece " +
+              std::to_string(changed) + ", is drawn by " + PathOf(owner) + "; drawn again: " +
+              std::to_string(layers_.drawn().w) + " x " + std::to_string(layers_.drawn().h));
 }
 
 // Drawn at the canvas's own size into a texture made for the purpose, whatever the window.

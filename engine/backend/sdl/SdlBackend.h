@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -11,6 +13,7 @@
 #include "engine/core/FramePacer.h"
 #include "engine/core/Math.h"
 #include "engine/ui/CanvasView.h"
+#include "engine/ui/ChangedArea.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/LayerCache.h"
 
@@ -19,9 +22,9 @@ namespace engine {
 // A resizable window showing the portrait canvas letterboxed and drawn at the window's
 // resolution, with mouse, touch, keys and the app's pause and resume. Frames keep a steady
 // target rate, sleeping between frames, with vsync where the display has it; a frame that
-// looks like the one shown is not drawn again, and the still layers under what moves are
-// kept drawn. The window keeps a
-// playable minimum size and its size and place between runs.
+// looks like the one shown is not drawn again, the still layers under what moves are kept
+// drawn, and where the window keeps its pixels only the part that changed is drawn. The
+// window keeps a playable minimum size and its size and place between runs.
 class SdlBackend : public Backend {
   public:
     // Null with one clear line on stderr when there is no display.
@@ -35,6 +38,7 @@ class SdlBackend : public Backend {
     void Present() override;
     std::string SaveScreenshot(const std::string& path) override;
     void PumpAudio() override;
+    void Queue(std::function<void()> action) override { queued_.push_back(std::move(action)); }
 
   private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer);
@@ -42,17 +46,25 @@ class SdlBackend : public Backend {
     Vec2 ToCanvas(float windowX, float windowY) const;
     void Handle(const SDL_Event& event, bool& running);
     void RememberPlace() const;
+    void LogLayers();
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     FramePacer pacer_;
     FrameGaps gaps_;
+    std::string gapsScene_;
     DrawList frame_;
     LayerCache layers_;
+    ChangedArea changes_;
+    bool keepsPixels_;
     std::uint64_t shownDigest_ = 0;
     bool mustRedraw_ = true;
     double lastFrame_ = 0;
+    // GLIMBO_LOG_LAYERS in the environment logs what breaks the kept layers.
+    bool logLayers_ = std::getenv("GLIMBO_LOG_LAYERS") != nullptr;
+    int drawnFrames_ = 0;
     SdlAudioDevice audio_;
+    std::vector<std::function<void()>> queued_;
 };
 
 }  // namespace engine

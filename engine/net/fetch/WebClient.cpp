@@ -15,6 +15,17 @@ WebClient::~WebClient() {
     }
 }
 
+void WebClient::Cancel(const std::shared_ptr<WebRequest>& request) {
+    auto found = std::find(running_.begin(), running_.end(), request);
+    if (found == running_.end()) {
+        return;
+    }
+    running_.erase(found);
+    request->Cancel();
+    request->onDone_ = nullptr;
+    request->Fail("request cancelled");
+}
+
 void WebClient::Poll() {
     std::vector<std::shared_ptr<WebRequest>> finished;
     auto answered = std::stable_partition(running_.begin(), running_.end(),

@@ -366,7 +366,6 @@ TEST(PlayScriptTest, CommandLineIsChecked) {
     };
     const Case cases[] = {
         {{"glimbo", "--headless"}, "--headless needs --script"},
-        {{"glimbo", "--script", "x"}, "--script runs only with --headless"},
         {{"glimbo", "--seed", "abc", "--headless", "--script", "-"}, "--seed needs a whole number"},
         {{"glimbo", "--data-dir"}, "--data-dir needs a value"},
         {{"glimbo", "--fast"}, "unknown argument \"--fast\""},

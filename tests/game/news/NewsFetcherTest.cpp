@@ -158,6 +158,31 @@ TEST_F(NewsFetcherTest, APostThatArrivesLateReplacesTheOfflineText) {
     EXPECT_EQ(Run("print blogShortDescription\n"), "blogShortDescription: Worth the wait\n");
 }
 
+// A visit to a game ends the main scene's news check: requests do not pile up, and no answer
+// comes to the news button that went with the scene.
+TEST_F(NewsFetcherTest, LeavingTheSceneEndsItsRequestUnanswered) {
+    std::atomic<bool> answer = false;
+    std::atomic<int> asked = 0;
+    engine::test::LoopbackServer held([&](httplib::Server& server) {
+        server.Post("/quondrel/", [&](const httplib::Request&, httplib::Response& reply) {
+            ++asked;
+            while (!answer) {
+                std::this_thread::sleep_for(5ms);
+            }
+            reply.set_content(R"({"data": {"id": 4, "blog": "Too late"}})", "application/json");
+        });
+    });
+    UseNewsHost(held.Url(""));
+    Launch();
+    Run("frames 3\n");
+    engine::test::RealTimeDeadline().StepUntil([&] { return asked > 0; },
+                                               [] { engine::Web().Poll(); });
+    ASSERT_EQ(engine::Web().RunningCount(), 1u);
+    Run("scene glimbojack\n");
+    EXPECT_EQ(engine::Web().RunningCount(), 0u);
+    answer = true;
+}
+
 TEST_F(NewsFetcherTest, WithNoNewsHostTheButtonIsGoneAndNothingIsAsked) {
     engine::LogCapture log;
     Launch();  // the shipped settings name no news service

@@ -1,13 +1,16 @@
-// The window keeps the still layers of a frame drawn and draws over them only what moves.
-// Through moving scenes, every frame so drawn holds the very pixels of the frame drawn whole.
+// The window keeps the still layers of a frame drawn and draws over them only what moves,
+// and only where something changed. Through moving scenes, every frame so drawn holds the
+// very pixels of the frame drawn whole.
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasView.h"
+#include "engine/ui/ChangedArea.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/LayerCache.h"
 #include "tests/game/LiveSession.h"
@@ -38,30 +41,56 @@ class ChangedSceneDrawingTest : public testing::LiveSession {
         auto* bytes = static_cast<const std::uint8_t*>(surface_->pixels);
         return {bytes, bytes + surface_->pitch * surface_->h};
     }
+    void SetPixels(const std::vector<std::uint8_t>& pixels) {
+        std::copy(pixels.begin(), pixels.end(), static_cast<std::uint8_t*>(surface_->pixels));
+    }
 
-    // A few frames from now on, each drawn through the cache and then whole: the two leave
-    // the same pixels, and the cache kept the still layers.
-    void ExpectKeptDrawingMatchesWhole(const std::string& when, int frames = 3) {
+    struct Drawn {
+        double leastArea = 1;       // of the canvas, on the changed frame that drew least
+        std::size_t mostKept = 0;   // pieces the kept layers held
+        std::size_t leastKept = 0;  // on every changed frame after the first
+    };
+
+    // A few frames from now on, each drawn as the window draws it (the kept layers, and only
+    // the changed part over the last frame's pixels) and then whole: the two leave the same
+    // pixels, and the cache kept the still layers.
+    Drawn ExpectKeptDrawingMatchesWhole(const std::string& when, int frames = 3) {
         const engine::Vec2 size = view_.size();
         const SDL_Rect box{int(view_.offset.x), int(view_.offset.y), int(size.x + 0.5f),
                            int(size.y + 0.5f)};
-        std::size_t kept = 0;
+        Drawn drawn;
+        bool changed = false;
         cache_.Release();
+        changes_.Forget();
         for (int k = 0; k < frames; ++k) {
             Frame();
             frame_.Clear();
             engine::CanvasRenderer::Record(renderer_, view_, frame_);
-            cache_.Draw(renderer_, frame_, box);
+            const SDL_Rect area = changes_.Since(frame_, box);
+            if (SDL_RectEmpty(&area)) {
+                continue;  // the window shows this frame already
+            }
+            cache_.Draw(renderer_, frame_, box, area);
             SDL_RenderFlush(renderer_);
-            const std::vector<std::uint8_t> cached = Pixels();
+            const std::vector<std::uint8_t> shown = Pixels();
             SDL_RenderSetClipRect(renderer_, &box);
             frame_.Submit(renderer_);
             SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_RenderFlush(renderer_);
-            EXPECT_TRUE(cached == Pixels()) << when << ", frame " << k;
-            kept = std::max(kept, cache_.kept());
+            EXPECT_TRUE(shown == Pixels()) << when << ", frame " << k;
+            SetPixels(shown);
+            drawn.mostKept = std::max(drawn.mostKept, cache_.kept());
+            if (k > 0) {
+                drawn.leastKept =
+                    changed ? std::min(drawn.leastKept, cache_.kept()) : cache_.kept();
+                changed = true;
+                const SDL_Rect& part = cache_.drawn();
+                drawn.leastArea =
+                    std::min(drawn.leastArea, double(part.w) * part.h / (box.w * box.h));
+            }
         }
-        EXPECT_GT(kept, 0u) << when;
+        EXPECT_TRUE(!changed || drawn.mostKept > 0) << when;
+        return drawn;
     }
 
     SDL_Surface* surface_ = nullptr;
@@ -69,12 +98,14 @@ class ChangedSceneDrawingTest : public testing::LiveSession {
     const engine::CanvasView view_ = engine::CanvasView::Fit(kWidth, kHeight);
     engine::DrawList frame_;
     engine::LayerCache cache_{SDL_PIXELFORMAT_RGB888};
+    engine::ChangedArea changes_;
 };
 
 TEST_F(ChangedSceneDrawingTest, SnowfallAndTapsInTheMainScene) {
     Launch();
     Run("date 2026-12-24\nscene SES3\nwait 3\n");
-    ExpectKeptDrawingMatchesWhole("snowing");
+    // The flakes fall in front of the still scene, which stays kept under them.
+    EXPECT_GT(ExpectKeptDrawingMatchesWhole("snowing", 12).leastKept, 30u);
     Run("key space\n");
     ExpectKeptDrawingMatchesWhole("a tap's bounce and counter");
 }
@@ -89,13 +120,21 @@ TEST_F(ChangedSceneDrawingTest, TheRouletteBallAndWheel) {
     ExpectKeptDrawingMatchesWhole("the ball rolling");
 }
 
+// Where only a part moves, only about that part is drawn again.
 TEST_F(ChangedSceneDrawingTest, EveryMiniGameOnItsWay) {
-    for (const char* scene : {"glimbowheel", "glimbowhack", "glimbokatana", "glimboboom"}) {
+    struct Case {
+        const char* scene;
+        double mostDrawn;  // of the canvas, on the frame that changed least
+    };
+    for (const Case& c : {Case{"glimbowheel", 1}, Case{"glimbowhack", 0.2},
+                          Case{"glimbokatana", 0.2}, Case{"glimboboom", 0.3}}) {
         Launch();
-        Run(std::string("wait 0.5\nscene ") + scene + "\nwait 2\n");
-        ExpectKeptDrawingMatchesWhole(scene);
+        Run(std::string("wait 0.5\nscene ") + c.scene + "\nwait 2\n");
+        const double early = ExpectKeptDrawingMatchesWhole(c.scene, 8).leastArea;
         Run("wait 4\n");
-        ExpectKeptDrawingMatchesWhole(std::string(scene) + " later");
+        const double later =
+            ExpectKeptDrawingMatchesWhole(std::string(c.scene) + " later", 8).leastArea;
+        EXPECT_LE(std::min(early, later), c.mostDrawn) << c.scene;
         LiveSession::TearDown();
     }
 }

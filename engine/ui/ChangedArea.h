@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+
+// Where a frame's pixels can differ from the frame before: the boxes of the pieces that
+// changed, came or went, so a target that still holds the last frame needs only that part
+// drawn again. A moving piece costs its old and its new place, not the whole target.
+class ChangedArea {
+  public:
+    // The box within `whole` to draw again for `frame` (empty when nothing changed), and
+    // `frame` is remembered as the one drawn. After Forget, the whole box.
+    SDL_Rect Since(const DrawList& frame, const SDL_Rect& whole);
+    // The target no longer holds the last frame (first frame, resized, drawn over).
+    void Forget() { known_ = false; }
+
+  private:
+    struct Piece {
+        std::uint64_t digest;
+        SDL_Rect bounds;
+    };
+
+    SDL_Rect Between(const DrawList& frame) const;
+
+    bool known_ = false;
+    std::uint64_t ground_ = 0;
+    std::vector<Piece> last_;
+};
+
+}  // namespace engine
