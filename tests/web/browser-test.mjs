@@ -181,7 +181,12 @@ async function seasonTwo(page, url) {
   await page.mouse.click(door.x, door.y);
   if (!(await until(page, 'season 2 opens', () =>
     Module.ccall('glimbo_where', 'string', ['string'], ['ClickGlimbo']) !== '', 15))) return true;
-  await new Promise((done) => setTimeout(done, 1500));
+  // The news greeting over the scene takes its answer 6.5 s in, as a player gives it.
+  await new Promise((done) => setTimeout(done, 7000));
+  const ok = await centreOf(page, 'ClaimReward');
+  check(ok !== null, "season 2's news greeting can be answered");
+  if (ok) await page.mouse.click(ok.x, ok.y);
+  await new Promise((done) => setTimeout(done, 500));
   const balance = async () => parseInt(await print(page, 'amountText'), 10);
   const before = await balance();
   const glimbo = await centreOf(page, 'ClickGlimbo');
