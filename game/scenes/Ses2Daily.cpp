@@ -99,7 +99,9 @@ void DailyRewards() {
     daily->fastForwardObj = engine::RefTo(&FastForwardItem());
     daily->claim = Season2Sound("glimbos_added");
     daily->fail = Season2Sound("loose");
-    OpButton(GLIMBO_OP(*daily, OpenMenu), nullptr, {1, 0.5f}, {-110, -400}, {190, 110},
+    // Bottom right, beside the goals: the welcome banner's close button sits where the
+    // right-hand column would have it.
+    OpButton(GLIMBO_OP(*daily, OpenMenu), nullptr, {1, 0}, {-110, 110}, {190, 110},
              Say("daily open"), palette::kLime);
 }
 
