@@ -9,8 +9,8 @@ namespace {
 // happens, whole frames are drawn for a while before trying again.
 constexpr int kShortLived = 8;
 constexpr int kPauseFrames = 60;
-// A picture that served this long while more pieces than it holds stayed the same is made
-// again with them.
+// A picture that served this long in a row while more pieces than it holds stayed the same
+// is made again with them.
 constexpr int kRegrowFrames = 30;
 
 // SDL's renderer samples a stretched texture from other places when the clip cuts it than
@@ -93,6 +93,7 @@ bool LayerCache::Keep(SDL_Renderer* renderer, const DrawList& frame, std::size_t
     kept_ = count;
     keptDigest_ = frame.PrefixDigest(count);
     served_ = 0;
+    calm_ = 0;
     stillSince_ = frame.pieces();
     return true;
 }
@@ -101,8 +102,16 @@ void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_R
                       const SDL_Rect& area) {
     bool holds = Holds(renderer, frame);
     firstChange_ = SharedWithLast(frame);
-    stillSince_ = std::min(stillSince_, firstChange_);
-    if (holds && served_ >= kRegrowFrames && stillSince_ > kept_) {
+    // Counted anew whenever a change reaches the picture's top, so what moved once and
+    // settled (a panel sliding in) is taken in after a while of being still.
+    if (firstChange_ > kept_) {
+        stillSince_ = std::min(stillSince_, firstChange_);
+        ++calm_;
+    } else {
+        stillSince_ = frame.pieces();
+        calm_ = 0;
+    }
+    if (holds && calm_ >= kRegrowFrames && stillSince_ > kept_) {
         holds = Keep(renderer, frame, stillSince_, clip);
     }
     if (!holds) {

@@ -53,7 +53,8 @@ class LayerCache {
     std::uint64_t keptDigest_ = 0;
     std::vector<std::uint64_t> last_;  // the last frame's prefix digests, by piece count
     int served_ = 0;                   // frames the picture has served
-    std::size_t stillSince_ = 0;       // fewest pieces alike frame to frame while it served
+    std::size_t stillSince_ = 0;       // fewest pieces alike frame to frame while calm
+    int calm_ = 0;                     // frames in a row that changed only above the picture
     int pause_ = 0;                    // frames to go before keeping a picture again
 };
 

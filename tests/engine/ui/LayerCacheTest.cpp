@@ -74,5 +74,27 @@ TEST_F(LayerCacheTest, StillLayersAreKeptUnderWhatMovesAndTheFrameIsTheSame) {
     EXPECT_EQ(cache_.kept(), 0u);
 }
 
+// A panel slides in and settles while the ball keeps moving above it: once it has been still
+// a while, the kept picture takes it in too.
+TEST_F(LayerCacheTest, APanelThatSettlesJoinsTheKeptPicture) {
+    Box("sky", {540, 960}, {1080, 1920}, Color::Rgb(0x3366ff, 0.9f));
+    GameObject& panel = Box("panel", {300, 1500}, {400, 200}, Color::Rgb(0xffcc00, 0.7f));
+    Box("board", {540, 400}, {900, 300}, Color::Rgb(0x00ff00, 0.5f));
+    GameObject& ball = Box("ball", {500, 900}, {160, 160}, Color::Rgb(0xff0000, 0.6f));
+    std::size_t whileSliding = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame < 15) {
+            panel.rect().anchoredPosition = {300.f + 10 * frame, 1500};
+        }
+        ball.rect().anchoredPosition = {500.f + 4 * frame, 900};
+        ASSERT_TRUE(DrawMatchesWhole()) << "frame " << frame;
+        if (frame == 14) {
+            whileSliding = cache_.kept();
+        }
+    }
+    EXPECT_GT(whileSliding, 0u);
+    EXPECT_GT(cache_.kept(), whileSliding);
+}
+
 }  // namespace
 }  // namespace engine
