@@ -64,10 +64,15 @@ SDL_Renderer* AcceleratedRenderer(SDL_Window* window, bool namedByPlayer) {
     return renderer;
 }
 
-// The window's pixels go straight to the display rather than through GL.
+// The window's pixels go straight to the display rather than through GL. Its vsync is only
+// a sleep on a whole-millisecond interval, which beats against the frame pacer's own
+// cadence and delays a frame by nearly a whole period now and then: the pacer alone decides.
 SDL_Renderer* SoftwareRenderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer)
+        SDL_RenderSetVSync(renderer, 0);
+    return renderer;
 }
 
 }  // namespace
