@@ -50,9 +50,12 @@ void Application::RunFrame() {
     Scheduler::Get().ResumeEndOfFrame();
     world.FlushDestroys();
     SceneManager::AdvanceLoads(Time::unscaledDeltaTime());
-    SceneManager::ApplyPending();
+    const bool sceneCame = SceneManager::ApplyPending();
     backend_->PumpAudio();
-    ClipWarmup::PrepareNext();
+    // A scene that just came shows its first frame before the warm-up takes any time.
+    if (!sceneCame) {
+        ClipWarmup::PrepareNext();
+    }
 }
 
 void Application::Run() {

@@ -68,7 +68,7 @@ void SceneManager::AdvanceLoads(float unscaledDeltaTime) {
     }
 }
 
-void SceneManager::ApplyPending() {
+bool SceneManager::ApplyPending() {
     SceneState& state = Scenes();
     auto ready = std::find_if(state.loads.begin(), state.loads.end(), [](const auto& load) {
         return load->progress >= 0.9f && load->allowSceneActivation;
@@ -79,11 +79,13 @@ void SceneManager::ApplyPending() {
         Activate(load->scene);
         load->progress = 1;
         load->isDone = true;
-        return;
+        return true;
     }
-    if (!state.requested.empty()) {
-        Activate(std::exchange(state.requested, {}));
+    if (state.requested.empty()) {
+        return false;
     }
+    Activate(std::exchange(state.requested, {}));
+    return true;
 }
 
 void SceneManager::Activate(const std::string& name) {

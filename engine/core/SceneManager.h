@@ -33,9 +33,10 @@ class SceneManager {
     // A background load reaches 0.9 after this much real time.
     static constexpr float kLoadSeconds = 0.1f;
 
-    // Frame hooks: advance background loads, then activate what is due.
+    // Frame hooks: advance background loads, then activate what is due (true when a scene
+    // came).
     static void AdvanceLoads(float unscaledDeltaTime);
-    static void ApplyPending();
+    static bool ApplyPending();
     static void Reset();
     // Forgets every registered scene (tests that look at one game's scenes alone).
     static void UnregisterAll();

@@ -6,6 +6,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
+#include "tests/engine/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -95,6 +97,28 @@ TEST(ClipWarmupTest, ATrackSwitchedAwayFromBeforeItIsMadeIsNeverMade) {
     }
     EXPECT_EQ(made, "d");
     EXPECT_FALSE(everyDay->ready());
+}
+
+using ClipWarmupFrameTest = testing::EngineTest;
+
+// The frame a scene comes is followed by its first frame: no warm-up may delay it.
+TEST_F(ClipWarmupFrameTest, AFrameThatBringsASceneLeavesTheWarmUpForTheNext) {
+    while (ClipWarmup::PrepareNext()) {
+    }
+    bool made = false;
+    auto clip = AudioClip::Deferred([&made] {
+        made = true;
+        return std::vector<float>(10, 0.5f);
+    });
+    ClipWarmup::Queue(clip);
+    SceneManager::Register("warmupNext", [] {});
+    SceneManager::LoadScene("warmupNext");
+    Frames(1);
+    EXPECT_EQ(SceneManager::ActiveScene(), "warmupNext");
+    EXPECT_FALSE(made);
+    Frames(1);
+    EXPECT_TRUE(made);
+    SceneManager::Reset();
 }
 
 }  // namespace
