@@ -5,19 +5,22 @@
 #   scripts/measure-window.sh [SECONDS=120] [INTERVAL=20] [BUILD=build] [auto|idle]
 # plays the main scene with an auto-tapper at level 10 (or idle), a line every INTERVAL.
 #   scripts/measure-window.sh table [SECONDS=20] [BUILD=build]
+#   scripts/measure-window.sh startup [SECONDS] [BUILD=build]
 # measures every scene idle, the main scene in December and auto-tapping, the wheel spinning
 # and the roulette ball rolling (started by a play-script in the window), one window at a
 # time, beside the floor: a program that only clears and presents a window of the same size
 # at 60 frames a second (and one that draws one full-window texture a frame). Frame gaps are
-# the game's last report: 600 frames, counted from the scene's first frame.
+# the game's last report: 600 frames, counted from the scene's first frame. Last, five start-ups
+# of each: the floor's first present and the game's first main-scene frame, in ms after exec
+# (`startup` measures only those).
 # BUILD is the players' build that scripts/build-game.sh (or run-game.sh) makes.
 # GLIMBO_ENV adds variables to the game's environment, for example a faked date:
 #   GLIMBO_ENV="LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME=-190d \
 #     FAKETIME_DONT_FAKE_MONOTONIC=1" scripts/measure-window.sh 60 10 build idle
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ "${1:-}" = table ]; then
-  mode=table
+if [ "${1:-}" = table ] || [ "${1:-}" = startup ]; then
+  mode="$1"
   seconds="${2:-20}"
   interval="$seconds"
   build="${3:-build}"
@@ -51,10 +54,12 @@ fresh_save() {
 # Starts PROGRAM ARGS... in a window; sets `pid` to the program's process. Each window gets
 # a display number of its own: the last one's server may still be going away.
 display=$((100 + $$ % 500))
+wrap=()
 start_window() {
   display=$((display + 1))
   # shellcheck disable=SC2086
-  env ${GLIMBO_ENV:-} xvfb-run -a -n "$display" -s "-screen 0 1280x1024x24" "$@" >"$data/log.txt" 2>&1 &
+  env ${GLIMBO_ENV:-} xvfb-run -a -n "$display" -s "-screen 0 1280x1024x24" "${wrap[@]}" "$@" \
+    >"$data/log.txt" 2>&1 &
   runner=$!
   pid=""
   for _ in $(seq 50); do
@@ -120,6 +125,28 @@ timed_row() {
   printf '%-28s %s  %s\n' "$label" "$measured" "$(gaps)"
 }
 
+# Milliseconds from exec to the first frame on the screen, five runs: LABEL, the log line's
+# start (the game logs each scene's first frame shown, the floor its first present), then the
+# program and its arguments. Both log the wall clock; a shell records it just before the exec.
+first_frame() {
+  local label="$1" pattern="$2" runs="" shown
+  shift 2
+  for _ in 1 2 3 4 5; do
+    wrap=(sh -c 'date +%s.%N >"$0"; exec "$@"' "$data/exec.txt")
+    start_window "$@"
+    wrap=()
+    for _ in $(seq 100); do
+      grep -aq "$pattern shown at" "$data/log.txt" && break
+      sleep 0.1
+    done
+    shown="$(grep -ao "$pattern shown at [0-9.]*" "$data/log.txt" | head -1 | awk '{print $NF}')"
+    stop_window
+    runs="$runs $(awk -v a="$(cat "$data/exec.txt")" -v b="${shown:-0}" \
+      'BEGIN { printf "%.0f", (b - a) * 1000 }')"
+  done
+  printf '%-28s first frame, ms after exec:%s\n' "$label" "$runs"
+}
+
 # A balance that pays for a spin and a bet.
 rich_save() {
   "$build/glimbo-save" dump "$data/game/tappolo_SES03.dat" |
@@ -127,6 +154,16 @@ rich_save() {
   "$build/glimbo-save" write "$data/game/tappolo_SES03.dat" <"$data/save.json"
 }
 
+startups() {
+  fresh_save idle
+  first_frame "floor: clear and present" "First frame" "$build/glimbo-floor" clear
+  first_frame "main scene" "First frame of SES3" "$build/glimbo" --data-dir "$data/game" --log
+}
+
+if [ "$mode" = startup ]; then
+  startups
+  exit 0
+fi
 if [ "$mode" = table ]; then
   echo "what, idle unless said       cpu-of-one-core  private-MiB  frame gaps"
   row "floor: clear and present" "$build/glimbo-floor" clear
@@ -147,6 +184,7 @@ if [ "$mode" = table ]; then
   timed_row "roulette ball rolling" 12 6 2 "${game[@]}" --script "$data/bet.txt"
   fresh_save auto
   row "auto-tapper at level 10" "${game[@]}"
+  startups
   exit 0
 fi
 

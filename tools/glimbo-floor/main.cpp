@@ -1,10 +1,12 @@
 // The least a window can cost: opens one the size of the game's first window, with the
 // renderer the game would choose, and clears and presents it at 60 frames a second, or
 // draws one full-window texture each frame with `texture`. Measured beside the game, it
-// says how much of the game's cost is the window itself.
+// says how much of the game's cost is the window itself. It logs the wall clock at its first
+// present, as the game does, to set start-ups side by side.
 //   glimbo-floor [clear|texture]
 #include <SDL.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "engine/backend/WindowPlace.h"
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
                                              SDL_TEXTUREACCESS_STATIC, place.width, place.height);
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 next = SDL_GetPerformanceCounter();
+    bool first = true;
     for (bool running = true; running;) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             running = running && event.type != SDL_QUIT;
@@ -39,6 +42,13 @@ int main(int argc, char** argv) {
             SDL_RenderCopy(renderer, picture, nullptr, nullptr);
         }
         SDL_RenderPresent(renderer);
+        if (first) {
+            first = false;
+            SDL_Log(
+                "First frame shown at %.4f s",
+                std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                    .count());
+        }
         next += frequency / 60;
         const Uint64 now = SDL_GetPerformanceCounter();
         if (next > now) {

@@ -352,6 +352,20 @@ void SdlBackend::Present() {
     layers_.Draw(renderer_, frame_, box, area);
     SDL_RenderPresent(renderer_);
     LogLayers();
+    LogFirstShown();
+}
+
+// The wall clock, so a script can set it against the time it started the game.
+void SdlBackend::LogFirstShown() {
+    if (const std::string& scene = SceneManager::ActiveScene(); scene != shownScene_) {
+        shownScene_ = scene;
+        char line[128];
+        std::snprintf(
+            line, sizeof line, "First frame of %s shown at %.4f s", scene.c_str(),
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
+        Log::Info(line);
+    }
 }
 
 // What keeps the still layers from being kept: the lowest piece that changed, now and then.

@@ -47,12 +47,14 @@ class SdlBackend : public Backend {
     void Handle(const SDL_Event& event, bool& running);
     void RememberPlace() const;
     void LogLayers();
+    void LogFirstShown();
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     FramePacer pacer_;
     FrameGaps gaps_;
     std::string gapsScene_;
+    std::string shownScene_;
     DrawList frame_;
     LayerCache layers_;
     ChangedArea changes_;
