@@ -12,7 +12,7 @@ class OffscreenWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             GTEST_SKIP() << "no offscreen video here: " << SDL_GetError();
         opened_ = WindowRenderer::Open(
             "test", {SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 360, 640});
@@ -23,7 +23,7 @@ class OffscreenWindow : public ::testing::Test {
             SDL_DestroyRenderer(opened_.renderer);
         if (opened_.window)
             SDL_DestroyWindow(opened_.window);
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         unsetenv("SDL_VIDEODRIVER");
     }
 
