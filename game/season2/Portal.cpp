@@ -11,8 +11,8 @@ namespace {
 // only make the window draw everything over it again.
 bool ShowsTheTurn(const engine::GameObject& object) {
     const auto* image = object.GetComponent<engine::Image>();
-    const bool plainDisc = image && image->shape == engine::ImageShape::Circle &&
-                           !image->texture && !image->gradient && image->fillAmount >= 1 &&
+    const bool plainDisc = image && image->shape == engine::ImageShape::Circle && !image->texture &&
+                           !image->gradient && image->fillAmount >= 1 &&
                            object.rect().pivot == engine::Vec2{0.5f, 0.5f};
     return !plainDisc || !object.children().empty();
 }

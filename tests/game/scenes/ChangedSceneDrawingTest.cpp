@@ -70,7 +70,7 @@ class ChangedSceneDrawingTest : public testing::LiveSession {
             if (SDL_RectEmpty(&area)) {
                 continue;  // the window shows this frame already
             }
-            cache_.Draw(renderer_, frame_, box, area);
+            cache_.Draw(renderer_, frame_, box, changes_.parts());
             SDL_RenderFlush(renderer_);
             const std::vector<std::uint8_t> shown = Pixels();
             SDL_RenderSetClipRect(renderer_, &box);
@@ -84,9 +84,11 @@ class ChangedSceneDrawingTest : public testing::LiveSession {
                 drawn.leastKept =
                     changed ? std::min(drawn.leastKept, cache_.kept()) : cache_.kept();
                 changed = true;
-                const SDL_Rect& part = cache_.drawn();
-                drawn.leastArea =
-                    std::min(drawn.leastArea, double(part.w) * part.h / (box.w * box.h));
+                double parts = 0;
+                for (const SDL_Rect& part : changes_.parts()) {
+                    parts += double(part.w) * part.h;
+                }
+                drawn.leastArea = std::min(drawn.leastArea, parts / (box.w * box.h));
             }
         }
         EXPECT_TRUE(!changed || drawn.mostKept > 0) << when;
@@ -118,6 +120,17 @@ TEST_F(ChangedSceneDrawingTest, TheRouletteBallAndWheel) {
     ExpectKeptDrawingMatchesWhole("the wheel sliding in");
     Run("wait 6.5\n");
     ExpectKeptDrawingMatchesWhole("the ball rolling");
+}
+
+// Season 2's sky and hill stay kept under the coins circling the big glimbo, and only about
+// the coins is drawn again, not the box around their ring.
+TEST_F(ChangedSceneDrawingTest, TheSeasonTwoSceneAndItsEvents) {
+    Launch();
+    Run("scene ses2backup\nframes 2\ntap DestroyWithButtonv2.Close\nwait 7\ntap ClaimReward\n"
+        "wait 1\n");
+    const Drawn idle = ExpectKeptDrawingMatchesWhole("season 2 idle", 6);
+    EXPECT_GT(idle.leastKept, 6u);
+    EXPECT_LE(idle.leastArea, 0.1);
 }
 
 // Where only a part moves, only about that part is drawn again.
