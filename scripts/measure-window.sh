@@ -58,7 +58,8 @@ start_window() {
   runner=$!
   pid=""
   for _ in $(seq 50); do
-    pid="$(pgrep -f "^$1( |$)" | head -1 || true)"
+    # Only this window's own program: other checkouts may run theirs at the same time.
+    pid="$(pgrep -P "$runner" -f "^$1( |$)" | head -1 || true)"
     [ -n "$pid" ] && break
     sleep 0.1
   done
