@@ -91,7 +91,7 @@ void BM_SceneChangedFrame(benchmark::State& state, const std::string& scene) {
         frame.Clear();
         engine::CanvasRenderer::Record(target.renderer.get(), view, frame);
         if (const SDL_Rect area = changes.Since(frame, box); !SDL_RectEmpty(&area)) {
-            layers.Draw(target.renderer.get(), frame, box, area);
+            layers.Draw(target.renderer.get(), frame, box, changes.parts());
             SDL_RenderFlush(target.renderer.get());
         }
     }
@@ -105,6 +105,8 @@ BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimbowhack, std::string("glimbowhack"))
 BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimboboom, std::string("glimboboom"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimbokatana, std::string("glimbokatana"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneChangedFrame, ses2backup, std::string("ses2backup"))
     ->Unit(benchmark::kMillisecond);
 
 // The main scene on a December day, once the snowfall is at its full (ten seconds in).

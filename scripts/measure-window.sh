@@ -63,7 +63,8 @@ start_window() {
   runner=$!
   pid=""
   for _ in $(seq 50); do
-    pid="$(pgrep -f "^$1( |$)" | head -1 || true)"
+    # Only this window's own program: other checkouts may run theirs at the same time.
+    pid="$(pgrep -P "$runner" -f "^$1( |$)" | head -1 || true)"
     [ -n "$pid" ] && break
     sleep 0.1
   done
@@ -164,6 +165,29 @@ if [ "$mode" = startup ]; then
   startups
   exit 0
 fi
+# Season 2's save with FIELD VALUE pairs changed; its scene is entered once to make it.
+season2_save() {
+  local file="$data/game/tappolo_standard_season2.dat"
+  printf 'scene ses2backup\nframes 2\n' |
+    "$build/glimbo" --headless --data-dir "$data/game" --seed 1 --script - >/dev/null
+  local edits=()
+  while [ $# -ge 2 ]; do
+    edits+=(-e "s/\"$1\": [a-z0-9]*/\"$1\": $2/")
+    shift 2
+  done
+  "$build/glimbo-save" dump "$file" | sed "${edits[@]}" >"$data/save.json"
+  "$build/glimbo-save" write "$file" <"$data/save.json"
+}
+
+# Season 2's main scene with its news greeting answered, then LINES of play-script.
+ses2_row() {
+  local label="$1"
+  shift
+  printf 'scene ses2backup\nframes 2\ntap DestroyWithButtonv2.Close\nwait 7\ntap ClaimReward\n%b' \
+    "$1" >"$data/ses2.txt"
+  row "$label" "${game[@]}" --script "$data/ses2.txt"
+}
+
 if [ "$mode" = table ]; then
   echo "what, idle unless said       cpu-of-one-core  private-MiB  frame gaps"
   row "floor: clear and present" "$build/glimbo-floor" clear
@@ -172,9 +196,17 @@ if [ "$mode" = table ]; then
   game=("$build/glimbo" --data-dir "$data/game" --log --date 2026-06-15)
   row "main scene" "${game[@]}"
   row "main scene in December" "$build/glimbo" --data-dir "$data/game" --log --date 2026-12-15
-  for scene in glimbojack glimboroulette glimbowheel glimbowhack glimboboom glimbokatana ses2backup; do
+  for scene in glimbojack glimboroulette glimbowheel glimbowhack glimboboom glimbokatana ses2backup \
+    villageSE2 Factory Stocks spinwheel credits; do
     row "$scene" "${game[@]}" --scene "$scene"
   done
+  ses2_row "ses2backup, greeted" ""
+  season2_save xmasindex 2
+  ses2_row "ses2backup, Christmas" ""
+  season2_save xmasindex 1 boughtdisco true katanaLevel 1
+  ses2_row "ses2backup, disco party" 'tap openPanel\nwait 1\ntap BuyDisco\ntap hamOpen\n'
+  ses2_row "ses2backup, katana time" 'tap UseKatana\n'
+  season2_save boughtdisco false katanaLevel 0
   rich_save
   # The wheel turns for ten seconds from the tap; the ball rolls ten to twenty seconds after
   # the bet.

@@ -6,14 +6,24 @@
 namespace engine {
 namespace {
 
+// Beyond this many boxes (a snowfall), their one box around them all is drawn again.
+constexpr std::size_t kMostParts = 64;
+
 // A pixel's margin around each box: whatever rounds a piece's edge outward is inside.
-void Grow(SDL_Rect& area, SDL_Rect box) {
-    box = {box.x - 1, box.y - 1, box.w + 2, box.h + 2};
-    if (SDL_RectEmpty(&area)) {
-        area = box;
-    } else {
-        SDL_UnionRect(&area, &box, &area);
+SDL_Rect Grown(const SDL_Rect& box) {
+    return {box.x - 1, box.y - 1, box.w + 2, box.h + 2};
+}
+
+SDL_Rect Around(const std::vector<SDL_Rect>& boxes) {
+    SDL_Rect area{0, 0, 0, 0};
+    for (const SDL_Rect& box : boxes) {
+        if (SDL_RectEmpty(&area)) {
+            area = box;
+        } else {
+            SDL_UnionRect(&area, &box, &area);
+        }
     }
+    return area;
 }
 
 }  // namespace
@@ -21,7 +31,7 @@ void Grow(SDL_Rect& area, SDL_Rect box) {
 // Pieces alike at the start and at the end of both frames are left out; of what lies
 // between, pairs at the same place in frames of the same length that draw alike are too.
 // Every other piece's box, old and new, may show different pixels.
-SDL_Rect ChangedArea::Between(const DrawList& frame) const {
+void ChangedArea::Between(const DrawList& frame) {
     const std::size_t now = frame.pieces(), before = last_.size();
     std::size_t head = 0;
     while (head < now && head < before && frame.PieceDigest(head) == last_[head].digest) {
@@ -33,18 +43,38 @@ SDL_Rect ChangedArea::Between(const DrawList& frame) const {
         ++tail;
     }
     const bool paired = now == before;
-    SDL_Rect area{0, 0, 0, 0};
+    parts_.clear();
     for (std::size_t k = head; k < before - tail; ++k) {
         if (!paired || frame.PieceDigest(k) != last_[k].digest) {
-            Grow(area, last_[k].bounds);
+            parts_.push_back(Grown(last_[k].bounds));
         }
     }
     for (std::size_t k = head; k < now - tail; ++k) {
         if (!paired || frame.PieceDigest(k) != last_[k].digest) {
-            Grow(area, frame.PieceBounds(k));
+            parts_.push_back(Grown(frame.PieceBounds(k)));
         }
     }
-    return area;
+    Gather();
+}
+
+// Boxes that overlap become the box around both, until none overlap.
+void ChangedArea::Gather() {
+    if (parts_.size() > kMostParts) {
+        parts_.assign(1, Around(parts_));
+        return;
+    }
+    for (std::size_t i = 0; i < parts_.size();) {
+        bool merged = false;
+        for (std::size_t j = i + 1; j < parts_.size(); ++j) {
+            if (SDL_HasIntersection(&parts_[i], &parts_[j])) {
+                SDL_UnionRect(&parts_[i], &parts_[j], &parts_[i]);
+                parts_.erase(parts_.begin() + std::ptrdiff_t(j));
+                merged = true;
+                break;
+            }
+        }
+        i = merged ? 0 : i + 1;
+    }
 }
 
 SDL_Rect ChangedArea::Since(const DrawList& frame, const SDL_Rect& whole) {
@@ -52,11 +82,12 @@ SDL_Rect ChangedArea::Since(const DrawList& frame, const SDL_Rect& whole) {
     if (std::getenv("H21_OLD")) {
         known_ = false;
     }
+    parts_.assign(1, whole);
     if (known_ && frame.PrefixDigest(0) == ground_) {
-        const SDL_Rect changed = Between(frame);
-        if (!SDL_IntersectRect(&changed, &whole, &area)) {
-            area = {whole.x, whole.y, 0, 0};
-        }
+        Between(frame);
+        std::erase_if(parts_,
+                      [&](SDL_Rect& part) { return !SDL_IntersectRect(&part, &whole, &part); });
+        area = parts_.empty() ? SDL_Rect{whole.x, whole.y, 0, 0} : Around(parts_);
     }
     known_ = true;
     ground_ = frame.PrefixDigest(0);

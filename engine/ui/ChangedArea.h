@@ -17,6 +17,9 @@ class ChangedArea {
     // The box within `whole` to draw again for `frame` (empty when nothing changed), and
     // `frame` is remembered as the one drawn. After Forget, the whole box.
     SDL_Rect Since(const DrawList& frame, const SDL_Rect& whole);
+    // The same box as a few apart within it, after Since: a few things moving far apart
+    // (coins circling) cost their own places, not the box around them all.
+    const std::vector<SDL_Rect>& parts() const { return parts_; }
     // The target no longer holds the last frame (first frame, resized, drawn over).
     void Forget() { known_ = false; }
 
@@ -26,11 +29,13 @@ class ChangedArea {
         SDL_Rect bounds;
     };
 
-    SDL_Rect Between(const DrawList& frame) const;
+    void Between(const DrawList& frame);
+    void Gather();
 
     bool known_ = false;
     std::uint64_t ground_ = 0;
     std::vector<Piece> last_;
+    std::vector<SDL_Rect> parts_;
 };
 
 }  // namespace engine

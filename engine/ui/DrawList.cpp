@@ -36,6 +36,22 @@ bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+// Whether the triangle's upright bounding box, out to whole pixels, meets the box.
+bool TriangleMeets(const std::vector<SDL_Vertex>& vertices, const int* corners,
+                   const SDL_Rect& box) {
+    float left = vertices[corners[0]].position.x, right = left;
+    float top = vertices[corners[0]].position.y, bottom = top;
+    for (int k = 1; k < 3; ++k) {
+        const SDL_FPoint& at = vertices[corners[k]].position;
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+    }
+    return std::floor(left) < box.x + box.w && box.x < std::ceil(right) &&
+           std::floor(top) < box.y + box.h && box.y < std::ceil(bottom);
+}
+
 }  // namespace
 
 void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -80,14 +96,13 @@ void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices
     pieces_.push_back({used_ - 1, firstIndex, batch.indices.size(), prefix, own, bounds, owner_});
 }
 
-void DrawList::Draw(SDL_Renderer* renderer, const Batch& batch, std::size_t first,
-                    std::size_t end) const {
+void DrawList::Draw(SDL_Renderer* renderer, const Batch& batch, const int* indices,
+                    int count) const {
     // Meshes without a texture blend by the renderer's draw mode; a software renderer
     // fills opaque ones straight into the target, without blending through a copy.
     SDL_SetRenderDrawBlendMode(renderer, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(),
-                       static_cast<int>(batch.vertices.size()), batch.indices.data() + first,
-                       static_cast<int>(end - first));
+                       static_cast<int>(batch.vertices.size()), indices, count);
 }
 
 void DrawList::SubmitGround(SDL_Renderer* renderer) const {
@@ -98,8 +113,13 @@ void DrawList::SubmitGround(SDL_Renderer* renderer) const {
     }
 }
 
-void DrawList::SubmitPieces(SDL_Renderer* renderer, std::size_t first, std::size_t end) const {
+void DrawList::SubmitPieces(SDL_Renderer* renderer, std::size_t first, std::size_t end,
+                            const SDL_Rect* within) const {
     end = std::min(end, pieces_.size());
+    if (within) {
+        SubmitWithin(renderer, first, end, *within);
+        return;
+    }
     // Runs of pieces in one batch go in one call.
     for (std::size_t k = first; k < end;) {
         const Piece& start = pieces_[k];
@@ -107,8 +127,36 @@ void DrawList::SubmitPieces(SDL_Renderer* renderer, std::size_t first, std::size
         while (last + 1 < end && pieces_[last + 1].batch == start.batch) {
             ++last;
         }
-        Draw(renderer, batches_[start.batch], start.firstIndex, pieces_[last].endIndex);
+        const Batch& batch = batches_[start.batch];
+        Draw(renderer, batch, batch.indices.data() + start.firstIndex,
+             static_cast<int>(pieces_[last].endIndex - start.firstIndex));
         k = last + 1;
+    }
+}
+
+// Pieces outside the box are left out, and so are the plain meshes' triangles outside it; a
+// textured piece goes whole, as the renderer may copy a textured quad in one go.
+void DrawList::SubmitWithin(SDL_Renderer* renderer, std::size_t first, std::size_t end,
+                            const SDL_Rect& within) const {
+    for (std::size_t k = first; k < end;) {
+        const std::size_t batchOf = pieces_[k].batch;
+        const Batch& batch = batches_[batchOf];
+        picked_.clear();
+        for (; k < end && pieces_[k].batch == batchOf; ++k) {
+            const Piece& piece = pieces_[k];
+            if (!Overlaps(piece.bounds, within)) {
+                continue;
+            }
+            for (std::size_t i = piece.firstIndex; i + 2 < piece.endIndex; i += 3) {
+                const int* corners = batch.indices.data() + i;
+                if (batch.texture || TriangleMeets(batch.vertices, corners, within)) {
+                    picked_.insert(picked_.end(), corners, corners + 3);
+                }
+            }
+        }
+        if (!picked_.empty()) {
+            Draw(renderer, batch, picked_.data(), static_cast<int>(picked_.size()));
+        }
     }
 }
 

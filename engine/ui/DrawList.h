@@ -31,8 +31,11 @@ class DrawList {
     }
     void Submit(SDL_Renderer* renderer) const;
     // The ground alone, then the meshes added from `first` up to `end`, as Submit draws them.
+    // With `within`, the renderer's clip, what lies wholly outside it is left out: a software
+    // renderer pays for every triangle it is handed, drawn or clipped.
     void SubmitGround(SDL_Renderer* renderer) const;
-    void SubmitPieces(SDL_Renderer* renderer, std::size_t first, std::size_t end) const;
+    void SubmitPieces(SDL_Renderer* renderer, std::size_t first, std::size_t end,
+                      const SDL_Rect* within = nullptr) const;
     // Meshes added (a piece each, whatever batch it joined).
     std::size_t pieces() const { return pieces_.size(); }
     // Equal for pieces that draw the same, and where on the target they draw.
@@ -74,7 +77,9 @@ class DrawList {
     };
 
     std::uint64_t GroundDigest() const;
-    void Draw(SDL_Renderer* renderer, const Batch& batch, std::size_t first, std::size_t end) const;
+    void Draw(SDL_Renderer* renderer, const Batch& batch, const int* indices, int count) const;
+    void SubmitWithin(SDL_Renderer* renderer, std::size_t first, std::size_t end,
+                      const SDL_Rect& within) const;
 
     std::optional<Ground> ground_;
     std::vector<Batch> batches_;
@@ -82,6 +87,7 @@ class DrawList {
     std::size_t used_ = 0;
     std::uint64_t noted_ = 0;
     const void* owner_ = nullptr;
+    mutable std::vector<int> picked_;  // the indices SubmitWithin hands on
 };
 
 }  // namespace engine

@@ -99,7 +99,7 @@ bool LayerCache::Keep(SDL_Renderer* renderer, const DrawList& frame, std::size_t
 }
 
 void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
-                      const SDL_Rect& area) {
+                      const std::vector<SDL_Rect>& areas) {
     bool holds = Holds(renderer, frame);
     firstChange_ = SharedWithLast(frame);
     // Counted anew whenever a change reaches the picture's top, so what moved once and
@@ -129,19 +129,37 @@ void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_R
     for (std::size_t count = 0; count < last_.size(); ++count) {
         last_[count] = frame.PrefixDigest(count);
     }
-    const SDL_Rect drawn = SDL_RectEquals(&area, &clip) || SDL_RectEmpty(&area)
-                               ? area
-                               : Uncut(frame, holds ? kept_ : 0, area, clip);
-    drawn_ = drawn;
-    SDL_RenderSetClipRect(renderer, &drawn);
+    drawn_ = {0, 0, 0, 0};
+    for (const SDL_Rect& area : areas) {
+        DrawPart(renderer, frame, clip, area, holds);
+    }
     if (holds) {
         ++served_;
-        SDL_RenderCopy(renderer, texture_, &drawn, &drawn);
-        frame.SubmitPieces(renderer, kept_, frame.pieces());
-    } else {
-        frame.Submit(renderer);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+// Each part is drawn whole from the picture up, so parts that overlap once grown draw their
+// common pixels alike.
+void LayerCache::DrawPart(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
+                          const SDL_Rect& area, bool holds) {
+    const bool whole = SDL_RectEquals(&area, &clip);
+    const SDL_Rect drawn =
+        whole || SDL_RectEmpty(&area) ? area : Uncut(frame, holds ? kept_ : 0, area, clip);
+    if (SDL_RectEmpty(&drawn_)) {
+        drawn_ = drawn;
+    } else {
+        SDL_UnionRect(&drawn_, &drawn, &drawn_);
+    }
+    SDL_RenderSetClipRect(renderer, &drawn);
+    const SDL_Rect* within = whole ? nullptr : &drawn;
+    if (holds) {
+        SDL_RenderCopy(renderer, texture_, &drawn, &drawn);
+        frame.SubmitPieces(renderer, kept_, frame.pieces(), within);
+    } else {
+        frame.SubmitGround(renderer);
+        frame.SubmitPieces(renderer, 0, frame.pieces(), within);
+    }
 }
 
 }  // namespace engine

@@ -27,12 +27,17 @@ class LayerCache {
     }
     // Only the part of it within `area`, a part of `clip`: the window holds the rest.
     void Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
-              const SDL_Rect& area);
+              const SDL_Rect& area) {
+        Draw(renderer, frame, clip, std::vector<SDL_Rect>{area});
+    }
+    // Only the parts of it within `areas`.
+    void Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
+              const std::vector<SDL_Rect>& areas);
     // Call before the renderer goes, or when its textures' contents were lost.
     void Release();
     // How many of the last frame's pieces came from the kept picture.
     std::size_t kept() const { return kept_; }
-    // The part of the target the last frame drew.
+    // The box around the parts of the target the last frame drew.
     const SDL_Rect& drawn() const { return drawn_; }
     // The first piece of the last frame that differed from the frame before.
     std::size_t firstChange() const { return firstChange_; }
@@ -42,6 +47,8 @@ class LayerCache {
     bool Keep(SDL_Renderer* renderer, const DrawList& frame, std::size_t count,
               const SDL_Rect& clip);
     bool Holds(SDL_Renderer* renderer, const DrawList& frame) const;
+    void DrawPart(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
+                  const SDL_Rect& area, bool holds);
 
     std::uint32_t format_;
     SDL_Texture* texture_ = nullptr;

@@ -349,7 +349,7 @@ void SdlBackend::Present() {
         SDL_RenderClear(renderer_);
     }
     mustRedraw_ = false;
-    layers_.Draw(renderer_, frame_, box, area);
+    layers_.Draw(renderer_, frame_, box, changes_.parts());
     SDL_RenderPresent(renderer_);
     LogLayers();
     LogFirstShown();
@@ -379,7 +379,8 @@ void SdlBackend::LogLayers() {
     Log::Info("Layers: " + std::to_string(layers_.kept()) + " of " +
               std::to_string(frame_.pieces()) + " pieces kept; the first change, piece " +
               std::to_string(changed) + ", is drawn by " + PathOf(owner) + "; drawn again: " +
-              std::to_string(layers_.drawn().w) + " x " + std::to_string(layers_.drawn().h));
+              std::to_string(layers_.drawn().w) + " x " + std::to_string(layers_.drawn().h) +
+              " in " + std::to_string(changes_.parts().size()) + " parts");
 }
 
 // Drawn at the canvas's own size into a texture made for the purpose, whatever the window.

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 #include "engine/ui/ChangedArea.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/LayerCache.h"
-#include "tests/game/LiveSession.h"
+#include "tests/game/season2/Season2Session.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 constexpr int kWidth = 432;
 constexpr int kHeight = 768;
 
-class ChangedSceneDrawingTest : public testing::LiveSession {
+class ChangedSceneDrawingTest : public testing::Season2Session {
   protected:
     void SetUp() override {
         LiveSession::SetUp();
@@ -70,7 +71,7 @@ class ChangedSceneDrawingTest : public testing::LiveSession {
             if (SDL_RectEmpty(&area)) {
                 continue;  // the window shows this frame already
             }
-            cache_.Draw(renderer_, frame_, box, area);
+            cache_.Draw(renderer_, frame_, box, changes_.parts());
             SDL_RenderFlush(renderer_);
             const std::vector<std::uint8_t> shown = Pixels();
             SDL_RenderSetClipRect(renderer_, &box);
@@ -84,9 +85,11 @@ class ChangedSceneDrawingTest : public testing::LiveSession {
                 drawn.leastKept =
                     changed ? std::min(drawn.leastKept, cache_.kept()) : cache_.kept();
                 changed = true;
-                const SDL_Rect& part = cache_.drawn();
-                drawn.leastArea =
-                    std::min(drawn.leastArea, double(part.w) * part.h / (box.w * box.h));
+                double parts = 0;
+                for (const SDL_Rect& part : changes_.parts()) {
+                    parts += double(part.w) * part.h;
+                }
+                drawn.leastArea = std::min(drawn.leastArea, parts / (box.w * box.h));
             }
         }
         EXPECT_TRUE(!changed || drawn.mostKept > 0) << when;
@@ -120,14 +123,54 @@ TEST_F(ChangedSceneDrawingTest, TheRouletteBallAndWheel) {
     ExpectKeptDrawingMatchesWhole("the ball rolling");
 }
 
+// Season 2's sky and hill stay kept under the coins circling the big glimbo, and only about
+// the coins is drawn again, not the box around their ring; its live events draw alike too.
+TEST_F(ChangedSceneDrawingTest, TheSeasonTwoSceneAndItsEvents) {
+    struct Case {
+        const char* event;
+        std::function<void(Season2Save&)> edit;
+        const char* script;
+        const char* shown;  // what the event shows
+        double mostDrawn;
+    };
+    const Case cases[] = {
+        {"idle", [](Season2Save&) {}, "", "ClickGlimbo", 0.1},
+        {"Christmas", [](Season2Save& save) { save.xmasindex = 2; }, "", "snow", 1},
+        {"disco party", [](Season2Save& save) { save.boughtdisco = true; },
+         "tap openPanel\nwait 1\ntap BuyDisco\nwait 1\n", "discoCNV", 1},
+        {"katana time", [](Season2Save& save) { save.katanaLevel = 1; },
+         "tap UseKatana\nwait 1\nswipe 300 900 800 1100\n", "collected", 1},
+        {"a boom event",
+         [](Season2Save& save) {
+             save.boomBought = true;
+             save.boomLevel = 1;
+         },
+         "wait 50\n", "boomSlider", 1},
+    };
+    for (const Case& c : cases) {
+        SeedSeason2(c.edit);
+        Launch(1, Game());
+        Run("scene ses2backup\nframes 2\ntap DestroyWithButtonv2.Close\nwait 7\n"
+            "tap ClaimReward\nwait 1\n");
+        EXPECT_EQ(Run(c.script + std::string("active ") + c.shown + "\n"),
+                  std::string(c.shown) + ": true\n");
+        const Drawn drawn = ExpectKeptDrawingMatchesWhole(c.event, 6);
+        EXPECT_GT(drawn.leastKept, 6u) << c.event;
+        EXPECT_LE(drawn.leastArea, c.mostDrawn) << c.event;
+        LiveSession::TearDown();
+    }
+}
+
 // Where only a part moves, only about that part is drawn again.
 TEST_F(ChangedSceneDrawingTest, EveryMiniGameOnItsWay) {
     struct Case {
         const char* scene;
         double mostDrawn;  // of the canvas, on the frame that changed least
     };
-    for (const Case& c : {Case{"glimbowheel", 1}, Case{"glimbowhack", 0.2},
-                          Case{"glimbokatana", 0.2}, Case{"glimboboom", 0.3}}) {
+    for (const Case& c :
+         {Case{"glimbowheel", 1}, Case{"glimbowhack", 0.2}, Case{"glimbokatana", 0.2},
+          Case{"glimboboom", 0.3}, Case{"villageSE2", 1}, Case{"Factory", 1}, Case{"Stocks", 1},
+          Case{"spinwheel", 1}, Case{"credits", 1}}) {
         Launch();
         Run(std::string("wait 0.5\nscene ") + c.scene + "\nwait 2\n");
         const double early = ExpectKeptDrawingMatchesWhole(c.scene, 8).leastArea;
