@@ -100,7 +100,7 @@ row() {
   local label="$1"
   shift
   start_window "$@"
-  sleep 3
+  sleep "${warm:-3}"
   [ -e "/proc/$pid" ] || { echo "$label: the game stopped"; tail -3 "$data/log.txt"; return; }
   local measured
   measured="$(sample "$seconds")"
@@ -179,13 +179,14 @@ season2_save() {
   "$build/glimbo-save" write "$file" <"$data/save.json"
 }
 
-# Season 2's main scene with its news greeting answered, then LINES of play-script.
+# Season 2's main scene with its news greeting answered, then LINES of play-script; measured
+# once the greeting and the daily reward are gone.
 ses2_row() {
   local label="$1"
   shift
   printf 'scene ses2backup\nframes 2\ntap DestroyWithButtonv2.Close\nwait 7\ntap ClaimReward\n%b' \
     "$1" >"$data/ses2.txt"
-  row "$label" "${game[@]}" --script "$data/ses2.txt"
+  warm=11 row "$label" "${game[@]}" --script "$data/ses2.txt"
 }
 
 if [ "$mode" = table ]; then
