@@ -1,7 +1,6 @@
 #include "engine/ui/ChangedArea.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -79,9 +78,6 @@ void ChangedArea::Gather() {
 
 SDL_Rect ChangedArea::Since(const DrawList& frame, const SDL_Rect& whole) {
     SDL_Rect area = whole;
-    if (std::getenv("H21_OLD")) {
-        known_ = false;
-    }
     parts_.assign(1, whole);
     if (known_ && frame.PrefixDigest(0) == ground_) {
         Between(frame);
