@@ -51,6 +51,19 @@ fresh_save() {
   fi
 }
 
+# The process under PARENT (at any depth) running PROGRAM: other sessions on the machine may
+# run the same program at the same time.
+started_under() {
+  local child
+  for child in $(pgrep -P "$1" || true); do
+    if [ "$(tr '\0' ' ' <"/proc/$child/cmdline" 2>/dev/null | cut -d' ' -f1)" = "$2" ]; then
+      echo "$child"
+      return
+    fi
+    started_under "$child" "$2"
+  done
+}
+
 # Starts PROGRAM ARGS... in a window; sets `pid` to the program's process. Each window gets
 # a display number of its own: the last one's server may still be going away.
 display=$((100 + $$ % 500))
@@ -63,8 +76,7 @@ start_window() {
   runner=$!
   pid=""
   for _ in $(seq 50); do
-    # Only this window's own program: other checkouts may run theirs at the same time.
-    pid="$(pgrep -P "$runner" -f "^$1( |$)" | head -1 || true)"
+    pid="$(started_under "$runner" "$1" | head -1)"
     [ -n "$pid" ] && break
     sleep 0.1
   done
