@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +21,25 @@ using ::testing::Not;
 
 constexpr const char* kVirtualDisplay = "/usr/bin/Xvfb";
 
+// Test processes run side by side, and two virtual displays starting at the same moment can
+// take the same display number: one display at a time, across processes.
+class DisplayTurn {
+  public:
+    DisplayTurn() : fd_(open("/tmp/glimbo-tests-display.lock", O_CREAT | O_RDWR, 0666)) {
+        if (fd_ >= 0)
+            flock(fd_, LOCK_EX);
+    }
+    ~DisplayTurn() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    DisplayTurn(const DisplayTurn&) = delete;
+    DisplayTurn& operator=(const DisplayTurn&) = delete;
+
+  private:
+    int fd_;
+};
+
 // The built game in a real window, on a virtual display of its own.
 class WindowTest : public testing::GameSession {
   protected:
@@ -30,6 +53,7 @@ class WindowTest : public testing::GameSession {
                    : "";
     }
 
+    DisplayTurn turn_;  // taken before the display starts, given back after it has gone
     // Xvfb prints the number of the display it found free on its standard output.
     testing::ChildProcess display_{
         {kVirtualDisplay, "-displayfd", "1", "-screen", "0", "640x960x24", "-nolisten", "tcp"}};
