@@ -177,19 +177,21 @@ void Christmas(shopmanager& shop, const AudioInstancer* audio) {
 // Coloured lights that sweep the sky behind the glimbo while the party is on.
 void Disco(shopmanager& shop, GameObject* sky) {
     GameObject& party = Node("discoCNV", sky, {0.5f, 0.5f}, {0, 40}, {1500, 1500});
-    // Lights down: the sky goes dark under the coloured spots.
+    // Lights down: the sky goes dark under the coloured spots. The dark stays still, so only
+    // the spots are drawn again as they sweep.
     GameObject& dim = Node("dim", &party, {0.5f, 0.5f}, {0, -40}, {2400, 2400});
     Shape(dim, engine::ImageShape::Rectangle, Color::Rgb(0x12002a, 0.55f)).raycastTarget = false;
+    GameObject& spots = Node("spots", &party, {0.5f, 0.5f}, {0, 0}, {1500, 1500});
     const Color lights[] = {Color::Rgb(0xff1744), Color::Rgb(0x00e5ff), Color::Rgb(0xffea00),
                             Color::Rgb(0x76ff03), Color::Rgb(0xd500f9), Color::Rgb(0xff9100)};
     constexpr int kLights = 6;
     for (int k = 0; k < kLights; ++k) {
         const float angle = 2 * kPi * float(k) / kLights;
-        GameObject& light = Node("light", &party, {0.5f, 0.5f},
+        GameObject& light = Node("light", &spots, {0.5f, 0.5f},
                                  Vec2{560 * std::cos(angle), 560 * std::sin(angle)}, {420, 420});
         Shape(light, engine::ImageShape::Circle, lights[k].WithAlpha(0.45f)).raycastTarget = false;
     }
-    auto& spin = party.AddComponent<Animator>();
+    auto& spin = spots.AddComponent<Animator>();
     spin.AddState({"party", 6, true, [](GameObject& o, float t) { o.rect().rotation = -360 * t; }});
     party.SetActive(false);
     shop.discoCNV = engine::RefTo(&party);
