@@ -89,19 +89,6 @@ void WebRequest::Finish(CURLcode code) {
     }
 }
 
-// A refused or broken answer keeps no partial body, so nobody parses half a reply.
-void WebRequest::Fail(std::string error) {
-    result_ = Result::ConnectionError;
-    error_ = std::move(error);
-    body_.clear();
-}
-
-void WebRequest::NotifyDone() {
-    if (onDone_) {
-        onDone_(*this);
-    }
-}
-
 std::string WebRequest::Escape(const std::string& text) const {
     if (text.size() > INT_MAX) {
         return {};

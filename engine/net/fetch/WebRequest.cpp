@@ -138,17 +138,4 @@ void WebRequest::Finish() {
     emscripten_fetch_close(fetch);
 }
 
-// A refused or broken answer keeps no partial body, so nobody parses half a reply.
-void WebRequest::Fail(std::string error) {
-    result_ = Result::ConnectionError;
-    error_ = std::move(error);
-    body_.clear();
-}
-
-void WebRequest::NotifyDone() {
-    if (onDone_) {
-        onDone_(*this);
-    }
-}
-
 }  // namespace engine
