@@ -13,6 +13,11 @@ SDL_Rect Grown(const SDL_Rect& box) {
     return {box.x - 1, box.y - 1, box.w + 2, box.h + 2};
 }
 
+bool Within(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 SDL_Rect Around(const std::vector<SDL_Rect>& boxes) {
     SDL_Rect area{0, 0, 0, 0};
     for (const SDL_Rect& box : boxes) {
@@ -53,7 +58,23 @@ void ChangedArea::Between(const DrawList& frame) {
             parts_.push_back(Grown(frame.PieceBounds(k)));
         }
     }
+    LeaveOutHidden(frame, now - tail);
     Gather();
+}
+
+// A change wholly under an opaque piece drawn after it in both frames (the pieces from
+// `from` on are alike in both) is never seen: a panel over a spinning ring.
+void ChangedArea::LeaveOutHidden(const DrawList& frame, std::size_t from) {
+    covers_.clear();
+    for (std::size_t k = from; k < frame.pieces(); ++k) {
+        if (!SDL_RectEmpty(&frame.PieceCover(k))) {
+            covers_.push_back(frame.PieceCover(k));
+        }
+    }
+    std::erase_if(parts_, [&](const SDL_Rect& part) {
+        return std::any_of(covers_.begin(), covers_.end(),
+                           [&](const SDL_Rect& cover) { return Within(part, cover); });
+    });
 }
 
 // Boxes that overlap become the box around both, until none overlap.

@@ -31,11 +31,13 @@ class ChangedArea {
 
     void Between(const DrawList& frame);
     void Gather();
+    void LeaveOutHidden(const DrawList& frame, std::size_t from);
 
     bool known_ = false;
     std::uint64_t ground_ = 0;
     std::vector<Piece> last_;
     std::vector<SDL_Rect> parts_;
+    std::vector<SDL_Rect> covers_;
 };
 
 }  // namespace engine

@@ -55,7 +55,7 @@ bool TriangleMeets(const std::vector<SDL_Vertex>& vertices, const int* corners,
 }  // namespace
 
 void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-                   const std::vector<int>& indices, std::uint64_t version) {
+                   const std::vector<int>& indices, std::uint64_t version, const SDL_Rect* cover) {
     // What lies wholly off the canvas is never seen: it neither costs a draw nor changes
     // the frame's digest.
     if (indices.empty() || vertices.empty()) {
@@ -93,7 +93,9 @@ void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices
     }
     const std::uint64_t prefix =
         Mixed(pieces_.empty() ? GroundDigest() : pieces_.back().prefix, own);
-    pieces_.push_back({used_ - 1, firstIndex, batch.indices.size(), prefix, own, bounds, owner_});
+    const SDL_Rect hides = cover && opaque ? *cover : SDL_Rect{0, 0, 0, 0};
+    pieces_.push_back(
+        {used_ - 1, firstIndex, batch.indices.size(), prefix, own, bounds, hides, owner_});
 }
 
 void DrawList::Draw(SDL_Renderer* renderer, const Batch& batch, const int* indices,

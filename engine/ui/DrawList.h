@@ -15,8 +15,11 @@ namespace engine {
 class DrawList {
   public:
     // `version` tells the texture's pixels apart when new ones went into the same texture.
+    // `cover`, a box of the target that an opaque plain mesh paints wholly, hides what lies
+    // under it.
     void Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-             const std::vector<int>& indices, std::uint64_t version = 0);
+             const std::vector<int>& indices, std::uint64_t version = 0,
+             const SDL_Rect* cover = nullptr);
     // An opaque colour over a box of the target, under every mesh: one plain fill costs a
     // software renderer a small part of what a mesh over the same pixels does. Meshes
     // added after it that lie wholly outside the box are left out.
@@ -41,6 +44,8 @@ class DrawList {
     // Equal for pieces that draw the same, and where on the target they draw.
     std::uint64_t PieceDigest(std::size_t piece) const { return pieces_[piece].own; }
     const SDL_Rect& PieceBounds(std::size_t piece) const { return pieces_[piece].bounds; }
+    // The box the piece paints opaquely, empty when none is known.
+    const SDL_Rect& PieceCover(std::size_t piece) const { return pieces_[piece].cover; }
     bool PieceTextured(std::size_t piece) const {
         return batches_[pieces_[piece].batch].texture != nullptr;
     }
@@ -73,6 +78,7 @@ class DrawList {
         std::uint64_t prefix;
         std::uint64_t own;  // this piece alone
         SDL_Rect bounds;    // on the target
+        SDL_Rect cover;     // on the target, painted opaquely
         const void* owner;
     };
 

@@ -7,6 +7,13 @@
 #include "engine/ui/Shapes.h"
 
 namespace engine {
+namespace {
+
+constexpr float kWithinRound = 0.7f;  // just under half the square root of two
+// A corner in by this much of its radius lies within the rounded corner, drawn with chords.
+constexpr float kCornerInset = 0.35f;
+
+}  // namespace
 
 Color Image::Shade(Color base) const {
     return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
@@ -32,6 +39,32 @@ std::vector<Vec2> Image::Loop(const Painter& painter, Vec2 min, Vec2 size, float
     return {};
 }
 
+// A box the shape paints wholly, so that what changes under it needs no drawing.
+std::optional<Painter::Inside> Image::Inside(Vec2 min, Vec2 size) const {
+    const Vec2 radii = size * 0.5f;
+    switch (shape) {
+        case ImageShape::Rectangle:
+            return Painter::Inside{min, size};
+        case ImageShape::RoundedRectangle: {
+            const float radius = std::clamp(cornerRadius, 0.0f, std::min(radii.x, radii.y));
+            const Vec2 inset{radius * kCornerInset, radius * kCornerInset};
+            return Painter::Inside{min + inset, size - inset * 2};
+        }
+        // A little inside the square within the round, which is drawn with chords.
+        case ImageShape::Circle: {
+            const float half = std::min(radii.x, radii.y) * kWithinRound;
+            return Painter::Inside{min + radii - Vec2{half, half}, {2 * half, 2 * half}};
+        }
+        case ImageShape::Ellipse: {
+            const Vec2 half = radii * kWithinRound;
+            return Painter::Inside{min + radii - half, half * 2};
+        }
+        case ImageShape::Polygon:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void Image::Draw(Painter& painter) {
     const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
     if (fill <= 0) {
@@ -54,7 +87,7 @@ void Image::Draw(Painter& painter) {
         if (fill < 1) {
             loop = Shapes::ClipRight(loop, min.x + size.x * fill);
         }
-        painter.FillPolygon(loop, paint);
+        painter.FillPolygon(loop, paint, fill < 1 ? std::nullopt : Inside(min, size));
     }
     if (outline && outline->width > 0) {
         // Drawn just inside the edge, so the shape keeps its size.

@@ -7,6 +7,7 @@
 #include "engine/ui/Fill.h"
 #include "engine/ui/GeneratedTexture.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Painter.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ class Image : public Graphic {
   private:
     std::vector<Vec2> Loop(const Painter& painter, Vec2 min, Vec2 size, float radius) const;
     Color Shade(Color base) const;
+    std::optional<Painter::Inside> Inside(Vec2 min, Vec2 size) const;
 };
 
 }  // namespace engine

@@ -172,7 +172,7 @@ void Painter::FillRect(Vec2 min, Vec2 size, const Fill& fill) {
         DrawTexture(TextureCache::Get().Generated(renderer_, strip), min, size, Color::White());
         return;
     }
-    FillPolygon(Shapes::Rect(min, size), fill);
+    FillPolygon(Shapes::Rect(min, size), fill, Inside{min, size});
 }
 
 void Painter::FillRoundedRect(Vec2 min, Vec2 size, float radius, const Fill& fill) {
@@ -183,7 +183,24 @@ void Painter::FillEllipse(Vec2 center, Vec2 radii, const Fill& fill) {
     FillPolygon(Shapes::Ellipse(center, radii, CurveSegments(std::max(radii.x, radii.y))), fill);
 }
 
-void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill) {
+// The whole target pixels within the box, when the transform keeps it upright.
+std::optional<SDL_Rect> Painter::Covered(const Inside& inside) const {
+    if (transform_.b != 0 || transform_.c != 0) {
+        return std::nullopt;
+    }
+    const Vec2 a = ToTarget(inside.min), b = ToTarget(inside.min + inside.size);
+    const int left = int(std::ceil(std::min(a.x, b.x))),
+              right = int(std::floor(std::max(a.x, b.x)));
+    const int top = int(std::ceil(std::min(a.y, b.y))),
+              bottom = int(std::floor(std::max(a.y, b.y)));
+    if (right <= left || bottom <= top) {
+        return std::nullopt;
+    }
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill,
+                          std::optional<Inside> inside) {
     Outline outline = MakeOutline(
         loop, [this](Vec2 p) { return ToTarget(p); }, [&](Vec2 p) { return fill.At(p); });
     if (outline.size() < 3) {
@@ -203,7 +220,8 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill) {
     for (int i = 0; i < n; ++i) {
         mesh.Triangle(center, first + i, first + (i + 1) % n);
     }
-    list_.Add(nullptr, mesh.vertices, mesh.indices);
+    const std::optional<SDL_Rect> cover = inside ? Covered(*inside) : std::nullopt;
+    list_.Add(nullptr, mesh.vertices, mesh.indices, 0, cover ? &*cover : nullptr);
     // Apart from the inside, which may be opaque and then needs no blending.
     Mesh fringe;
     AddBand(fringe, outline, 0, 1, kFringe, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ namespace engine {
 // outside, and text is rendered at the target's resolution.
 class Painter {
   public:
+    // A box in local space that a filled shape paints wholly: what lies under it is hidden.
+    struct Inside {
+        Vec2 min;
+        Vec2 size;
+    };
+
     // Textures are made for the renderer; what is drawn goes into the list.
     Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view = {});
 
@@ -34,7 +41,8 @@ class Painter {
         FillEllipse(center, {radius, radius}, fill);
     }
     // A closed loop; concave loops must be star-shaped about their centre (stars, arrows).
-    void FillPolygon(const std::vector<Vec2>& loop, const Fill& fill);
+    void FillPolygon(const std::vector<Vec2>& loop, const Fill& fill,
+                     std::optional<Inside> inside = std::nullopt);
     // A line of `width` centred on a closed loop: outlines and rings.
     void StrokePolygon(const std::vector<Vec2>& loop, float width, Color color);
 
@@ -51,6 +59,7 @@ class Painter {
 
   private:
     Vec2 ToTarget(Vec2 local) const;
+    std::optional<SDL_Rect> Covered(const Inside& inside) const;
     float PixelScale() const;
 
     SDL_Renderer* renderer_;

@@ -50,6 +50,7 @@ class ChangedSceneDrawingTest : public testing::Season2Session {
         double leastArea = 1;       // of the canvas, on the changed frame that drew least
         std::size_t mostKept = 0;   // pieces the kept layers held
         std::size_t leastKept = 0;  // on every changed frame after the first
+        double allArea = 0;         // of the canvas, over every frame after the first
     };
 
     // A few frames from now on, each drawn as the window draws it (the kept layers, and only
@@ -90,6 +91,7 @@ class ChangedSceneDrawingTest : public testing::Season2Session {
                     parts += double(part.w) * part.h;
                 }
                 drawn.leastArea = std::min(drawn.leastArea, parts / (box.w * box.h));
+                drawn.allArea += parts / (box.w * box.h);
             }
         }
         EXPECT_TRUE(!changed || drawn.mostKept > 0) << when;
@@ -159,6 +161,15 @@ TEST_F(ChangedSceneDrawingTest, TheSeasonTwoSceneAndItsEvents) {
         EXPECT_LE(drawn.leastArea, c.mostDrawn) << c.event;
         LiveSession::TearDown();
     }
+}
+
+// The news greeting covers the coins circling the big glimbo: their turning is not drawn.
+TEST_F(ChangedSceneDrawingTest, TheSeasonTwoGreetingHidesTheCirclingCoins) {
+    SeedSeason2([](Season2Save&) {});
+    Launch(1, Game());
+    Run("scene ses2backup\nframes 2\nwait 8\n");
+    // A few coins peek out at its sides; before, the ring cost a fifth of the canvas.
+    EXPECT_LE(ExpectKeptDrawingMatchesWhole("the news greeting", 12).allArea, 0.1);
 }
 
 // Where only a part moves, only about that part is drawn again.
