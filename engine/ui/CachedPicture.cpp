@@ -34,6 +34,10 @@ void Unpremultiply(std::vector<Uint32>& pixels) {
     }
 }
 
+bool Same(const Affine& m, const Affine& n) {
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
+}
+
 bool DrawsInSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -41,11 +45,22 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
+// Built without the turn, so the upright picture stays exactly the same as it turns.
+Affine CachedPicture::UprightNow() const {
+    const GameObject* parent = gameObject().parent();
+    return (parent ? parent->rect().localToWorld() : Affine{}) *
+           Affine::Translate(rect().localToParent().Apply({0, 0})) *
+           Affine::RotateScale(0, rect().localScale);
+}
+
+// Only a turn over a still upright picture: one that moves or grows would be drawn anew into
+// the texture every frame.
 void CachedPicture::LateUpdate() {
-    const Affine now = rect().localToWorld();
-    turning_ =
-        seen_ && (now.a != last_.a || now.b != last_.b || now.c != last_.c || now.d != last_.d);
-    last_ = now;
+    const Affine upright = UprightNow();
+    const float rotation = rect().rotation;
+    turning_ = seen_ && rotation != lastRotation_ && Same(upright, lastUpright_);
+    lastRotation_ = rotation;
+    lastUpright_ = upright;
     seen_ = true;
 }
 
@@ -56,11 +71,7 @@ bool CachedPicture::Place(const CanvasView& view) {
     if (world.a * world.d - world.b * world.c == 0) {
         return false;  // scaled to nothing
     }
-    // Built without the turn, so the upright picture stays exactly the same as it turns.
-    const GameObject* parent = gameObject().parent();
-    upright_ = (parent ? parent->rect().localToWorld() : Affine{}) *
-               Affine::Translate(rect.localToParent().Apply({0, 0})) *
-               Affine::RotateScale(0, rect.localScale);
+    upright_ = UprightNow();
     Vec2 low{1e30f, 1e30f}, high{-1e30f, -1e30f};
     const Vec2 min = rect.rectMin(), size = rect.size();
     for (Vec2 corner : {min, min + Vec2{size.x, 0}, min + size, min + Vec2{0, size.y}}) {

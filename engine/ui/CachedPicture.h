@@ -15,8 +15,8 @@ namespace engine {
 
 class Painter;
 
-// While the object turns, it and everything under it are drawn once, upright, into a texture,
-// shown turned as the object is, until what they draw changes; at rest they are drawn as
+// While the object turns (and only turns), it and everything under it are drawn once, upright, into
+// a texture, shown turned as the object is, until what they draw changes; at rest they are drawn as
 // ever. For a picture that turns while its drawing stays, such as a prize wheel: a software
 // renderer turns one texture at a small part of the cost of drawing its every wedge and label.
 class CachedPicture : public Component {
@@ -41,6 +41,7 @@ class CachedPicture : public Component {
     void Show(SDL_Renderer* renderer, DrawList& frame);
     void Paint(SDL_Renderer* renderer, SDL_Texture* texture);
 
+    Affine UprightNow() const;
     Affine Upright(const GameObject& member) const;
 
     DrawList drawn_;     // the upright picture, in the texture's pixels
@@ -48,9 +49,10 @@ class CachedPicture : public Component {
     SDL_Rect box_{};     // the texture's place on the target, upright
     SDL_FPoint turnAt_;  // the object's pivot, within the box
     double degrees_ = 0;
-    Affine last_;                    // where it was a frame ago...
+    float lastRotation_ = 0;         // a frame ago...
+    Affine lastUpright_;             // ...
     bool seen_ = false;              // ... once there was a frame
-    bool turning_ = false;           // turned or scaled since
+    bool turning_ = false;           // turned since, and only turned
     float scale_ = 1;                // target pixels per canvas point
     std::uint64_t heldVersion_ = 0;  // the texture that holds the picture drawn...
     std::uint64_t heldDigest_ = 0;   // ... and what was drawn into it

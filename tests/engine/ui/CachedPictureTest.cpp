@@ -85,11 +85,33 @@ TEST_F(CachedPictureTest, TurningItLooksAsItsObjectsDrawnStraight) {
     }
 }
 
-TEST_F(CachedPictureTest, AtRestItIsDrawnAsItsObjectsWouldBe) {
-    Turn(0);
-    Turn(30);
-    Turn(30);
-    EXPECT_TRUE(Drawn(true) == Drawn(false));
+// Still, or moving otherwise than turning (a picture that grew would be drawn anew each frame).
+TEST_F(CachedPictureTest, UnlessItOnlyTurnsItIsDrawnAsItsObjectsWouldBe) {
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+    };
+    const std::vector<Case> cases{
+        {"at rest",
+         [this] {
+             Turn(30);
+             Turn(30);
+         }},
+        {"growing as it turns",
+         [this] {
+             wheel_->rect().localScale = {1.2f, 1.2f};
+             Turn(60);
+         }},
+        {"moving as it turns",
+         [this] {
+             wheel_->rect().anchoredPosition.x += 40;
+             Turn(90);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.move();
+        EXPECT_TRUE(Drawn(true) == Drawn(false)) << c.what;
+    }
 }
 
 // The window skips a frame it already shows: a turn that comes back records the very frame.
