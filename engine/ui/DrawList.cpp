@@ -1,8 +1,8 @@
 #include "engine/ui/DrawList.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <string_view>
@@ -14,6 +14,13 @@ template <class T>
 std::uint64_t HashOf(const std::vector<T>& items) {
     return std::hash<std::string_view>()(
         std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)));
+}
+
+template <class T>
+std::uint64_t BitsOf(T value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof value);
+    return bits;
 }
 
 std::uint64_t Mixed(std::uint64_t digest, std::uint64_t part) {
@@ -142,9 +149,7 @@ void DrawList::AddTurned(SDL_Texture* texture, const SDL_Rect& box, SDL_FPoint c
     for (std::uint64_t part :
          {std::uint64_t(reinterpret_cast<std::uintptr_t>(texture)), version, std::uint64_t(box.x),
           std::uint64_t(box.y), std::uint64_t(box.w), std::uint64_t(box.h),
-          std::bit_cast<std::uint32_t>(center.x) |
-              std::uint64_t(std::bit_cast<std::uint32_t>(center.y)) << 32,
-          std::bit_cast<std::uint64_t>(degrees)}) {
+          BitsOf(center.x) | BitsOf(center.y) << 32, BitsOf(degrees)}) {
         own = Mixed(own, part);
     }
     AddPiece(own, bounds, 0);
