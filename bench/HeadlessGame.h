@@ -10,6 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/driver/GameRunner.h"
 #include "game/GlimboGame.h"
+#include "game/core/VariableReader.h"
+#include "game/minigames/wheel/FortuneWheelSES3.h"
 
 namespace bench {
 
@@ -41,6 +43,16 @@ class HeadlessGame {
     void Enter(const std::string& scene) {
         engine::SceneManager::LoadScene(scene);
         RunUntilActive(scene);
+    }
+
+    // The season-3 wheel, entered and made to turn for ever: every frame after is one of
+    // turning, its busiest time.
+    void TurnTheWheelForever() {
+        Enter("glimbowheel");
+        game::VariableReader::Instance()->glimboReader = 1000000;
+        game::FortuneWheelSES3& wheel = *game::FortuneWheelSES3::Instance();
+        wheel.maxLerpRotationTime = 1e9f;
+        wheel.TurnWheel();
     }
 
     void Frames(int count) {

@@ -7,21 +7,15 @@
 #include "game/minigames/katana/KatanaGameManager.h"
 #include "game/minigames/spinner/GlimboSpinnerGameMG.h"
 #include "game/minigames/whack/GlimboWhackAC.h"
-#include "game/minigames/wheel/FortuneWheelSES3.h"
 
 namespace {
 
 using bench::HeadlessGame;
 
-// A frame of the wheel while it turns, its busiest time. The spin is made to last, so
-// every frame measured is one of turning.
+// A frame of the wheel while it turns.
 void BM_GlimboWheelTurningFrame(benchmark::State& state) {
     HeadlessGame game;
-    game.Enter("glimbowheel");
-    game::VariableReader::Instance()->glimboReader = 1000000;
-    game::FortuneWheelSES3& wheel = *game::FortuneWheelSES3::Instance();
-    wheel.maxLerpRotationTime = 1e9f;
-    wheel.TurnWheel();
+    game.TurnTheWheelForever();
     for (auto _ : state) {
         game.app().RunFrame();
     }

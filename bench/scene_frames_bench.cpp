@@ -73,10 +73,7 @@ void BM_SceneDrawnFrame(benchmark::State& state, const std::string& scene) {
 
 // Only the part that changed, over the kept layers and the last frame's pixels; a frame that
 // changed nothing costs its recording.
-void BM_SceneChangedFrame(benchmark::State& state, const std::string& scene) {
-    HeadlessGame game;
-    game.Enter(scene);
-    game.Frames(30);
+void ChangedFrames(benchmark::State& state, HeadlessGame& game, const std::string& scene) {
     const WindowTarget target;
     const engine::CanvasView view = engine::CanvasView::Fit(kWindowWidth, kWindowHeight);
     const engine::Vec2 size = view.size();
@@ -98,6 +95,31 @@ void BM_SceneChangedFrame(benchmark::State& state, const std::string& scene) {
     layers.Release();
     engine::CanvasRenderer::ReleaseTextures();
 }
+
+void BM_SceneChangedFrame(benchmark::State& state, const std::string& scene) {
+    HeadlessGame game;
+    game.Enter(scene);
+    game.Frames(30);
+    ChangedFrames(state, game, scene);
+}
+
+// The wheel turning, drawn whole and as the window draws it.
+void BM_WheelTurningDrawnFrame(benchmark::State& state) {
+    HeadlessGame game;
+    game.TurnTheWheelForever();
+    game.Frames(30);
+    DrawFrames(state, game, "glimbowheel");
+}
+BENCHMARK(BM_WheelTurningDrawnFrame)->Unit(benchmark::kMillisecond);
+
+void BM_WheelTurningChangedFrame(benchmark::State& state) {
+    HeadlessGame game;
+    game.TurnTheWheelForever();
+    game.Frames(30);
+    ChangedFrames(state, game, "glimbowheel");
+}
+BENCHMARK(BM_WheelTurningChangedFrame)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimboroulette, std::string("glimboroulette"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimbowhack, std::string("glimbowhack"))

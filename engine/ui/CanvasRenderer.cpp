@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CachedPicture.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Painter.h"
@@ -63,6 +64,33 @@ Affine DrawTransform(const GameObject& object, const std::vector<PressedLook>& l
     return transform;
 }
 
+void DrawGraphics(const GameObject& object, Painter& painter) {
+    for (const auto& component : object.components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->isActiveAndEnabled()) {
+            graphic->Draw(painter);
+        }
+    }
+}
+
+// The picture's object and the objects under it, which are drawn into the picture and
+// nowhere else.
+void RecordPicture(SDL_Renderer* renderer, const CanvasView& view, DrawList& list,
+                   CachedPicture& picture, const std::vector<GameObject*>& order, std::size_t from,
+                   std::vector<bool>& taken, const std::vector<PressedLook>& looks) {
+    std::vector<GameObject*> members;
+    for (std::size_t k = from; k < order.size(); ++k) {
+        if (!taken[k] && IsWithin(order[k], &picture.gameObject())) {
+            members.push_back(order[k]);
+            taken[k] = true;
+        }
+    }
+    list.SetOwner(&picture.gameObject());
+    picture.Record(
+        renderer, view, list, members,
+        [&](const GameObject& member) { return DrawTransform(member, looks); }, DrawGraphics);
+}
+
 SDL_Color Ground(Color color) {
     return {Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b), 255};
 }
@@ -89,15 +117,21 @@ void CanvasRenderer::Record(SDL_Renderer* renderer, CanvasView view, DrawList& l
     Painter painter(renderer, list, view);
     list.SetGround(Ground(background_), GroundBox(view));
     const std::vector<PressedLook> looks = PressedLooks();
-    for (GameObject* object : DrawOrder()) {
+    const std::vector<GameObject*> order = DrawOrder();
+    std::vector<bool> taken(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (taken[k]) {
+            continue;
+        }
+        GameObject* object = order[k];
+        if (auto* picture = object->GetComponent<CachedPicture>();
+            picture && picture->isActiveAndEnabled()) {
+            RecordPicture(renderer, view, list, *picture, order, k, taken, looks);
+            continue;
+        }
         painter.SetTransform(DrawTransform(*object, looks));
         list.SetOwner(object);
-        for (const auto& component : object->components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->isActiveAndEnabled()) {
-                graphic->Draw(painter);
-            }
-        }
+        DrawGraphics(*object, painter);
     }
     list.Note(textures.uploads());
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <numbers>
 #include <string_view>
 
 namespace engine {
@@ -12,6 +14,13 @@ template <class T>
 std::uint64_t HashOf(const std::vector<T>& items) {
     return std::hash<std::string_view>()(
         std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)));
+}
+
+template <class T>
+std::uint64_t BitsOf(T value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof value);
+    return bits;
 }
 
 std::uint64_t Mixed(std::uint64_t digest, std::uint64_t part) {
@@ -54,6 +63,35 @@ bool TriangleMeets(const std::vector<SDL_Vertex>& vertices, const int* corners,
 
 }  // namespace
 
+bool DrawList::Seen(const SDL_Rect& bounds) const {
+    return !ground_ || Overlaps(bounds, ground_->box);
+}
+
+// The last batch, or a new one where the mesh cannot join it.
+DrawList::Batch& DrawList::Open(SDL_Texture* texture, bool opaque, bool joins) {
+    if (!joins || used_ == 0 || batches_[used_ - 1].texture != texture ||
+        batches_[used_ - 1].opaque != opaque || batches_[used_ - 1].turn) {
+        if (used_ == batches_.size()) {
+            batches_.emplace_back();
+        }
+        Batch& fresh = batches_[used_++];
+        fresh.texture = texture;
+        fresh.opaque = opaque;
+        fresh.turn.reset();
+        fresh.vertices.clear();
+        fresh.indices.clear();
+    }
+    return batches_[used_ - 1];
+}
+
+void DrawList::AddPiece(std::uint64_t own, const SDL_Rect& bounds, std::size_t firstIndex,
+                        const SDL_Rect& cover) {
+    const std::uint64_t prefix =
+        Mixed(pieces_.empty() ? GroundDigest() : pieces_.back().prefix, own);
+    pieces_.push_back({used_ - 1, firstIndex, batches_[used_ - 1].indices.size(), prefix, own,
+                       bounds, cover, owner_});
+}
+
 void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                    const std::vector<int>& indices, std::uint64_t version, const SDL_Rect* cover) {
     // What lies wholly off the canvas is never seen: it neither costs a draw nor changes
@@ -62,24 +100,13 @@ void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices
         return;
     }
     const SDL_Rect bounds = BoundsOf(vertices);
-    if (ground_ && !Overlaps(bounds, ground_->box)) {
+    if (!Seen(bounds)) {
         return;
     }
     const bool opaque =
         !texture && std::all_of(vertices.begin(), vertices.end(),
                                 [](const SDL_Vertex& v) { return v.color.a == 255; });
-    if (used_ == 0 || batches_[used_ - 1].texture != texture ||
-        batches_[used_ - 1].opaque != opaque) {
-        if (used_ == batches_.size()) {
-            batches_.emplace_back();
-        }
-        Batch& fresh = batches_[used_++];
-        fresh.texture = texture;
-        fresh.opaque = opaque;
-        fresh.vertices.clear();
-        fresh.indices.clear();
-    }
-    Batch& batch = batches_[used_ - 1];
+    Batch& batch = Open(texture, opaque, true);
     const int first = static_cast<int>(batch.vertices.size());
     const std::size_t firstIndex = batch.indices.size();
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
@@ -91,15 +118,52 @@ void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices
                                std::uint64_t(opaque), HashOf(vertices), HashOf(indices)}) {
         own = Mixed(own, part);
     }
-    const std::uint64_t prefix =
-        Mixed(pieces_.empty() ? GroundDigest() : pieces_.back().prefix, own);
-    const SDL_Rect hides = cover && opaque ? *cover : SDL_Rect{0, 0, 0, 0};
-    pieces_.push_back(
-        {used_ - 1, firstIndex, batch.indices.size(), prefix, own, bounds, hides, owner_});
+    AddPiece(own, bounds, firstIndex, cover && opaque ? *cover : SDL_Rect{0, 0, 0, 0});
+}
+
+void DrawList::AddTurned(SDL_Texture* texture, const SDL_Rect& box, SDL_FPoint center,
+                         double degrees, std::uint64_t version) {
+    if (!texture || SDL_RectEmpty(&box)) {
+        return;
+    }
+    // The turned box's corners, and a pixel more for the renderer's rounding.
+    const double radians = degrees * std::numbers::pi / 180;
+    const float cosine = float(std::cos(radians)), sine = float(std::sin(radians));
+    std::vector<SDL_Vertex> corners;
+    for (const SDL_FPoint corner :
+         {SDL_FPoint{0, 0}, SDL_FPoint{float(box.w), 0}, SDL_FPoint{float(box.w), float(box.h)},
+          SDL_FPoint{0, float(box.h)}}) {
+        const float x = corner.x - center.x, y = corner.y - center.y;
+        corners.push_back(
+            {{box.x + center.x + x * cosine - y * sine, box.y + center.y + x * sine + y * cosine},
+             {},
+             {}});
+    }
+    SDL_Rect bounds = BoundsOf(corners);
+    bounds = {bounds.x - 1, bounds.y - 1, bounds.w + 2, bounds.h + 2};
+    if (!Seen(bounds)) {
+        return;
+    }
+    Batch& batch = Open(texture, false, false);
+    batch.turn = Turn{box, center, degrees};
+    std::uint64_t own = 0;
+    for (std::uint64_t part :
+         {std::uint64_t(reinterpret_cast<std::uintptr_t>(texture)), version, std::uint64_t(box.x),
+          std::uint64_t(box.y), std::uint64_t(box.w), std::uint64_t(box.h),
+          BitsOf(center.x) | BitsOf(center.y) << 32, BitsOf(degrees)}) {
+        own = Mixed(own, part);
+    }
+    AddPiece(own, bounds, 0, SDL_Rect{0, 0, 0, 0});
 }
 
 void DrawList::Draw(SDL_Renderer* renderer, const Batch& batch, const int* indices,
                     int count) const {
+    if (batch.turn) {
+        const auto& [box, center, degrees] = *batch.turn;
+        const SDL_FRect to{float(box.x), float(box.y), float(box.w), float(box.h)};
+        SDL_RenderCopyExF(renderer, batch.texture, nullptr, &to, degrees, &center, SDL_FLIP_NONE);
+        return;
+    }
     // Meshes without a texture blend by the renderer's draw mode; a software renderer
     // fills opaque ones straight into the target, without blending through a copy.
     SDL_SetRenderDrawBlendMode(renderer, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -147,6 +211,10 @@ void DrawList::SubmitWithin(SDL_Renderer* renderer, std::size_t first, std::size
         for (; k < end && pieces_[k].batch == batchOf; ++k) {
             const Piece& piece = pieces_[k];
             if (!Overlaps(piece.bounds, within)) {
+                continue;
+            }
+            if (batch.turn) {
+                Draw(renderer, batch, nullptr, 0);
                 continue;
             }
             for (std::size_t i = piece.firstIndex; i + 2 < piece.endIndex; i += 3) {

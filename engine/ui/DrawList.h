@@ -20,6 +20,10 @@ class DrawList {
     void Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
              const std::vector<int>& indices, std::uint64_t version = 0,
              const SDL_Rect* cover = nullptr);
+    // The whole texture over `box`, turned by `degrees` clockwise about `center` (relative to
+    // the box): a software renderer turns a picture far cheaper than it draws its meshes.
+    void AddTurned(SDL_Texture* texture, const SDL_Rect& box, SDL_FPoint center, double degrees,
+                   std::uint64_t version);
     // An opaque colour over a box of the target, under every mesh: one plain fill costs a
     // software renderer a small part of what a mesh over the same pixels does. Meshes
     // added after it that lie wholly outside the box are left out.
@@ -57,9 +61,16 @@ class DrawList {
     void Clear();
 
   private:
+    struct Turn {
+        SDL_Rect box;
+        SDL_FPoint center;
+        double degrees;
+    };
+
     struct Batch {
         SDL_Texture* texture = nullptr;
-        bool opaque = false;  // untextured, every vertex fully opaque
+        bool opaque = false;       // untextured, every vertex fully opaque
+        std::optional<Turn> turn;  // a turned copy of the texture in place of meshes
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
@@ -83,6 +94,10 @@ class DrawList {
     };
 
     std::uint64_t GroundDigest() const;
+    bool Seen(const SDL_Rect& bounds) const;
+    Batch& Open(SDL_Texture* texture, bool opaque, bool joins);
+    void AddPiece(std::uint64_t own, const SDL_Rect& bounds, std::size_t firstIndex,
+                  const SDL_Rect& cover);
     void Draw(SDL_Renderer* renderer, const Batch& batch, const int* indices, int count) const;
     void SubmitWithin(SDL_Renderer* renderer, std::size_t first, std::size_t end,
                       const SDL_Rect& within) const;

@@ -9,6 +9,9 @@ namespace {
 // happens, whole frames are drawn for a while before trying again.
 constexpr int kShortLived = 8;
 constexpr int kPauseFrames = 60;
+// A pause ends once the first change has stayed at or above its lowest this many frames in a
+// row: what lies under it is then likely to stay, as under a wheel that has begun to turn.
+constexpr int kSettledFrames = 2;
 // A picture that served this long in a row while more pieces than it holds stayed the same
 // is made again with them.
 constexpr int kRegrowFrames = 30;
@@ -117,12 +120,22 @@ void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_R
     if (!holds) {
         if (kept_ > 0 && served_ < kShortLived) {
             pause_ = kPauseFrames;
+            lowest_ = firstChange_;
+            settled_ = 0;
         }
         kept_ = 0;
         if (pause_ > 0) {
+            settled_ = firstChange_ >= lowest_ ? settled_ + 1 : 0;
+            lowest_ = std::min(lowest_, firstChange_);
+        }
+        if (pause_ > 0 && settled_ < kSettledFrames) {
             --pause_;
-        } else if (firstChange_ > 0) {
-            holds = Keep(renderer, frame, firstChange_, clip);
+        } else {
+            const std::size_t count = pause_ > 0 ? lowest_ : firstChange_;
+            pause_ = 0;
+            if (count > 0) {
+                holds = Keep(renderer, frame, count, clip);
+            }
         }
     }
     last_.resize(frame.pieces() + 1);

@@ -63,6 +63,8 @@ class LayerCache {
     std::size_t stillSince_ = 0;       // fewest pieces alike frame to frame while calm
     int calm_ = 0;                     // frames in a row that changed only above the picture
     int pause_ = 0;                    // frames to go before keeping a picture again
+    std::size_t lowest_ = 0;           // the lowest first change in this pause...
+    int settled_ = 0;                  // ... and the frames in a row that changed above it
 };
 
 }  // namespace engine

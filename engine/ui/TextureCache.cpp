@@ -17,6 +17,8 @@ namespace {
 
 // The owner of generated art's entries, told apart from any text place.
 constexpr char kGeneratedArt = 0;
+// A drawing target's place among its owner's, told apart from the texts it may show.
+constexpr std::uint64_t kTargetIndex = ~std::uint64_t(0);
 
 // Room for a counter to grow a few digits before its texture must be made again.
 int WidthWithHeadroom(int width) {
@@ -94,13 +96,15 @@ void TextureCache::EvictOverBudget() {
     }
 }
 
-SDL_Texture* TextureCache::Make(Entry& entry, int width, int height, std::uint32_t format) {
+SDL_Texture* TextureCache::Make(Entry& entry, int width, int height, std::uint32_t format,
+                                bool target) {
     SDL_DestroyTexture(entry.texture.texture);
     bytes_ -= entry.bytes;
     entry.texture = {};
     entry.bytes = 0;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer_, format, target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width,
+        height);
     if (!texture) {
         // The entry stays, empty, so a text too big for the renderer is reported once, not
         // every frame.
@@ -169,6 +173,23 @@ TextureCache::Texture TextureCache::Generated(SDL_Renderer* renderer, GeneratedT
         SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4);
         entry.texture.version = ++uploads_;
         entry.texture.size = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    }
+    EvictOverBudget();
+    return entry.texture;
+}
+
+TextureCache::Texture TextureCache::Target(SDL_Renderer* renderer, const void* owner, int width,
+                                           int height) {
+    Bind(renderer);
+    Entry& entry = Use({owner, kTargetIndex});
+    std::string shown = "target " + std::to_string(width) + "x" + std::to_string(height);
+    if (entry.text == shown) {
+        return entry.texture;
+    }
+    entry.text = std::move(shown);
+    if (Make(entry, width, height, SDL_PIXELFORMAT_ARGB8888, true)) {
+        entry.texture.version = ++uploads_;
+        entry.texture.size = {static_cast<float>(width), static_cast<float>(height)};
     }
     EvictOverBudget();
     return entry.texture;

@@ -42,6 +42,9 @@ class TextureCache {
     Texture Text(SDL_Renderer* renderer, TextPlace place, const std::string& utf8, int pixelSize,
                  bool bold);
     Texture Generated(SDL_Renderer* renderer, GeneratedTexture& generated);
+    // A texture to draw into, one per owner, kept while its size stays. Its version is new
+    // each time it is made, when it holds nothing the owner drew.
+    Texture Target(SDL_Renderer* renderer, const void* owner, int width, int height);
     // Marks the start of a drawn frame: what was drawn before may be evicted now.
     void BeginFrame() { ++frame_; }
     void Clear();
@@ -77,7 +80,8 @@ class TextureCache {
     TextureCache() = default;
     void Bind(SDL_Renderer* renderer);
     Entry& Use(Key key);
-    SDL_Texture* Make(Entry& entry, int width, int height, std::uint32_t format);
+    SDL_Texture* Make(Entry& entry, int width, int height, std::uint32_t format,
+                      bool target = false);
     void EvictOverBudget();
     void Drop(Entries::iterator entry);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/ui/CachedPicture.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game::kit {
@@ -58,6 +59,8 @@ engine::GameObject& WheelPicture(const std::string& name, engine::GameObject* pa
               ImageShape::Circle, bulb % 2 ? Color::White() : palette::kCream.WithAlpha(0.7f));
     }
     engine::GameObject& disc = Node(name, parent, {0.5f, 0.5f}, position, {diameter, diameter});
+    // It turns whole and its drawing stays, so it is drawn once and turned as one picture.
+    disc.AddComponent<engine::CachedPicture>();
     const float step = 360.0f / float(sectorColors.size());
     for (std::size_t i = 0; i < sectorColors.size(); ++i) {
         Sector(disc, int(i), step, sectorColors[i], labelName, labels);

@@ -96,5 +96,23 @@ TEST_F(LayerCacheTest, APanelThatSettlesJoinsTheKeptPicture) {
     EXPECT_GT(cache_.kept(), whileSliding);
 }
 
+// A button pressed just before a wheel under it begins to turn: the picture kept for the press
+// serves one frame, and the one under the wheel is kept within a few frames, not after a long
+// run of whole frames.
+TEST_F(LayerCacheTest, AChangeThatSettlesLowerSoonAfterANewPictureIsKeptAgainSoon) {
+    Box("sky", {540, 960}, {1080, 1920}, Color::Rgb(0x3366ff, 0.9f));
+    GameObject& wheel = Box("wheel", {540, 1100}, {600, 600}, Color::Rgb(0xffcc00, 0.8f));
+    GameObject& button = Box("button", {540, 300}, {400, 150}, Color::Rgb(0x00ff00, 0.7f));
+    ASSERT_TRUE(DrawMatchesWhole());
+    button.GetComponent<Image>()->color = Color::Rgb(0x008800, 0.7f);
+    ASSERT_TRUE(DrawMatchesWhole());
+    ASSERT_GT(cache_.kept(), 2u);  // all but the button
+    for (int frame = 1; frame <= 4; ++frame) {
+        wheel.rect().rotation = 3.f * frame;
+        ASSERT_TRUE(DrawMatchesWhole()) << "frame " << frame;
+    }
+    EXPECT_GT(cache_.kept(), 0u);  // the sky
+}
+
 }  // namespace
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasView.h"
 #include "engine/ui/ChangedArea.h"
@@ -170,6 +171,20 @@ TEST_F(ChangedSceneDrawingTest, TheSeasonTwoGreetingHidesTheCirclingCoins) {
     Run("scene ses2backup\nframes 2\nwait 8\n");
     // A few coins peek out at its sides; before, the ring cost a fifth of the canvas.
     EXPECT_LE(ExpectKeptDrawingMatchesWhole("the news greeting", 12).allArea, 0.1);
+}
+
+// While the wheel turns it is one turned picture over the kept layers, drawn like the rest.
+TEST_F(ChangedSceneDrawingTest, TheWheelTurningIsOnePicture) {
+    SeedSave([](Season3Save& save) { save.glimbos = 100000; });
+    Launch();
+    Run("wait 0.5\nscene glimbowheel\nwait 1\ntap TurnWheel\nwait 1\n");
+    EXPECT_GT(ExpectKeptDrawingMatchesWhole("the wheel turning", 6).leastKept, 0u);
+    std::size_t wheelPieces = 0;
+    for (std::size_t k = 0; k < frame_.pieces(); ++k) {
+        auto* owner = static_cast<const engine::GameObject*>(frame_.OwnerOf(k));
+        wheelPieces += owner && owner->name == "Circle" ? 1 : 0;
+    }
+    EXPECT_EQ(wheelPieces, 1u);
 }
 
 // Where only a part moves, only about that part is drawn again.
