@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,11 +62,12 @@ class SdlBackend : public Backend {
     bool keepsPixels_;
     std::uint64_t shownDigest_ = 0;
     bool mustRedraw_ = true;
+    bool shown_ = false;  // a frame has been presented
     double lastFrame_ = 0;
     // GLIMBO_LOG_LAYERS in the environment logs what breaks the kept layers.
     bool logLayers_ = std::getenv("GLIMBO_LOG_LAYERS") != nullptr;
     int drawnFrames_ = 0;
-    SdlAudioDevice audio_;
+    std::optional<SdlAudioDevice> audio_;  // opened once the first frame is shown
     std::vector<std::function<void()>> queued_;
 };
 
