@@ -62,4 +62,17 @@ void BM_LongPostWholeLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_LongPostWholeLayout)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
+// Labels of different sizes laid out in turn, as a frame where a counter and its caption both
+// change: each face serves every size, so this is its dearest case.
+void BM_ShortTextInTurnOfSizes(benchmark::State& state) {
+    const int sizes[] = {36, 60, 90};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const int size = sizes[next++ % 3];
+        benchmark::DoNotOptimize(Fonts::Get().Measure("12,345,678 glimbos", size, next % 2 == 0));
+        benchmark::DoNotOptimize(Fonts::Get().Ascent(size, next % 2 == 0));
+    }
+}
+BENCHMARK(BM_ShortTextInTurnOfSizes)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

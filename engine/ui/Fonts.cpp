@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -73,34 +74,55 @@ TTF_Font* Fonts::Font(int pixelSize, bool bold) {
         return nullptr;
     }
     pixelSize = std::clamp(pixelSize, kMinimumSize, kMaximumSize);
-    auto key = std::make_pair(pixelSize, bold);
-    if (auto found = fonts_.find(key); found != fonts_.end()) {
+    Face& face = faces_[bold ? 1 : 0];
+    if (!std::exchange(face.opened, true)) {
+        face.font = TTF_OpenFont(paths_[bold ? 1 : 0].c_str(), pixelSize);
+        face.size = pixelSize;
+        if (!face.font) {
+            Log::Error("Fonts: cannot open " + paths_[bold ? 1 : 0] + ": " + TTF_GetError());
+        }
+    }
+    if (face.font && face.size != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) == 0) {
+            face.size = pixelSize;
+        } else {
+            Log::Error("Fonts: cannot set the size " + std::to_string(pixelSize) + ": " +
+                       TTF_GetError());
+        }
+    }
+    return face.font;
+}
+
+std::optional<Fonts::Metrics> Fonts::MetricsOf(int pixelSize, bool bold) {
+    auto key = std::make_pair(std::clamp(pixelSize, kMinimumSize, kMaximumSize), bold);
+    if (auto found = metrics_.find(key); found != metrics_.end()) {
         return found->second;
     }
-    TTF_Font* font = TTF_OpenFont(paths_[bold ? 1 : 0].c_str(), pixelSize);
+    TTF_Font* font = Font(pixelSize, bold);
     if (!font) {
-        Log::Error("Fonts: cannot open " + paths_[bold ? 1 : 0] + ": " + TTF_GetError());
+        return std::nullopt;
     }
-    fonts_[key] = font;
-    return font;
+    Metrics metrics{static_cast<float>(TTF_FontHeight(font)),
+                    static_cast<float>(TTF_FontAscent(font))};
+    metrics_[key] = metrics;
+    return metrics;
 }
 
 Vec2 Fonts::Measure(std::string_view utf8, int pixelSize, bool bold) {
-    TTF_Font* font = Font(pixelSize, bold);
-    if (!font) {
+    std::optional<Metrics> metrics = MetricsOf(pixelSize, bold);
+    if (!metrics) {
         return {0, 0};
     }
     int width = 0;
-    std::string text(utf8);
-    if (!text.empty()) {
-        TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+    if (!utf8.empty()) {
+        TTF_SizeUTF8(Font(pixelSize, bold), std::string(utf8).c_str(), &width, nullptr);
     }
-    return {static_cast<float>(width), static_cast<float>(TTF_FontHeight(font))};
+    return {static_cast<float>(width), metrics->height};
 }
 
 float Fonts::Ascent(int pixelSize, bool bold) {
-    TTF_Font* font = Font(pixelSize, bold);
-    return font ? static_cast<float>(TTF_FontAscent(font)) : 0;
+    std::optional<Metrics> metrics = MetricsOf(pixelSize, bold);
+    return metrics ? metrics->ascent : 0;
 }
 
 }  // namespace engine
