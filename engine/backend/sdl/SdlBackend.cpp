@@ -410,8 +410,9 @@ std::string SdlBackend::SaveScreenshot(const std::string& path) {
 
 // Opening the sound device takes a few milliseconds that the first picture need not wait
 // for; until then the mix plays on silently, as without a device.
-void SdlBackend::PumpAudio() {
-    if (!audio_ && shown_) {
+bool SdlBackend::PumpAudio() {
+    const bool opening = !audio_ && shown_;
+    if (opening) {
         audio_.emplace();
     }
     if (audio_) {
@@ -419,6 +420,7 @@ void SdlBackend::PumpAudio() {
     } else {
         Mixer().Advance(Time::unscaledDeltaTime());
     }
+    return opening;
 }
 
 }  // namespace engine

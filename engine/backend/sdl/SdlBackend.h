@@ -38,7 +38,7 @@ class SdlBackend : public Backend {
     double FrameSeconds() override;
     void Present() override;
     std::string SaveScreenshot(const std::string& path) override;
-    void PumpAudio() override;
+    bool PumpAudio() override;
     void Queue(std::function<void()> action) override { queued_.push_back(std::move(action)); }
 
   private:
