@@ -74,23 +74,40 @@ TTF_Font* Fonts::Font(int pixelSize, bool bold) {
         return nullptr;
     }
     pixelSize = std::clamp(pixelSize, kMinimumSize, kMaximumSize);
-    Face& face = faces_[bold ? 1 : 0];
-    if (!std::exchange(face.opened, true)) {
-        face.font = TTF_OpenFont(paths_[bold ? 1 : 0].c_str(), pixelSize);
-        face.size = pixelSize;
-        if (!face.font) {
-            Log::Error("Fonts: cannot open " + paths_[bold ? 1 : 0] + ": " + TTF_GetError());
-        }
+    std::vector<Sized>& open = open_[bold ? 1 : 0];
+    auto found = std::find_if(open.begin(), open.end(),
+                              [pixelSize](const Sized& sized) { return sized.size == pixelSize; });
+    if (found != open.end()) {
+        found->used = ++calls_;
+        return found->font;
     }
-    if (face.font && face.size != pixelSize) {
-        if (TTF_SetFontSize(face.font, pixelSize) == 0) {
-            face.size = pixelSize;
-        } else {
-            Log::Error("Fonts: cannot set the size " + std::to_string(pixelSize) + ": " +
-                       TTF_GetError());
+    return open.size() < kOpenPerFace ? Opened(open, pixelSize, bold) : Resized(open, pixelSize);
+}
+
+TTF_Font* Fonts::Opened(std::vector<Sized>& open, int pixelSize, bool bold) {
+    const std::string& path = paths_[bold ? 1 : 0];
+    TTF_Font* font = broken_[bold ? 1 : 0] ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) {
+        if (!std::exchange(broken_[bold ? 1 : 0], true)) {
+            Log::Error("Fonts: cannot open " + path + ": " + TTF_GetError());
         }
+        return nullptr;
     }
-    return face.font;
+    open.push_back({font, pixelSize, ++calls_});
+    return font;
+}
+
+TTF_Font* Fonts::Resized(std::vector<Sized>& open, int pixelSize) {
+    Sized& oldest = *std::min_element(
+        open.begin(), open.end(), [](const Sized& a, const Sized& b) { return a.used < b.used; });
+    if (TTF_SetFontSize(oldest.font, pixelSize) != 0) {
+        Log::Error("Fonts: cannot set the size " + std::to_string(pixelSize) + ": " +
+                   TTF_GetError());
+        return nullptr;
+    }
+    oldest.size = pixelSize;
+    oldest.used = ++calls_;
+    return oldest.font;
 }
 
 std::optional<Fonts::Metrics> Fonts::MetricsOf(int pixelSize, bool bold) {

@@ -18,8 +18,9 @@ Vec2 FreshlyMeasured(const std::string& text, int size, bool bold) {
     return measured;
 }
 
-// One face serves every size, so each answer must come from the size asked for, not from the
-// one before it: sizes up, down and back, each face in turn.
+// A face is open at a few sizes and set to others when asked, so each answer must come from the
+// size asked for: sizes up, down and back, more of them than a face keeps open, each face in
+// turn, and a size asked for again after it was set to another.
 TEST(FontsTest, EverySizeMeasuresAsAFaceOpenedAtThatSize) {
     if (Fonts::FindFace(false).empty()) {
         GTEST_SKIP() << "no DejaVu fonts on this machine";
@@ -31,8 +32,10 @@ TEST(FontsTest, EverySizeMeasuresAsAFaceOpenedAtThatSize) {
         int size;
         bool bold;
     };
-    for (Case c : {Case{12, false}, Case{150, false}, Case{40, true}, Case{12, false},
-                   Case{40, false}, Case{150, true}, Case{41, true}, Case{40, true}}) {
+    for (Case c :
+         {Case{12, false}, Case{150, false}, Case{40, true}, Case{40, false}, Case{13, false},
+          Case{14, false}, Case{12, false}, Case{150, true}, Case{41, true}, Case{42, true},
+          Case{43, true}, Case{40, true}, Case{13, false}}) {
         SCOPED_TRACE(std::to_string(c.size) + (c.bold ? " bold" : ""));
         Vec2 expected = FreshlyMeasured(text, c.size, c.bold);
         EXPECT_EQ(fonts.Measure(text, c.size, c.bold).x, expected.x);
