@@ -44,6 +44,10 @@ int LifecycleFilter(void*, SDL_Event* event) {
     }
 }
 
+// The scenes that start the run take two frames and draw nothing; a run that goes on drawing
+// nothing is shown, and so paced, after these all the same, so its window never spins a core.
+constexpr int kFramesBeforeFirstPicture = 8;
+
 // Where no screen is configured there is no point in starting the video system.
 bool DisplayConfigured() {
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -334,7 +338,7 @@ void SdlBackend::Present() {
     CanvasView view = View();
     frame_.Clear();
     CanvasRenderer::Record(renderer_, view, frame_);
-    if (!shown_ && frame_.pieces() == 0) {
+    if (!shown_ && frame_.pieces() == 0 && ++framesUnshown_ <= kFramesBeforeFirstPicture) {
         return;  // the scenes that only start the run draw nothing worth a window's first look
     }
     Vec2 size = view.size();

@@ -62,7 +62,8 @@ class SdlBackend : public Backend {
     bool keepsPixels_;
     std::uint64_t shownDigest_ = 0;
     bool mustRedraw_ = true;
-    bool shown_ = false;  // a frame has been presented
+    bool shown_ = false;     // a frame has been presented
+    int framesUnshown_ = 0;  // frames that drew nothing before that
     double lastFrame_ = 0;
     // GLIMBO_LOG_LAYERS in the environment logs what breaks the kept layers.
     bool logLayers_ = std::getenv("GLIMBO_LOG_LAYERS") != nullptr;
