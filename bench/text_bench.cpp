@@ -62,4 +62,21 @@ void BM_LongPostWholeLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_LongPostWholeLayout)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
+// Text measured in range(0) sizes in turn, in both faces, as labels that change together are
+// laid out and drawn: within the sizes a face keeps open, and beyond them, where each size
+// asked for is set anew.
+void BM_ShortTextInTurnOfSizes(benchmark::State& state) {
+    const int kinds = static_cast<int>(state.range(0));
+    int next = 0;
+    for (auto _ : state) {
+        const int size = 20 + 7 * (next++ % kinds);
+        const bool bold = (next / kinds) % 2 == 1;
+        benchmark::DoNotOptimize(Fonts::Get().Measure("12,345,678 glimbos", size, bold));
+    }
+}
+BENCHMARK(BM_ShortTextInTurnOfSizes)
+    ->Arg(Fonts::kOpenPerFace)
+    ->Arg(Fonts::kOpenPerFace + 1)
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace

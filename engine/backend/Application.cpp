@@ -51,9 +51,10 @@ void Application::RunFrame() {
     world.FlushDestroys();
     SceneManager::AdvanceLoads(Time::unscaledDeltaTime());
     const bool sceneCame = SceneManager::ApplyPending();
-    backend_->PumpAudio();
-    // A scene that just came shows its first frame before the warm-up takes any time.
-    if (!sceneCame) {
+    const bool audioTookItsTime = backend_->PumpAudio();
+    // A scene that just came shows its first frame before the warm-up takes any time, and a
+    // frame that opened the sound device has no time left for it.
+    if (!sceneCame && !audioTookItsTime) {
         ClipWarmup::PrepareNext();
     }
 }

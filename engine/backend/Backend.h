@@ -18,8 +18,9 @@ class Backend {
     virtual void Present() = 0;
     // A PNG of the canvas; returns why it could not be written, or an empty string.
     virtual std::string SaveScreenshot(const std::string& path) = 0;
-    // Hands the frame's mixed sound to the device, or drops it.
-    virtual void PumpAudio() = 0;
+    // Hands the frame's mixed sound to the device, or drops it; true when it also took the
+    // frame's spare time (opening the device), so other deferred work waits a frame.
+    virtual bool PumpAudio() = 0;
     // Input from the play-script driver, applied at the start of the next frame.
     virtual void Queue(std::function<void()> action) = 0;
 };

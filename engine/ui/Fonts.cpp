@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -73,34 +74,72 @@ TTF_Font* Fonts::Font(int pixelSize, bool bold) {
         return nullptr;
     }
     pixelSize = std::clamp(pixelSize, kMinimumSize, kMaximumSize);
-    auto key = std::make_pair(pixelSize, bold);
-    if (auto found = fonts_.find(key); found != fonts_.end()) {
-        return found->second;
+    std::vector<Sized>& open = open_[bold ? 1 : 0];
+    auto found = std::find_if(open.begin(), open.end(),
+                              [pixelSize](const Sized& sized) { return sized.size == pixelSize; });
+    if (found != open.end()) {
+        found->used = ++calls_;
+        return found->font;
     }
-    TTF_Font* font = TTF_OpenFont(paths_[bold ? 1 : 0].c_str(), pixelSize);
+    return open.size() < kOpenPerFace ? Opened(open, pixelSize, bold) : Resized(open, pixelSize);
+}
+
+TTF_Font* Fonts::Opened(std::vector<Sized>& open, int pixelSize, bool bold) {
+    const std::string& path = paths_[bold ? 1 : 0];
+    TTF_Font* font = broken_[bold ? 1 : 0] ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
-        Log::Error("Fonts: cannot open " + paths_[bold ? 1 : 0] + ": " + TTF_GetError());
+        if (!std::exchange(broken_[bold ? 1 : 0], true)) {
+            Log::Error("Fonts: cannot open " + path + ": " + TTF_GetError());
+        }
+        return nullptr;
     }
-    fonts_[key] = font;
+    open.push_back({font, pixelSize, ++calls_});
     return font;
 }
 
-Vec2 Fonts::Measure(std::string_view utf8, int pixelSize, bool bold) {
+TTF_Font* Fonts::Resized(std::vector<Sized>& open, int pixelSize) {
+    Sized& oldest = *std::min_element(
+        open.begin(), open.end(), [](const Sized& a, const Sized& b) { return a.used < b.used; });
+    if (TTF_SetFontSize(oldest.font, pixelSize) != 0) {
+        Log::Error("Fonts: cannot set the size " + std::to_string(pixelSize) + ": " +
+                   TTF_GetError());
+        return nullptr;
+    }
+    oldest.size = pixelSize;
+    oldest.used = ++calls_;
+    return oldest.font;
+}
+
+std::optional<Fonts::Metrics> Fonts::MetricsOf(int pixelSize, bool bold) {
+    auto key = std::make_pair(std::clamp(pixelSize, kMinimumSize, kMaximumSize), bold);
+    if (auto found = metrics_.find(key); found != metrics_.end()) {
+        return found->second;
+    }
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) {
+        return std::nullopt;
+    }
+    Metrics metrics{static_cast<float>(TTF_FontHeight(font)),
+                    static_cast<float>(TTF_FontAscent(font))};
+    metrics_[key] = metrics;
+    return metrics;
+}
+
+Vec2 Fonts::Measure(std::string_view utf8, int pixelSize, bool bold) {
+    std::optional<Metrics> metrics = MetricsOf(pixelSize, bold);
+    if (!metrics) {
         return {0, 0};
     }
     int width = 0;
-    std::string text(utf8);
-    if (!text.empty()) {
-        TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+    if (!utf8.empty()) {
+        TTF_SizeUTF8(Font(pixelSize, bold), std::string(utf8).c_str(), &width, nullptr);
     }
-    return {static_cast<float>(width), static_cast<float>(TTF_FontHeight(font))};
+    return {static_cast<float>(width), metrics->height};
 }
 
 float Fonts::Ascent(int pixelSize, bool bold) {
-    TTF_Font* font = Font(pixelSize, bold);
-    return font ? static_cast<float>(TTF_FontAscent(font)) : 0;
+    std::optional<Metrics> metrics = MetricsOf(pixelSize, bold);
+    return metrics ? metrics->ascent : 0;
 }
 
 }  // namespace engine

@@ -6,8 +6,6 @@
 #include "game/core/VariableReader.h"
 #include "game/lang/AppLanguage.h"
 #include "game/save/SavingSES.h"
-#include "game/scenes/SceneKit.h"
-#include "game/scenes/art/GlimboPicture.h"
 #include "game/season2/savemoney.h"
 #include "game/season2/stocksRecorder.h"
 #include "game/services/AdsManager.h"
@@ -15,10 +13,9 @@
 
 namespace game::scenes {
 
-// What lives for the whole run, then on to the main scene. The title card shows for
-// the frame the first load takes.
+// What lives for the whole run, then on to the main scene. It draws nothing: the main
+// scene is built within the next frame, so the window's first picture is the main scene.
 void BuildBoot() {
-    using namespace kit;
     engine::GameObject::Create("VariableReader").AddComponent<VariableReader>();
     auto& language = engine::GameObject::Create("AppLanguage").AddComponent<AppLanguage>();
     language.LoadAssets();
@@ -28,14 +25,7 @@ void BuildBoot() {
     engine::GameObject::Create("stocksRecorder").AddComponent<stocksRecorder>();
     auto& adverts = engine::GameObject::Create("AdsManager").AddComponent<AdsManager>();
     adverts.appKey = engine::Settings::GetString("adAppKey");
-
-    engine::GameObject& card = Fill("titleCard", nullptr);
-    Shape(card, engine::ImageShape::Rectangle, palette::kInk).gradient =
-        engine::Image::Gradient{engine::Color::Rgb(0x8e44ad), engine::GradientDirection::Vertical};
-    GlimboPicture("titleGlimbo", &card, {0, 120}, 480);
-    Text(Node("title", &card, {0.5f, 0.5f}, {0, -300}, {900, 200}), "Glimbo", 150, palette::kGold,
-         engine::Alignment::MiddleCenter, true);
-    card.AddComponent<BootLoader>();
+    engine::GameObject::Create("BootLoader").AddComponent<BootLoader>();
 }
 
 }  // namespace game::scenes

@@ -84,6 +84,27 @@ TEST_F(WindowTest, AWindowOnAVirtualDisplayDrawsInSoftwareAndKeepsGameAndPlaceWh
     EXPECT_THAT(kept, HasSubstr("\"window.width\""));
 }
 
+// The window's first picture is the main scene, and the sound device, which takes a while to
+// open, waits until that picture is up.
+TEST_F(WindowTest, TheFirstPictureIsTheMainSceneAndSoundStartsAfterIt) {
+    std::string display = StartDisplay();
+    if (display.empty())
+        GTEST_SKIP() << "no virtual display (" << kVirtualDisplay << ") on this machine";
+    const std::string game = (std::filesystem::path(GLIMBO_BINARY_DIR) / "glimbo").string();
+    testing::ChildProcess window({game, "--data-dir", dataDir_.string(), "--date",
+                                  engine::testing::kPinnedDateOption, "--log"},
+                                 {"DISPLAY=" + display, "SDL_RENDER_DRIVER=",
+                                  "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    ASSERT_TRUE(window.Started());
+    const std::string output = window.WaitForOutput("udio device");
+    const auto firstShown = output.find("First frame of ");
+    ASSERT_NE(firstShown, std::string::npos) << output;
+    EXPECT_EQ(output.substr(firstShown, 19), "First frame of SES3");
+    EXPECT_LT(firstShown, output.find("udio device"));
+    window.Signal(SIGTERM);
+    EXPECT_EQ(window.WaitForExit(), 128 + SIGTERM);
+}
+
 // A script plays in the window as a player would, and the window is the player's afterwards.
 TEST_F(WindowTest, AScriptPlaysInTheWindowWhichThenStaysOpen) {
     std::string display = StartDisplay();

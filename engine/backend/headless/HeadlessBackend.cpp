@@ -72,8 +72,9 @@ std::string HeadlessBackend::SaveScreenshot(const std::string& path) {
     return failure;
 }
 
-void HeadlessBackend::PumpAudio() {
+bool HeadlessBackend::PumpAudio() {
     Mixer().Advance(Time::unscaledDeltaTime());
+    return false;
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ class HeadlessBackend : public Backend {
     double FrameSeconds() override;
     void Present() override {}
     std::string SaveScreenshot(const std::string& path) override;
-    void PumpAudio() override;
+    bool PumpAudio() override;
 
   private:
     void KeepPaceWhileTheWebAnswers();

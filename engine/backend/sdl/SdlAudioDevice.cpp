@@ -22,6 +22,8 @@ SdlAudioDevice::SdlAudioDevice() {
     if (!Open()) {
         Log::Warning(std::string("No audio device (") + SDL_GetError() +
                      "), the game runs without sound");
+    } else {
+        Log::Info(std::string("Audio device open (") + SDL_GetCurrentAudioDriver() + ")");
     }
 }
 

@@ -44,6 +44,10 @@ int LifecycleFilter(void*, SDL_Event* event) {
     }
 }
 
+// The scenes that start the run take two frames and draw nothing; a run that goes on drawing
+// nothing is shown, and so paced, after these all the same, so its window never spins a core.
+constexpr int kFramesBeforeFirstPicture = 8;
+
 // Where no screen is configured there is no point in starting the video system.
 bool DisplayConfigured() {
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -196,6 +200,7 @@ SdlBackend::~SdlBackend() {
     SDL_SetEventFilter(nullptr, nullptr);
     layers_.Release();
     CanvasRenderer::ReleaseTextures();
+    audio_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -306,11 +311,15 @@ bool SdlBackend::PollEvents() {
 
 double SdlBackend::FrameSeconds() {
 #ifndef __EMSCRIPTEN__  // in a page the browser paces the frames, and nothing may sleep
-    pacer_.SetPeriod(FramePeriod());
-    double start = pacer_.NextStart(Now());
-    double wait = start - Now();
-    if (wait > 0) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    // Until the first picture is up there is no cadence to keep: the frames before it only
+    // build scenes, and waiting would only keep the window empty longer.
+    if (shown_) {
+        pacer_.SetPeriod(FramePeriod());
+        double start = pacer_.NextStart(Now());
+        double wait = start - Now();
+        if (wait > 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
     }
 #endif
     double now = Now();
@@ -329,6 +338,9 @@ void SdlBackend::Present() {
     CanvasView view = View();
     frame_.Clear();
     CanvasRenderer::Record(renderer_, view, frame_);
+    if (!shown_ && frame_.pieces() == 0 && ++framesUnshown_ <= kFramesBeforeFirstPicture) {
+        return;  // the scenes that only start the run draw nothing worth a window's first look
+    }
     Vec2 size = view.size();
     SDL_Rect box{int(view.offset.x), int(view.offset.y), int(size.x + 0.5f), int(size.y + 0.5f)};
     if (mustRedraw_ || !keepsPixels_) {
@@ -351,6 +363,7 @@ void SdlBackend::Present() {
     mustRedraw_ = false;
     layers_.Draw(renderer_, frame_, box, changes_.parts());
     SDL_RenderPresent(renderer_);
+    shown_ = true;
     LogLayers();
     LogFirstShown();
 }
@@ -399,8 +412,19 @@ std::string SdlBackend::SaveScreenshot(const std::string& path) {
     return failure;
 }
 
-void SdlBackend::PumpAudio() {
-    audio_.Pump(Mixer(), Time::unscaledDeltaTime());
+// Opening the sound device takes a few milliseconds that the first picture need not wait
+// for; until then the mix plays on silently, as without a device.
+bool SdlBackend::PumpAudio() {
+    const bool opening = !audio_ && shown_;
+    if (opening) {
+        audio_.emplace();
+    }
+    if (audio_) {
+        audio_->Pump(Mixer(), Time::unscaledDeltaTime());
+    } else {
+        Mixer().Advance(Time::unscaledDeltaTime());
+    }
+    return opening;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ class SdlBackend : public Backend {
     double FrameSeconds() override;
     void Present() override;
     std::string SaveScreenshot(const std::string& path) override;
-    void PumpAudio() override;
+    bool PumpAudio() override;
     void Queue(std::function<void()> action) override { queued_.push_back(std::move(action)); }
 
   private:
@@ -61,11 +62,13 @@ class SdlBackend : public Backend {
     bool keepsPixels_;
     std::uint64_t shownDigest_ = 0;
     bool mustRedraw_ = true;
+    bool shown_ = false;     // a frame has been presented
+    int framesUnshown_ = 0;  // frames that drew nothing before that
     double lastFrame_ = 0;
     // GLIMBO_LOG_LAYERS in the environment logs what breaks the kept layers.
     bool logLayers_ = std::getenv("GLIMBO_LOG_LAYERS") != nullptr;
     int drawnFrames_ = 0;
-    SdlAudioDevice audio_;
+    std::optional<SdlAudioDevice> audio_;  // opened once the first frame is shown
     std::vector<std::function<void()>> queued_;
 };
 
