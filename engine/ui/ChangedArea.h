@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/DrawList.h"
@@ -36,6 +37,8 @@ class ChangedArea {
     std::uint64_t ground_ = 0;
     std::vector<Piece> last_;
     std::vector<SDL_Rect> parts_;
+    std::vector<std::pair<std::uint64_t, std::size_t>> places_;  // digest, piece
+    std::vector<bool> kept_;                                     // new pieces drawn alike before
 };
 
 }  // namespace engine
