@@ -7,6 +7,7 @@
 #include "engine/ui/Fill.h"
 #include "engine/ui/GeneratedTexture.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Painter.h"
 
 namespace engine {
 
@@ -42,6 +43,12 @@ class Image : public Graphic {
   private:
     std::vector<Vec2> Loop(const Painter& painter, Vec2 min, Vec2 size, float radius) const;
     Color Shade(Color base) const;
+    std::vector<float> Look(const Painter& painter, Vec2 min, Vec2 size) const;
+    void DrawShape(Painter& painter, Vec2 min, Vec2 size);
+
+    // The last frame's look and its meshes: most shapes look the same frame after frame.
+    std::vector<float> look_;
+    Painter::Capture drawn_;
 };
 
 }  // namespace engine

@@ -144,6 +144,22 @@ Outline MakeOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2
 Painter::Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view)
     : renderer_(renderer), list_(list), view_(view) {}
 
+void Painter::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                  const std::vector<int>& indices, std::uint64_t version) {
+    list_.Add(texture, vertices, indices, version);
+    if (capture_) {
+        capture_->vertices.push_back(vertices);
+        capture_->indices.push_back(indices);
+        capture_->textured = capture_->textured || texture;
+    }
+}
+
+void Painter::AddAgain(const Capture& capture) {
+    for (std::size_t k = 0; k < capture.vertices.size(); ++k) {
+        list_.Add(nullptr, capture.vertices[k], capture.indices[k]);
+    }
+}
+
 Vec2 Painter::ToTarget(Vec2 local) const {
     return view_.ToTarget(transform_.Apply(local));
 }
@@ -203,11 +219,11 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill) {
     for (int i = 0; i < n; ++i) {
         mesh.Triangle(center, first + i, first + (i + 1) % n);
     }
-    list_.Add(nullptr, mesh.vertices, mesh.indices);
+    Add(nullptr, mesh.vertices, mesh.indices);
     // Apart from the inside, which may be opaque and then needs no blending.
     Mesh fringe;
     AddBand(fringe, outline, 0, 1, kFringe, 0);
-    list_.Add(nullptr, fringe.vertices, fringe.indices);
+    Add(nullptr, fringe.vertices, fringe.indices);
 }
 
 void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color color) {
@@ -224,7 +240,7 @@ void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color co
     AddBand(mesh, outline, -core - kFringe, 0, -core, strength);
     AddBand(mesh, outline, -core, strength, core, strength);
     AddBand(mesh, outline, core, strength, core + kFringe, 0);
-    list_.Add(nullptr, mesh.vertices, mesh.indices);
+    Add(nullptr, mesh.vertices, mesh.indices);
 }
 
 void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 size, Color tint,
@@ -239,7 +255,7 @@ void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 s
     int c = mesh.Add(ToTarget({min.x + size.x, min.y}), tint, 1, uvMax);
     int d = mesh.Add(ToTarget(min), tint, 1, {0, uvMax.y});
     mesh.Quad(a, b, c, d);
-    list_.Add(texture.texture, mesh.vertices, mesh.indices, texture.version);
+    Add(texture.texture, mesh.vertices, mesh.indices, texture.version);
 }
 
 void Painter::DrawText(TextureCache::TextPlace place, const std::string& utf8, int pixelSize,
