@@ -73,10 +73,7 @@ void BM_SceneDrawnFrame(benchmark::State& state, const std::string& scene) {
 
 // Only the part that changed, over the kept layers and the last frame's pixels; a frame that
 // changed nothing costs its recording.
-void BM_SceneChangedFrame(benchmark::State& state, const std::string& scene) {
-    HeadlessGame game;
-    game.Enter(scene);
-    game.Frames(30);
+void ChangedFrames(benchmark::State& state, HeadlessGame& game, const std::string& scene) {
     const WindowTarget target;
     const engine::CanvasView view = engine::CanvasView::Fit(kWindowWidth, kWindowHeight);
     const engine::Vec2 size = view.size();
@@ -98,6 +95,13 @@ void BM_SceneChangedFrame(benchmark::State& state, const std::string& scene) {
     layers.Release();
     engine::CanvasRenderer::ReleaseTextures();
 }
+
+void BM_SceneChangedFrame(benchmark::State& state, const std::string& scene) {
+    HeadlessGame game;
+    game.Enter(scene);
+    game.Frames(30);
+    ChangedFrames(state, game, scene);
+}
 BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimboroulette, std::string("glimboroulette"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimbowhack, std::string("glimbowhack"))
@@ -116,6 +120,14 @@ void BM_SnowyDrawnFrame(benchmark::State& state) {
     DrawFrames(state, game, "SES3");
 }
 BENCHMARK(BM_SnowyDrawnFrame)->Unit(benchmark::kMillisecond);
+
+// The same snowfall drawn as the window draws it: the flakes' places, over the kept scene.
+void BM_SnowyChangedFrame(benchmark::State& state) {
+    HeadlessGame game(engine::CalendarDate{2026, 12, 24});
+    game.Frames(600);
+    ChangedFrames(state, game, "SES3");
+}
+BENCHMARK(BM_SnowyChangedFrame)->Unit(benchmark::kMillisecond);
 
 #define GLIMBO_SCENE_BENCHMARKS(name)                                                          \
     BENCHMARK_CAPTURE(BM_SceneFrame, name, std::string(#name))->Unit(benchmark::kMicrosecond); \
