@@ -139,6 +139,14 @@ void BM_SnowyDrawnFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SnowyDrawnFrame)->Unit(benchmark::kMillisecond);
 
+// The same snowfall drawn as the window draws it: the flakes' places, over the kept scene.
+void BM_SnowyChangedFrame(benchmark::State& state) {
+    HeadlessGame game(engine::CalendarDate{2026, 12, 24});
+    game.Frames(600);
+    ChangedFrames(state, game, "SES3");
+}
+BENCHMARK(BM_SnowyChangedFrame)->Unit(benchmark::kMillisecond);
+
 #define GLIMBO_SCENE_BENCHMARKS(name)                                                          \
     BENCHMARK_CAPTURE(BM_SceneFrame, name, std::string(#name))->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(BM_SceneDrawnFrame, name, std::string(#name))->Unit(benchmark::kMillisecond)

@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 
-// Beyond this many boxes (a snowfall), their one box around them all is drawn again.
-constexpr std::size_t kMostParts = 64;
+// Beyond this many boxes, their one box around them all is drawn again: each box costs the
+// renderer a few calls of its own.
+constexpr std::size_t kMostParts = 256;
 
 // A pixel's margin around each box: whatever rounds a piece's edge outward is inside.
 SDL_Rect Grown(const SDL_Rect& box) {
@@ -33,8 +34,9 @@ SDL_Rect Around(const std::vector<SDL_Rect>& boxes) {
 }  // namespace
 
 // Pieces alike at the start and at the end of both frames are left out; of what lies
-// between, pairs at the same place in frames of the same length that draw alike are too.
-// Every other piece's box, old and new, may show different pixels.
+// between, the pieces both frames draw alike and in the same order are too (flakes come and
+// go in a snowfall, and what lies under them stays). Every other piece's box, old and new,
+// may show different pixels.
 void ChangedArea::Between(const DrawList& frame) {
     const std::size_t now = frame.pieces(), before = last_.size();
     std::size_t head = 0;
@@ -46,15 +48,27 @@ void ChangedArea::Between(const DrawList& frame) {
            frame.PieceDigest(now - 1 - tail) == last_[before - 1 - tail].digest) {
         ++tail;
     }
-    const bool paired = now == before;
+    // Where each digest comes in the new frame's middle, in order.
+    places_.clear();
+    for (std::size_t k = head; k < now - tail; ++k) {
+        places_.push_back({frame.PieceDigest(k), k});
+    }
+    std::sort(places_.begin(), places_.end());
+    kept_.assign(now, false);
     parts_.clear();
+    std::size_t matched = head;  // the last new piece matched, plus one
     for (std::size_t k = head; k < before - tail; ++k) {
-        if (!paired || frame.PieceDigest(k) != last_[k].digest) {
+        auto place =
+            std::lower_bound(places_.begin(), places_.end(), std::pair{last_[k].digest, matched});
+        if (place != places_.end() && place->first == last_[k].digest) {
+            matched = place->second + 1;
+            kept_[place->second] = true;
+        } else {
             parts_.push_back(Grown(last_[k].bounds));
         }
     }
     for (std::size_t k = head; k < now - tail; ++k) {
-        if (!paired || frame.PieceDigest(k) != last_[k].digest) {
+        if (!kept_[k]) {
             parts_.push_back(Grown(frame.PieceBounds(k)));
         }
     }
@@ -79,21 +93,23 @@ void ChangedArea::LeaveOutHidden(const DrawList& frame, std::size_t from) {
 
 // Boxes that overlap become the box around both, until none overlap.
 void ChangedArea::Gather() {
-    if (parts_.size() > kMostParts) {
-        parts_.assign(1, Around(parts_));
-        return;
-    }
-    for (std::size_t i = 0; i < parts_.size();) {
-        bool merged = false;
-        for (std::size_t j = i + 1; j < parts_.size(); ++j) {
-            if (SDL_HasIntersection(&parts_[i], &parts_[j])) {
-                SDL_UnionRect(&parts_[i], &parts_[j], &parts_[i]);
-                parts_.erase(parts_.begin() + std::ptrdiff_t(j));
-                merged = true;
-                break;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts_.size();) {
+                if (SDL_HasIntersection(&parts_[i], &parts_[j])) {
+                    SDL_UnionRect(&parts_[i], &parts_[j], &parts_[i]);
+                    parts_[j] = parts_.back();
+                    parts_.pop_back();
+                    merged = true;
+                } else {
+                    ++j;
+                }
             }
         }
-        i = merged ? 0 : i + 1;
+    }
+    if (parts_.size() > kMostParts) {
+        parts_.assign(1, Around(parts_));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/DrawList.h"
@@ -38,6 +39,8 @@ class ChangedArea {
     std::vector<Piece> last_;
     std::vector<SDL_Rect> parts_;
     std::vector<SDL_Rect> covers_;
+    std::vector<std::pair<std::uint64_t, std::size_t>> places_;  // digest, piece
+    std::vector<bool> kept_;                                     // new pieces drawn alike before
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Painter.h"
@@ -77,6 +78,43 @@ void Image::Draw(Painter& painter) {
         painter.DrawTexture(made, min, {size.x * fill, size.y}, Shade(color), {fill, 1});
         return;
     }
+    std::vector<float> look = Look(painter, min, size);
+    if (look == look_ && !drawn_.textured && !drawn_.vertices.empty()) {
+        painter.AddAgain(drawn_);
+        return;
+    }
+    look_ = std::move(look);
+    drawn_ = {};
+    painter.SetCapture(&drawn_);
+    DrawShape(painter, min, size);
+    painter.SetCapture(nullptr);
+}
+
+// Everything the shape's meshes depend on, as numbers.
+std::vector<float> Image::Look(const Painter& painter, Vec2 min, Vec2 size) const {
+    const Affine& at = painter.transform();
+    const Color shade = Shade(color);
+    const CanvasView& view = painter.view();
+    std::vector<float> look{at.a,  at.b,       at.c,          at.d,         at.tx,
+                            at.ty, view.scale, view.offset.x, view.offset.y};
+    look.insert(look.end(), {min.x, min.y, size.x, size.y, float(shape), cornerRadius, fillAmount});
+    look.insert(look.end(), {shade.r, shade.g, shade.b, shade.a});
+    if (gradient) {
+        const Color to = Shade(gradient->to);
+        look.insert(look.end(), {to.r, to.g, to.b, to.a, float(gradient->direction)});
+    }
+    if (outline) {
+        const Color edge = Shade(outline->color);
+        look.insert(look.end(), {-1, edge.r, edge.g, edge.b, edge.a, outline->width});
+    }
+    for (Vec2 point : points) {
+        look.insert(look.end(), {point.x, point.y});
+    }
+    return look;
+}
+
+void Image::DrawShape(Painter& painter, Vec2 min, Vec2 size) {
+    const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
     Fill paint = gradient ? Fill::Gradient(Shade(color), Shade(gradient->to), gradient->direction,
                                            min, min + size)
                           : Fill::Solid(Shade(color));

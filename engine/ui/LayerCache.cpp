@@ -143,7 +143,7 @@ void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_R
         last_[count] = frame.PrefixDigest(count);
     }
     drawn_ = {0, 0, 0, 0};
-    for (const SDL_Rect& area : areas) {
+    for (const SDL_Rect& area : Grown(frame, clip, areas, holds ? kept_ : 0)) {
         DrawPart(renderer, frame, clip, area, holds);
     }
     if (holds) {
@@ -152,20 +152,42 @@ void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_R
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-// Each part is drawn whole from the picture up, so parts that overlap once grown draw their
-// common pixels alike.
+// Each part grown to hold whole the textured pieces it reaches, and parts that then overlap
+// joined: a big texture under many small changes (flakes over a banner) is drawn once.
+std::vector<SDL_Rect> LayerCache::Grown(const DrawList& frame, const SDL_Rect& clip,
+                                        const std::vector<SDL_Rect>& areas, std::size_t first) {
+    std::vector<SDL_Rect> grown;
+    for (const SDL_Rect& area : areas) {
+        if (SDL_RectEquals(&area, &clip) || SDL_RectEmpty(&area)) {
+            grown.push_back(area);
+            continue;
+        }
+        SDL_Rect part = Uncut(frame, first, area, clip);
+        for (std::size_t k = 0; k < grown.size();) {
+            if (SDL_HasIntersection(&grown[k], &part)) {
+                SDL_UnionRect(&grown[k], &part, &part);
+                part = Uncut(frame, first, part, clip);
+                grown[k] = grown.back();
+                grown.pop_back();
+                k = 0;
+            } else {
+                ++k;
+            }
+        }
+        grown.push_back(part);
+    }
+    return grown;
+}
+
 void LayerCache::DrawPart(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
-                          const SDL_Rect& area, bool holds) {
-    const bool whole = SDL_RectEquals(&area, &clip);
-    const SDL_Rect drawn =
-        whole || SDL_RectEmpty(&area) ? area : Uncut(frame, holds ? kept_ : 0, area, clip);
+                          const SDL_Rect& drawn, bool holds) {
     if (SDL_RectEmpty(&drawn_)) {
         drawn_ = drawn;
     } else {
         SDL_UnionRect(&drawn_, &drawn, &drawn_);
     }
     SDL_RenderSetClipRect(renderer, &drawn);
-    const SDL_Rect* within = whole ? nullptr : &drawn;
+    const SDL_Rect* within = SDL_RectEquals(&drawn, &clip) ? nullptr : &drawn;
     if (holds) {
         SDL_RenderCopy(renderer, texture_, &drawn, &drawn);
         frame.SubmitPieces(renderer, kept_, frame.pieces(), within);

@@ -47,8 +47,10 @@ class LayerCache {
     bool Keep(SDL_Renderer* renderer, const DrawList& frame, std::size_t count,
               const SDL_Rect& clip);
     bool Holds(SDL_Renderer* renderer, const DrawList& frame) const;
+    static std::vector<SDL_Rect> Grown(const DrawList& frame, const SDL_Rect& clip,
+                                       const std::vector<SDL_Rect>& areas, std::size_t first);
     void DrawPart(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
-                  const SDL_Rect& area, bool holds);
+                  const SDL_Rect& drawn, bool holds);
 
     std::uint32_t format_;
     SDL_Texture* texture_ = nullptr;

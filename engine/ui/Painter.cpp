@@ -144,6 +144,25 @@ Outline MakeOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2
 Painter::Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view)
     : renderer_(renderer), list_(list), view_(view) {}
 
+void Painter::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                  const std::vector<int>& indices, std::uint64_t version,
+                  const std::optional<SDL_Rect>& cover) {
+    list_.Add(texture, vertices, indices, version, cover ? &*cover : nullptr);
+    if (capture_) {
+        capture_->vertices.push_back(vertices);
+        capture_->indices.push_back(indices);
+        capture_->covers.push_back(cover);
+        capture_->textured = capture_->textured || texture;
+    }
+}
+
+void Painter::AddAgain(const Capture& capture) {
+    for (std::size_t k = 0; k < capture.vertices.size(); ++k) {
+        const std::optional<SDL_Rect>& cover = capture.covers[k];
+        list_.Add(nullptr, capture.vertices[k], capture.indices[k], 0, cover ? &*cover : nullptr);
+    }
+}
+
 Vec2 Painter::ToTarget(Vec2 local) const {
     return view_.ToTarget(transform_.Apply(local));
 }
@@ -220,12 +239,11 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill,
     for (int i = 0; i < n; ++i) {
         mesh.Triangle(center, first + i, first + (i + 1) % n);
     }
-    const std::optional<SDL_Rect> cover = inside ? Covered(*inside) : std::nullopt;
-    list_.Add(nullptr, mesh.vertices, mesh.indices, 0, cover ? &*cover : nullptr);
+    Add(nullptr, mesh.vertices, mesh.indices, 0, inside ? Covered(*inside) : std::nullopt);
     // Apart from the inside, which may be opaque and then needs no blending.
     Mesh fringe;
     AddBand(fringe, outline, 0, 1, kFringe, 0);
-    list_.Add(nullptr, fringe.vertices, fringe.indices);
+    Add(nullptr, fringe.vertices, fringe.indices);
 }
 
 void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color color) {
@@ -242,7 +260,7 @@ void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color co
     AddBand(mesh, outline, -core - kFringe, 0, -core, strength);
     AddBand(mesh, outline, -core, strength, core, strength);
     AddBand(mesh, outline, core, strength, core + kFringe, 0);
-    list_.Add(nullptr, mesh.vertices, mesh.indices);
+    Add(nullptr, mesh.vertices, mesh.indices);
 }
 
 void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 size, Color tint,
@@ -257,7 +275,7 @@ void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 s
     int c = mesh.Add(ToTarget({min.x + size.x, min.y}), tint, 1, uvMax);
     int d = mesh.Add(ToTarget(min), tint, 1, {0, uvMax.y});
     mesh.Quad(a, b, c, d);
-    list_.Add(texture.texture, mesh.vertices, mesh.indices, texture.version);
+    Add(texture.texture, mesh.vertices, mesh.indices, texture.version);
 }
 
 void Painter::DrawText(TextureCache::TextPlace place, const std::string& utf8, int pixelSize,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "engine/ui/Fill.h"
 #include "engine/ui/TextureCache.h"
 
-struct SDL_Renderer;
+#include <SDL.h>
 
 namespace engine {
 
@@ -57,7 +58,22 @@ class Painter {
     // Enough segments for a curve of this local radius to look round on the target.
     int CurveSegments(float radius) const;
 
+    // The meshes added while a capture is set are kept in it too, so a shape that looks the
+    // same next frame is added again as it is, not worked out anew.
+    struct Capture {
+        std::vector<std::vector<SDL_Vertex>> vertices;
+        std::vector<std::vector<int>> indices;
+        std::vector<std::optional<SDL_Rect>> covers;
+        bool textured = false;  // textures may be made again: such meshes are not kept
+    };
+    void SetCapture(Capture* capture) { capture_ = capture; }
+    void AddAgain(const Capture& capture);
+    const CanvasView& view() const { return view_; }
+
   private:
+    void Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+             const std::vector<int>& indices, std::uint64_t version = 0,
+             const std::optional<SDL_Rect>& cover = std::nullopt);
     Vec2 ToTarget(Vec2 local) const;
     std::optional<SDL_Rect> Covered(const Inside& inside) const;
     float PixelScale() const;
@@ -66,6 +82,7 @@ class Painter {
     DrawList& list_;
     CanvasView view_;
     Affine transform_;
+    Capture* capture_ = nullptr;
 };
 
 }  // namespace engine

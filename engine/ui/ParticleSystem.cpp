@@ -82,7 +82,7 @@ void ParticleSystem::Draw(Painter& painter) {
         float t = std::clamp(particle.age / lifetime, 0.0f, 1.0f);
         Color shade{Lerp(color.r, endColor.r, t), Lerp(color.g, endColor.g, t),
                     Lerp(color.b, endColor.b, t), Lerp(color.a, endColor.a, t)};
-        float radius = particle.diameter * 0.5f * (1 - t * 0.7f);
+        float radius = particle.diameter * 0.5f * Lerp(1.0f, endScale, t);
         painter.DrawTexture(dot, particle.position - Vec2{radius, radius}, {radius * 2, radius * 2},
                             shade);
     }

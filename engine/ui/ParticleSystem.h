@@ -20,7 +20,8 @@ class ParticleSystem : public Graphic {
     float directionDegrees = 90;  // straight up
     float spreadDegrees = 360;    // around the direction
     Vec2 gravity{0, -260};        // pixels per second squared
-    Vec2 size{18, 42};            // start diameter range; particles shrink to nothing
+    Vec2 size{18, 42};            // start diameter range
+    float endScale = 0.3f;        // the diameter at the end of a life, of the start's
     Color endColor = Color::White().WithAlpha(0);
     std::size_t maxParticles = 400;
     // How often the particles move; 0 is every frame. A calm background effect that moves

@@ -49,6 +49,7 @@ class ChangedSceneDrawingTest : public testing::Season2Session {
 
     struct Drawn {
         double leastArea = 1;       // of the canvas, on the changed frame that drew least
+        double mostArea = 0;        // and on the one that drew most
         std::size_t mostKept = 0;   // pieces the kept layers held
         std::size_t leastKept = 0;  // on every changed frame after the first
         double allArea = 0;         // of the canvas, over every frame after the first
@@ -93,6 +94,7 @@ class ChangedSceneDrawingTest : public testing::Season2Session {
                 }
                 drawn.leastArea = std::min(drawn.leastArea, parts / (box.w * box.h));
                 drawn.allArea += parts / (box.w * box.h);
+                drawn.mostArea = std::max(drawn.mostArea, parts / (box.w * box.h));
             }
         }
         EXPECT_TRUE(!changed || drawn.mostKept > 0) << when;
@@ -109,9 +111,12 @@ class ChangedSceneDrawingTest : public testing::Season2Session {
 
 TEST_F(ChangedSceneDrawingTest, SnowfallAndTapsInTheMainScene) {
     Launch();
-    Run("date 2026-12-24\nscene SES3\nwait 3\n");
-    // The flakes fall in front of the still scene, which stays kept under them.
-    EXPECT_GT(ExpectKeptDrawingMatchesWhole("snowing", 12).leastKept, 30u);
+    Run("date 2026-12-24\nscene SES3\nwait 10\n");
+    // The flakes fall in front of the still scene, which stays kept under them, and only
+    // about each flake is drawn again.
+    const Drawn snowing = ExpectKeptDrawingMatchesWhole("snowing", 12);
+    EXPECT_GT(snowing.leastKept, 30u);
+    EXPECT_LT(snowing.mostArea, 0.2);
     Run("key space\n");
     ExpectKeptDrawingMatchesWhole("a tap's bounce and counter");
 }
@@ -135,10 +140,11 @@ TEST_F(ChangedSceneDrawingTest, TheSeasonTwoSceneAndItsEvents) {
         const char* script;
         const char* shown;  // what the event shows
         double mostDrawn;
+        double mostOnAnyFrame = 1;
     };
     const Case cases[] = {
         {"idle", [](Season2Save&) {}, "", "ClickGlimbo", 0.1},
-        {"Christmas", [](Season2Save& save) { save.xmasindex = 2; }, "", "snow", 1},
+        {"Christmas", [](Season2Save& save) { save.xmasindex = 2; }, "", "snow", 1, 0.3},
         {"disco party", [](Season2Save& save) { save.boughtdisco = true; },
          "tap openPanel\nwait 1\ntap BuyDisco\nwait 1\n", "discoCNV", 1},
         {"katana time", [](Season2Save& save) { save.katanaLevel = 1; },
@@ -160,6 +166,7 @@ TEST_F(ChangedSceneDrawingTest, TheSeasonTwoSceneAndItsEvents) {
         const Drawn drawn = ExpectKeptDrawingMatchesWhole(c.event, 6);
         EXPECT_GT(drawn.leastKept, 6u) << c.event;
         EXPECT_LE(drawn.leastArea, c.mostDrawn) << c.event;
+        EXPECT_LE(drawn.mostArea, c.mostOnAnyFrame) << c.event;
         LiveSession::TearDown();
     }
 }

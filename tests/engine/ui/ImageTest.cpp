@@ -1,0 +1,87 @@
+#include "engine/ui/Image.h"
+
+#include <SDL.h>
+
+#include <functional>
+
+#include "engine/ui/DrawList.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace engine {
+namespace {
+
+class ImageTest : public UiTest {
+  protected:
+    void SetUp() override {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 432, 768, 32, SDL_PIXELFORMAT_RGB888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+
+    std::uint64_t Recorded() {
+        DrawList frame;
+        CanvasRenderer::Record(renderer_, CanvasView::Fit(surface_->w, surface_->h), frame);
+        return frame.Digest();
+    }
+
+    // A rounded panel with a gradient and an outline, inside a holder.
+    static Image& Panel() {
+        GameObject& holder = GameObject::Create("holder");
+        holder.rect().anchorMin = {0, 0};
+        holder.rect().anchorMax = {1, 1};
+        GameObject& panel = Box("panel", {540, 960}, {400, 300}, Color::Rgb(0x3366ff), &holder);
+        auto& image = *panel.GetComponent<Image>();
+        image.shape = ImageShape::RoundedRectangle;
+        image.gradient = Image::Gradient{Color::Rgb(0x112233)};
+        image.outline = Image::Outline{Color::White(), 6};
+        return image;
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+// A shape kept from the frame before is drawn anew once anything it depends on changes: it
+// records what a shape made in that state from the start records.
+TEST_F(ImageTest, AShapeThatChangesIsWorkedOutAnew) {
+    const struct {
+        const char* what;
+        std::function<void(Image&)> change;
+    } cases[] = {
+        {"colour", [](Image& image) { image.color = Color::Rgb(0xff0000); }},
+        {"tint", [](Image& image) { image.tint = Color::White().WithAlpha(0.5f); }},
+        {"gradient", [](Image& image) { image.gradient->to = Color::Rgb(0x00ff00); }},
+        {"outline", [](Image& image) { image.outline->width = 2; }},
+        {"fill", [](Image& image) { image.fillAmount = 0.4f; }},
+        {"corners", [](Image& image) { image.cornerRadius = 60; }},
+        {"size",
+         [](Image& image) {
+             image.rect().sizeDelta = {300, 300};
+         }},
+        {"holder moved",
+         [](Image& image) {
+             image.gameObject().parent()->rect().anchoredPosition = {20, 0};
+         }},
+        {"holder turned", [](Image& image) { image.gameObject().parent()->rect().rotation = 15; }},
+    };
+    for (const auto& c : cases) {
+        Image& kept = Panel();
+        const std::uint64_t before = Recorded();
+        EXPECT_EQ(Recorded(), before) << c.what;
+        c.change(kept);
+        const std::uint64_t changed = Recorded();
+        World::Get().Clear();
+        c.change(Panel());
+        EXPECT_EQ(changed, Recorded()) << c.what;
+        EXPECT_NE(changed, before) << c.what;
+        World::Get().Clear();
+    }
+}
+
+}  // namespace
+}  // namespace engine
