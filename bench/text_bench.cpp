@@ -2,6 +2,10 @@
 
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/ui/Fonts.h"
 #include "engine/ui/WrappedLines.h"
 
@@ -78,5 +82,20 @@ BENCHMARK(BM_ShortTextInTurnOfSizes)
     ->Arg(Fonts::kOpenPerFace)
     ->Arg(Fonts::kOpenPerFace + 1)
     ->Unit(benchmark::kMicrosecond);
+
+#if defined(__GLIBC__)
+// The heap the fonts hold on to once text has been measured in two dozen sizes, as the main
+// scene's labels and their best fits ask for: counted once, as the fonts then stay open.
+void BM_FontsHeldAfterTwoDozenSizes(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto before = static_cast<double>(mallinfo2().uordblks);
+        for (int size = 10; size < 58; size += 2) {
+            benchmark::DoNotOptimize(Fonts::Get().Measure("12,345 glimbos", size, size % 4 == 0));
+        }
+        state.counters["heap_bytes"] = static_cast<double>(mallinfo2().uordblks) - before;
+    }
+}
+BENCHMARK(BM_FontsHeldAfterTwoDozenSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace

@@ -131,8 +131,8 @@ Vec2 Fonts::Measure(std::string_view utf8, int pixelSize, bool bold) {
         return {0, 0};
     }
     int width = 0;
-    if (!utf8.empty()) {
-        TTF_SizeUTF8(Font(pixelSize, bold), std::string(utf8).c_str(), &width, nullptr);
+    if (TTF_Font* font = utf8.empty() ? nullptr : Font(pixelSize, bold)) {
+        TTF_SizeUTF8(font, std::string(utf8).c_str(), &width, nullptr);
     }
     return {static_cast<float>(width), metrics->height};
 }

@@ -96,11 +96,12 @@ TEST_F(WindowTest, TheFirstPictureIsTheMainSceneAndSoundStartsAfterIt) {
                                  {"DISPLAY=" + display, "SDL_RENDER_DRIVER=",
                                   "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_TRUE(window.Started());
-    const std::string output = window.WaitForOutput("udio device");
+    const std::string sound = "udio device";  // "Audio device open", or "No audio device"
+    const std::string output = window.WaitForOutput(sound);
     const auto firstShown = output.find("First frame of ");
     ASSERT_NE(firstShown, std::string::npos) << output;
     EXPECT_EQ(output.substr(firstShown, 19), "First frame of SES3");
-    EXPECT_LT(firstShown, output.find("udio device"));
+    EXPECT_LT(firstShown, output.find(sound));
     window.Signal(SIGTERM);
     EXPECT_EQ(window.WaitForExit(), 128 + SIGTERM);
 }
