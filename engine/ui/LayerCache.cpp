@@ -122,19 +122,16 @@ void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_R
             pause_ = kPauseFrames;
             lowest_ = firstChange_;
             settled_ = 0;
-            // Where the picture kept early did not last either, this pause runs its course.
-            mayEndEarly_ = !keptEarly_;
         }
         kept_ = 0;
         if (pause_ > 0) {
             settled_ = firstChange_ >= lowest_ ? settled_ + 1 : 0;
             lowest_ = std::min(lowest_, firstChange_);
         }
-        if (pause_ > 0 && (settled_ < kSettledFrames || !mayEndEarly_)) {
+        if (pause_ > 0 && settled_ < kSettledFrames) {
             --pause_;
         } else {
             const std::size_t count = pause_ > 0 ? lowest_ : firstChange_;
-            keptEarly_ = pause_ > 0;
             pause_ = 0;
             if (count > 0) {
                 holds = Keep(renderer, frame, count, clip);

@@ -65,8 +65,6 @@ class LayerCache {
     int pause_ = 0;                    // frames to go before keeping a picture again
     std::size_t lowest_ = 0;           // the lowest first change in this pause...
     int settled_ = 0;                  // ... and the frames in a row that changed above it
-    bool mayEndEarly_ = true;          // whether this pause ends once the change settles
-    bool keptEarly_ = false;           // the picture was kept when a pause ended so
 };
 
 }  // namespace engine

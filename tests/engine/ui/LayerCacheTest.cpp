@@ -114,27 +114,5 @@ TEST_F(LayerCacheTest, AChangeThatSettlesLowerSoonAfterANewPictureIsKeptAgainSoo
     EXPECT_GT(cache_.kept(), 0u);  // the sky
 }
 
-// Changes that keep reaching lower: once a picture kept early has not lasted either, whole frames
-// are drawn for a while rather than a new picture made every few frames.
-TEST_F(LayerCacheTest, APictureKeptEarlyThatDoesNotLastLeavesThePauseToRunItsCourse) {
-    Box("sky", {540, 960}, {1080, 1920}, Color::Rgb(0x3366ff, 0.9f));
-    GameObject& low = Box("low", {300, 500}, {300, 300}, Color::Rgb(0xff0000, 0.6f));
-    GameObject& high = Box("high", {700, 1300}, {300, 300}, Color::Rgb(0x00ff00, 0.6f));
-    GameObject& button = Box("button", {540, 300}, {400, 150}, Color::Rgb(0xffff00, 0.7f));
-    ASSERT_TRUE(DrawMatchesWhole());
-    button.rect().anchoredPosition.x += 10;
-    ASSERT_TRUE(DrawMatchesWhole());
-    for (int frame = 0; frame < 2; ++frame) {
-        high.rect().anchoredPosition.x += 10;
-        ASSERT_TRUE(DrawMatchesWhole());
-    }
-    ASSERT_GT(cache_.kept(), 0u);  // kept early, under `high`
-    for (int frame = 0; frame < 5; ++frame) {
-        low.rect().anchoredPosition.x += 10;
-        ASSERT_TRUE(DrawMatchesWhole()) << "frame " << frame;
-        EXPECT_EQ(cache_.kept(), 0u) << "frame " << frame;
-    }
-}
-
 }  // namespace
 }  // namespace engine
