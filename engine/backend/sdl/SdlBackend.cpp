@@ -289,7 +289,9 @@ void SdlBackend::Handle(const SDL_Event& event, bool& running) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
+            // Pictures drawn into textures are lost with them, and drawn again when asked for.
             layers_.Release();
+            CanvasRenderer::ReleaseTextures();
             mustRedraw_ = true;
             break;
         default:
