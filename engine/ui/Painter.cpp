@@ -139,6 +139,80 @@ Outline MakeOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2
     return outline;
 }
 
+int SignOf(float value) {
+    return value > 0 ? 1 : value < 0 ? -1 : 0;
+}
+
+// Turns the same way at every corner and goes down and up only once: a star drawn point to
+// point also turns one way, but goes round more than once.
+bool IsConvex(const std::vector<Vec2>& points) {
+    const std::size_t n = points.size();
+    int turns = 0;
+    int rising = 0;
+    int changes = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = points[(i + 1) % n] - points[i];
+        const Vec2 b = points[(i + 2) % n] - points[(i + 1) % n];
+        const int turn = SignOf(a.x * b.y - a.y * b.x);
+        if (turn != 0 && turns != 0 && turn != turns) {
+            return false;
+        }
+        turns = turn != 0 ? turn : turns;
+        const int rise = SignOf(a.y);
+        if (rise != 0 && rise != rising) {
+            changes += rising != 0;
+            rising = rise;
+        }
+    }
+    return changes <= 2;
+}
+
+// Triangles from the centre to each edge: any loop that is star-shaped about it.
+void AddFan(Mesh& mesh, const Outline& outline, Vec2 center, Color centerColor) {
+    const int middle = mesh.Add(center, centerColor, 1);
+    const int first = static_cast<int>(mesh.vertices.size());
+    const int n = static_cast<int>(outline.size());
+    for (int i = 0; i < n; ++i) {
+        mesh.Add(outline.points[i], outline.colors[i], 1);
+    }
+    for (int i = 0; i < n; ++i) {
+        mesh.Triangle(middle, first + i, first + (i + 1) % n);
+    }
+}
+
+// A convex loop as thin triangles stacked from its top to its bottom, each spanning the loop's
+// width: SDL's own renderer visits every pixel of a triangle's upright bounding box, and a
+// fan's long spokes make a big disc cost several times its area.
+void AddSlices(Mesh& mesh, const Outline& outline) {
+    const int n = static_cast<int>(outline.size());
+    const int first = static_cast<int>(mesh.vertices.size());
+    int top = 0;
+    for (int i = 0; i < n; ++i) {
+        mesh.Add(outline.points[i], outline.colors[i], 1);
+        top = outline.points[i].y < outline.points[top].y ? i : top;
+    }
+    // Two chains down from the top, one each way round the loop; each step takes the side
+    // whose next point is higher, and n - 2 steps use every point.
+    auto y = [&](int i) { return outline.points[i].y; };
+    int forward = top;
+    int back = top;
+    for (int step = 0; step < n - 2; ++step) {
+        const int nextForward = (forward + 1) % n;
+        const int nextBack = (back + n - 1) % n;
+        if (forward == back) {
+            mesh.Triangle(first + top, first + nextForward, first + nextBack);
+            forward = nextForward;
+            back = nextBack;
+        } else if (y(nextForward) <= y(nextBack)) {
+            mesh.Triangle(first + forward, first + nextForward, first + back);
+            forward = nextForward;
+        } else {
+            mesh.Triangle(first + forward, first + nextBack, first + back);
+            back = nextBack;
+        }
+    }
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view)
@@ -190,18 +264,14 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill) {
         return;
     }
     Mesh mesh;
-    Vec2 localCenter;
-    for (Vec2 p : loop) {
-        localCenter = localCenter + p * (1.0f / loop.size());
-    }
-    int center = mesh.Add(ToTarget(localCenter), fill.At(localCenter), 1);
-    const int first = static_cast<int>(mesh.vertices.size());
-    const int n = static_cast<int>(outline.size());
-    for (int i = 0; i < n; ++i) {
-        mesh.Add(outline.points[i], outline.colors[i], 1);
-    }
-    for (int i = 0; i < n; ++i) {
-        mesh.Triangle(center, first + i, first + (i + 1) % n);
+    if (IsConvex(outline.points)) {
+        AddSlices(mesh, outline);
+    } else {
+        Vec2 localCenter;
+        for (Vec2 p : loop) {
+            localCenter = localCenter + p * (1.0f / loop.size());
+        }
+        AddFan(mesh, outline, ToTarget(localCenter), fill.At(localCenter));
     }
     list_.Add(nullptr, mesh.vertices, mesh.indices);
     // Apart from the inside, which may be opaque and then needs no blending.
