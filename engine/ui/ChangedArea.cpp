@@ -25,6 +25,21 @@ SDL_Rect Around(const std::vector<SDL_Rect>& boxes) {
     return area;
 }
 
+long long BoxArea(const SDL_Rect& box) {
+    return (long long)box.w * box.h;
+}
+
+// Boxes that only touch at a corner (lights sweeping round a spinning glimbo) would become a
+// box far bigger than both: their common part is cheaper drawn twice.
+bool WorthJoining(const SDL_Rect& a, const SDL_Rect& b) {
+    if (!SDL_HasIntersection(&a, &b)) {
+        return false;
+    }
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return BoxArea(both) <= BoxArea(a) + BoxArea(b);
+}
+
 }  // namespace
 
 // Pieces alike at the start and at the end of both frames are left out; of what lies
@@ -41,22 +56,36 @@ void ChangedArea::Between(const DrawList& frame) {
            frame.PieceDigest(now - 1 - tail) == last_[before - 1 - tail].digest) {
         ++tail;
     }
-    const bool paired = now == before;
     parts_.clear();
-    for (std::size_t k = head; k < before - tail; ++k) {
-        if (!paired || frame.PieceDigest(k) != last_[k].digest) {
-            parts_.push_back(Grown(last_[k].bounds));
+    if (now == before) {
+        for (std::size_t k = head; k < now - tail; ++k) {
+            if (frame.PieceDigest(k) != last_[k].digest) {
+                Add(Grown(last_[k].bounds));
+                Add(Grown(frame.PieceBounds(k)));
+            }
         }
-    }
-    for (std::size_t k = head; k < now - tail; ++k) {
-        if (!paired || frame.PieceDigest(k) != last_[k].digest) {
-            parts_.push_back(Grown(frame.PieceBounds(k)));
+    } else {
+        for (std::size_t k = head; k < before - tail; ++k) {
+            Add(Grown(last_[k].bounds));
+        }
+        for (std::size_t k = head; k < now - tail; ++k) {
+            Add(Grown(frame.PieceBounds(k)));
         }
     }
     Gather();
 }
 
-// Boxes that overlap become the box around both, until none overlap.
+// A piece's old and new places, and the pieces of one shape, come one after the other: joined
+// at once, a scene with many moving parts stays under the count where all become one box.
+void ChangedArea::Add(const SDL_Rect& box) {
+    if (!parts_.empty() && WorthJoining(parts_.back(), box)) {
+        SDL_UnionRect(&parts_.back(), &box, &parts_.back());
+    } else {
+        parts_.push_back(box);
+    }
+}
+
+// Boxes that overlap enough become the box around both, until none do.
 void ChangedArea::Gather() {
     if (parts_.size() > kMostParts) {
         parts_.assign(1, Around(parts_));
@@ -65,7 +94,7 @@ void ChangedArea::Gather() {
     for (std::size_t i = 0; i < parts_.size();) {
         bool merged = false;
         for (std::size_t j = i + 1; j < parts_.size(); ++j) {
-            if (SDL_HasIntersection(&parts_[i], &parts_[j])) {
+            if (WorthJoining(parts_[i], parts_[j])) {
                 SDL_UnionRect(&parts_[i], &parts_[j], &parts_[i]);
                 parts_.erase(parts_.begin() + std::ptrdiff_t(j));
                 merged = true;

@@ -30,6 +30,7 @@ class ChangedArea {
     };
 
     void Between(const DrawList& frame);
+    void Add(const SDL_Rect& box);
     void Gather();
 
     bool known_ = false;
