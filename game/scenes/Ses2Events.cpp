@@ -184,12 +184,19 @@ void Disco(shopmanager& shop, GameObject* sky) {
     GameObject& spots = Node("spots", &party, {0.5f, 0.5f}, {0, 0}, {1500, 1500});
     const Color lights[] = {Color::Rgb(0xff1744), Color::Rgb(0x00e5ff), Color::Rgb(0xffea00),
                             Color::Rgb(0x76ff03), Color::Rgb(0xd500f9), Color::Rgb(0xff9100)};
+    // Small spots in two rings, as a mirror ball throws them: the window draws again all that
+    // lies over a spot each frame it sweeps, so big ones cost nearly the whole window.
     constexpr int kLights = 6;
-    for (int k = 0; k < kLights; ++k) {
-        const float angle = 2 * kPi * float(k) / kLights;
-        GameObject& light = Node("light", &spots, {0.5f, 0.5f},
-                                 Vec2{560 * std::cos(angle), 560 * std::sin(angle)}, {420, 420});
-        Shape(light, engine::ImageShape::Circle, lights[k].WithAlpha(0.45f)).raycastTarget = false;
+    constexpr float kRings[] = {600, 900};
+    constexpr float kSpot = 110;
+    for (int ring = 0; ring < 2; ++ring) {
+        for (int k = 0; k < kLights; ++k) {
+            const float angle = 2 * kPi * (float(k) + 0.5f * float(ring)) / kLights;
+            const Vec2 at{kRings[ring] * std::cos(angle), kRings[ring] * std::sin(angle)};
+            GameObject& light = Node("light", &spots, {0.5f, 0.5f}, at, {kSpot, kSpot});
+            const Color color = lights[(k + 2 * ring) % kLights].WithAlpha(0.6f);
+            Shape(light, engine::ImageShape::Circle, color).raycastTarget = false;
+        }
     }
     auto& spin = spots.AddComponent<Animator>();
     spin.AddState({"party", 6, true, [](GameObject& o, float t) { o.rect().rotation = -360 * t; }});

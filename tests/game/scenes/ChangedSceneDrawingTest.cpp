@@ -124,7 +124,8 @@ TEST_F(ChangedSceneDrawingTest, TheRouletteBallAndWheel) {
 }
 
 // Season 2's sky and hill stay kept under the coins circling the big glimbo, and only about
-// the coins is drawn again, not the box around their ring; its live events draw alike too.
+// the coins is drawn again, not the box around their ring; its live events draw alike too,
+// and the party's sweeping lights leave most of the window as it was.
 TEST_F(ChangedSceneDrawingTest, TheSeasonTwoSceneAndItsEvents) {
     struct Case {
         const char* event;
@@ -137,7 +138,7 @@ TEST_F(ChangedSceneDrawingTest, TheSeasonTwoSceneAndItsEvents) {
         {"idle", [](Season2Save&) {}, "", "ClickGlimbo", 0.1},
         {"Christmas", [](Season2Save& save) { save.xmasindex = 2; }, "", "snow", 1},
         {"disco party", [](Season2Save& save) { save.boughtdisco = true; },
-         "tap openPanel\nwait 1\ntap BuyDisco\nwait 1\n", "discoCNV", 1},
+         "tap openPanel\nwait 1\ntap BuyDisco\nwait 1\n", "discoCNV", 0.4},
         {"katana time", [](Season2Save& save) { save.katanaLevel = 1; },
          "tap UseKatana\nwait 1\nswipe 300 900 800 1100\n", "collected", 1},
         {"a boom event",
