@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 
-// Beyond this many boxes (a snowfall), their one box around them all is drawn again.
-constexpr std::size_t kMostParts = 64;
+// Beyond this many boxes (a snowfall), their one box around them all is drawn again. A party
+// (spots, coins, bulbs and a spinning glimbo) stays under it.
+constexpr std::size_t kMostParts = 128;
 
 // A pixel's margin around each box: whatever rounds a piece's edge outward is inside.
 SDL_Rect Grown(const SDL_Rect& box) {
@@ -85,23 +86,28 @@ void ChangedArea::Add(const SDL_Rect& box) {
     }
 }
 
-// Boxes that overlap enough become the box around both, until none do.
+// Boxes that overlap enough become the box around both, pass after pass until none do; a box
+// that grew is tried again against the rest.
 void ChangedArea::Gather() {
     if (parts_.size() > kMostParts) {
         parts_.assign(1, Around(parts_));
         return;
     }
-    for (std::size_t i = 0; i < parts_.size();) {
-        bool merged = false;
-        for (std::size_t j = i + 1; j < parts_.size(); ++j) {
-            if (WorthJoining(parts_[i], parts_[j])) {
-                SDL_UnionRect(&parts_[i], &parts_[j], &parts_[i]);
-                parts_.erase(parts_.begin() + std::ptrdiff_t(j));
-                merged = true;
-                break;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts_.size();) {
+                if (WorthJoining(parts_[i], parts_[j])) {
+                    SDL_UnionRect(&parts_[i], &parts_[j], &parts_[i]);
+                    parts_[j] = parts_.back();
+                    parts_.pop_back();
+                    merged = true;
+                    j = i + 1;
+                } else {
+                    ++j;
+                }
             }
         }
-        i = merged ? 0 : i + 1;
     }
 }
 

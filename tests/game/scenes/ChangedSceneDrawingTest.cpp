@@ -48,6 +48,7 @@ class ChangedSceneDrawingTest : public testing::Season2Session {
 
     struct Drawn {
         double leastArea = 1;       // of the canvas, on the changed frame that drew least
+        double mostArea = 0;        // and on the one that drew most
         std::size_t mostKept = 0;   // pieces the kept layers held
         std::size_t leastKept = 0;  // on every changed frame after the first
     };
@@ -90,6 +91,7 @@ class ChangedSceneDrawingTest : public testing::Season2Session {
                     parts += double(part.w) * part.h;
                 }
                 drawn.leastArea = std::min(drawn.leastArea, parts / (box.w * box.h));
+                drawn.mostArea = std::max(drawn.mostArea, parts / (box.w * box.h));
             }
         }
         EXPECT_TRUE(!changed || drawn.mostKept > 0) << when;
@@ -132,13 +134,16 @@ TEST_F(ChangedSceneDrawingTest, TheSeasonTwoSceneAndItsEvents) {
         std::function<void(Season2Save&)> edit;
         const char* script;
         const char* shown;  // what the event shows
-        double mostDrawn;
+        double mostDrawn;   // on the frame that drew least
+        int frames = 6;
+        double mostEver = 1;  // on the frame that drew most
     };
     const Case cases[] = {
         {"idle", [](Season2Save&) {}, "", "ClickGlimbo", 0.1},
         {"Christmas", [](Season2Save& save) { save.xmasindex = 2; }, "", "snow", 1},
+        // Long enough for the party bulbs to change colour while the spots sweep.
         {"disco party", [](Season2Save& save) { save.boughtdisco = true; },
-         "tap openPanel\nwait 1\ntap BuyDisco\nwait 1\n", "discoCNV", 0.4},
+         "tap openPanel\nwait 1\ntap BuyDisco\nwait 1\n", "discoCNV", 0.4, 40, 0.6},
         {"katana time", [](Season2Save& save) { save.katanaLevel = 1; },
          "tap UseKatana\nwait 1\nswipe 300 900 800 1100\n", "collected", 1},
         {"a boom event",
@@ -155,9 +160,10 @@ TEST_F(ChangedSceneDrawingTest, TheSeasonTwoSceneAndItsEvents) {
             "tap ClaimReward\nwait 1\n");
         EXPECT_EQ(Run(c.script + std::string("active ") + c.shown + "\n"),
                   std::string(c.shown) + ": true\n");
-        const Drawn drawn = ExpectKeptDrawingMatchesWhole(c.event, 6);
+        const Drawn drawn = ExpectKeptDrawingMatchesWhole(c.event, c.frames);
         EXPECT_GT(drawn.leastKept, 6u) << c.event;
         EXPECT_LE(drawn.leastArea, c.mostDrawn) << c.event;
+        EXPECT_LE(drawn.mostArea, c.mostEver) << c.event;
         LiveSession::TearDown();
     }
 }
