@@ -22,12 +22,16 @@ struct Mesh {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
-    int Add(Vec2 at, Color color, float alpha, Vec2 uv = {}) {
-        vertices.push_back({{at.x, at.y},
-                            {Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b),
-                             Color::Byte(color.a * alpha)},
-                            {uv.x, uv.y}});
+    static SDL_Color Bytes(Color color, float alpha) {
+        return {Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b),
+                Color::Byte(color.a * alpha)};
+    }
+    int Add(Vec2 at, SDL_Color color, Vec2 uv = {}) {
+        vertices.push_back({{at.x, at.y}, color, {uv.x, uv.y}});
         return static_cast<int>(vertices.size()) - 1;
+    }
+    int Add(Vec2 at, Color color, float alpha, Vec2 uv = {}) {
+        return Add(at, Bytes(color, alpha), uv);
     }
     void Triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
     void Quad(int a, int b, int c, int d) {
@@ -101,13 +105,24 @@ void AddBand(Mesh& mesh, const Outline& outline, float from, float alphaFrom, fl
         const float length = (outline.points[j] - outline.points[i]).Length();
         const int pieces = std::max(1, static_cast<int>(std::ceil(length / kBandPiecePixels)));
         const int first = static_cast<int>(mesh.vertices.size());
+        // Worked out once an edge: every frame, every shape's rim goes through here.
+        const Vec2 fromStart = outline.At(i, from), fromEnd = outline.At(j, from);
+        const Vec2 toStart = outline.At(i, to), toEnd = outline.At(j, to);
+        const Color start = outline.colors[i], end = outline.colors[j];
+        const SDL_Color plainFrom = Mesh::Bytes(start, alphaFrom);
+        const SDL_Color plainTo = Mesh::Bytes(start, alphaTo);
         for (int k = 0; k <= pieces; ++k) {
             const float t = float(k) / float(pieces);
-            const Color color = Mix(outline.colors[i], outline.colors[j], t);
-            mesh.Add(outline.At(i, from) + (outline.At(j, from) - outline.At(i, from)) * t, color,
-                     alphaFrom);
-            mesh.Add(outline.At(i, to) + (outline.At(j, to) - outline.At(i, to)) * t, color,
-                     alphaTo);
+            const Vec2 inner = fromStart + (fromEnd - fromStart) * t;
+            const Vec2 outer = toStart + (toEnd - toStart) * t;
+            if (start == end) {
+                mesh.Add(inner, plainFrom);
+                mesh.Add(outer, plainTo);
+            } else {
+                const Color color = Mix(start, end, t);
+                mesh.Add(inner, color, alphaFrom);
+                mesh.Add(outer, color, alphaTo);
+            }
         }
         for (int k = 0; k < pieces; ++k) {
             const int a = first + 2 * k;
