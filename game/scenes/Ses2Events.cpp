@@ -178,23 +178,22 @@ void Christmas(shopmanager& shop, const AudioInstancer* audio) {
     shop.xmastracks = {MusicTracks::Normal(), nullptr, MusicTracks::December(), nullptr};
 }
 
-// A soft white spot to tint, one quad a light: its edge fades as a beam's does rather than
-// ending at a rim.
-std::shared_ptr<engine::GeneratedTexture> SpotTexture() {
+// A soft spot of one colour, one quad a light: its edge fades as a beam's does rather than
+// ending at a rim. Each colour has its own, so the renderer need not tint one anew per spot.
+std::shared_ptr<engine::GeneratedTexture> SpotTexture(Color color) {
     constexpr int kPixels = 64;
-    static const auto spot =
-        engine::GeneratedTexture::FromFunction(kPixels, kPixels, [](engine::PixelBuffer& pixels) {
+    return engine::GeneratedTexture::FromFunction(
+        kPixels, kPixels, [color](engine::PixelBuffer& pixels) {
             const float radius = kPixels * 0.5f;
             for (int y = 0; y < kPixels; ++y) {
                 for (int x = 0; x < kPixels; ++x) {
                     const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
                     // Full in the middle, fading over the outer third.
                     const float light = std::clamp((radius - distance) / (radius / 3), 0.0f, 1.0f);
-                    pixels.Set(x, y, Color::White().WithAlpha(light));
+                    pixels.Set(x, y, color.WithAlpha(light));
                 }
             }
         });
-    return spot;
 }
 
 // A dozen small spots in two rings, as a mirror ball throws them, going round the glimbo: the
@@ -213,13 +212,17 @@ void PartySpots(GameObject& party) {
         float angle;
     };
     std::vector<Place> places;
+    std::vector<std::shared_ptr<engine::GeneratedTexture>> spotsOf;
+    for (const Color light : lights) {
+        spotsOf.push_back(SpotTexture(light));
+    }
     for (int ring = 0; ring < 2; ++ring) {
         for (int k = 0; k < kLights; ++k) {
             places.push_back({kRings[ring], 2 * kPi * (float(k) + 0.5f * float(ring)) / kLights});
             GameObject& light = Node("light", &spots, {0.5f, 0.5f}, {0, 0}, {kSpot, kSpot});
             engine::Image& image = light.AddComponent<engine::Image>();
-            image.texture = SpotTexture();
-            image.color = lights[(k + 2 * ring) % kLights].WithAlpha(0.75f);
+            image.texture = spotsOf[std::size_t(k + 2 * ring) % kLights];
+            image.color = Color::White().WithAlpha(0.75f);
             image.raycastTarget = false;
         }
     }
