@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Painter.h"
 
 namespace {
 
@@ -55,5 +58,26 @@ void BM_BusyFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BusyFrame);
+
+// A big half-clear gradient disc, turned, filled by SDL's own renderer in a window-sized
+// target, as a spinning glimbo is each frame: what a shape's triangles cost to rasterise.
+void BM_FilledDisc(benchmark::State& state) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 432, 768, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    DrawList list;
+    Painter painter(renderer, list, CanvasView::Fit(432, 768));
+    painter.SetTransform(Affine::Translate({540, 960}) * Affine::RotateScale(33, {1, 1}));
+    painter.FillCircle({0, 0}, 300,
+                       Fill::Gradient(Color::Rgb(0xffe066, 0.8f), Color::Rgb(0xffa62b, 0.8f),
+                                      GradientDirection::Vertical, {-300, -300}, {300, 300}));
+    for (auto _ : state) {
+        list.Submit(renderer);
+        SDL_RenderFlush(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_FilledDisc)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

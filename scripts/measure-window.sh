@@ -216,9 +216,14 @@ if [ "$mode" = table ]; then
   ses2_row "ses2backup, greeted" ""
   season2_save xmasindex 2
   ses2_row "ses2backup, Christmas" ""
-  season2_save xmasindex 1 boughtdisco true katanaLevel 1
-  ses2_row "ses2backup, disco party" 'tap openPanel\nwait 1\ntap BuyDisco\ntap hamOpen\n'
-  ses2_row "ses2backup, katana time" 'tap UseKatana\n'
+  # Bought in the store, which the second tap closes; the party stays on in the save.
+  season2_save xmasindex 1 boughtdisco true katanaLevel 7
+  ses2_row "ses2backup, disco party" 'tap openPanel\nwait 1\ntap BuyDisco\ntap openPanel\n'
+  # Katana time at level 7 lasts 15 seconds from the tap: measured within it.
+  katana='wait 3\ntap UseKatana\n'
+  seconds=$((seconds < 13 ? seconds : 13)) ses2_row "ses2backup, katana in party" "$katana"
+  season2_save ee 0
+  seconds=$((seconds < 13 ? seconds : 13)) ses2_row "ses2backup, katana time" "$katana"
   season2_save boughtdisco false katanaLevel 0
   rich_save
   # The wheel turns for ten seconds from the tap; the ball rolls ten to twenty seconds after

@@ -31,6 +31,21 @@ SDL_Rect Around(const std::vector<SDL_Rect>& boxes) {
     return area;
 }
 
+long long BoxArea(const SDL_Rect& box) {
+    return (long long)box.w * box.h;
+}
+
+// Boxes that only touch at a corner (lights sweeping round a spinning glimbo) would become a
+// box far bigger than both: their common part is cheaper drawn twice.
+bool WorthJoining(const SDL_Rect& a, const SDL_Rect& b) {
+    if (!SDL_HasIntersection(&a, &b)) {
+        return false;
+    }
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return BoxArea(both) <= BoxArea(a) + BoxArea(b);
+}
+
 }  // namespace
 
 // Pieces alike at the start and at the end of both frames are left out; of what lies
@@ -64,12 +79,12 @@ void ChangedArea::Between(const DrawList& frame) {
             matched = place->second + 1;
             kept_[place->second] = true;
         } else {
-            parts_.push_back(Grown(last_[k].bounds));
+            Add(Grown(last_[k].bounds));
         }
     }
     for (std::size_t k = head; k < now - tail; ++k) {
         if (!kept_[k]) {
-            parts_.push_back(Grown(frame.PieceBounds(k)));
+            Add(Grown(frame.PieceBounds(k)));
         }
     }
     LeaveOutHidden(frame, now - tail);
@@ -91,17 +106,29 @@ void ChangedArea::LeaveOutHidden(const DrawList& frame, std::size_t from) {
     });
 }
 
-// Boxes that overlap become the box around both, until none overlap.
+// A piece's old and new places, and the pieces of one shape, come one after the other: joined
+// at once, a scene with many moving parts stays under the count where all become one box.
+void ChangedArea::Add(const SDL_Rect& box) {
+    if (!parts_.empty() && WorthJoining(parts_.back(), box)) {
+        SDL_UnionRect(&parts_.back(), &box, &parts_.back());
+    } else {
+        parts_.push_back(box);
+    }
+}
+
+// Boxes that overlap enough become the box around both, pass after pass until none do; a box
+// that grew is tried again against the rest.
 void ChangedArea::Gather() {
     for (bool merged = true; merged;) {
         merged = false;
         for (std::size_t i = 0; i < parts_.size(); ++i) {
             for (std::size_t j = i + 1; j < parts_.size();) {
-                if (SDL_HasIntersection(&parts_[i], &parts_[j])) {
+                if (WorthJoining(parts_[i], parts_[j])) {
                     SDL_UnionRect(&parts_[i], &parts_[j], &parts_[i]);
                     parts_[j] = parts_.back();
                     parts_.pop_back();
                     merged = true;
+                    j = i + 1;
                 } else {
                     ++j;
                 }

@@ -31,6 +31,7 @@ class ChangedArea {
     };
 
     void Between(const DrawList& frame);
+    void Add(const SDL_Rect& box);
     void Gather();
     void LeaveOutHidden(const DrawList& frame, std::size_t from);
 

@@ -22,12 +22,16 @@ struct Mesh {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
-    int Add(Vec2 at, Color color, float alpha, Vec2 uv = {}) {
-        vertices.push_back({{at.x, at.y},
-                            {Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b),
-                             Color::Byte(color.a * alpha)},
-                            {uv.x, uv.y}});
+    static SDL_Color Bytes(Color color, float alpha) {
+        return {Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b),
+                Color::Byte(color.a * alpha)};
+    }
+    int Add(Vec2 at, SDL_Color color, Vec2 uv = {}) {
+        vertices.push_back({{at.x, at.y}, color, {uv.x, uv.y}});
         return static_cast<int>(vertices.size()) - 1;
+    }
+    int Add(Vec2 at, Color color, float alpha, Vec2 uv = {}) {
+        return Add(at, Bytes(color, alpha), uv);
     }
     void Triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
     void Quad(int a, int b, int c, int d) {
@@ -101,13 +105,24 @@ void AddBand(Mesh& mesh, const Outline& outline, float from, float alphaFrom, fl
         const float length = (outline.points[j] - outline.points[i]).Length();
         const int pieces = std::max(1, static_cast<int>(std::ceil(length / kBandPiecePixels)));
         const int first = static_cast<int>(mesh.vertices.size());
+        // Worked out once an edge: every frame, every shape's rim goes through here.
+        const Vec2 fromStart = outline.At(i, from), fromEnd = outline.At(j, from);
+        const Vec2 toStart = outline.At(i, to), toEnd = outline.At(j, to);
+        const Color start = outline.colors[i], end = outline.colors[j];
+        const SDL_Color plainFrom = Mesh::Bytes(start, alphaFrom);
+        const SDL_Color plainTo = Mesh::Bytes(start, alphaTo);
         for (int k = 0; k <= pieces; ++k) {
             const float t = float(k) / float(pieces);
-            const Color color = Mix(outline.colors[i], outline.colors[j], t);
-            mesh.Add(outline.At(i, from) + (outline.At(j, from) - outline.At(i, from)) * t, color,
-                     alphaFrom);
-            mesh.Add(outline.At(i, to) + (outline.At(j, to) - outline.At(i, to)) * t, color,
-                     alphaTo);
+            const Vec2 inner = fromStart + (fromEnd - fromStart) * t;
+            const Vec2 outer = toStart + (toEnd - toStart) * t;
+            if (start == end) {
+                mesh.Add(inner, plainFrom);
+                mesh.Add(outer, plainTo);
+            } else {
+                const Color color = Mix(start, end, t);
+                mesh.Add(inner, color, alphaFrom);
+                mesh.Add(outer, color, alphaTo);
+            }
         }
         for (int k = 0; k < pieces; ++k) {
             const int a = first + 2 * k;
@@ -137,6 +152,80 @@ Outline MakeOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2
         ComputeOutward(outline);
     }
     return outline;
+}
+
+int SignOf(float value) {
+    return value > 0 ? 1 : value < 0 ? -1 : 0;
+}
+
+// Turns the same way at every corner and goes down and up only once: a star drawn point to
+// point also turns one way, but goes round more than once.
+bool IsConvex(const std::vector<Vec2>& points) {
+    const std::size_t n = points.size();
+    int turns = 0;
+    int rising = 0;
+    int changes = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = points[(i + 1) % n] - points[i];
+        const Vec2 b = points[(i + 2) % n] - points[(i + 1) % n];
+        const int turn = SignOf(a.x * b.y - a.y * b.x);
+        if (turn != 0 && turns != 0 && turn != turns) {
+            return false;
+        }
+        turns = turn != 0 ? turn : turns;
+        const int rise = SignOf(a.y);
+        if (rise != 0 && rise != rising) {
+            changes += rising != 0;
+            rising = rise;
+        }
+    }
+    return changes <= 2;
+}
+
+// Triangles from the centre to each edge: any loop that is star-shaped about it.
+void AddFan(Mesh& mesh, const Outline& outline, Vec2 center, Color centerColor) {
+    const int middle = mesh.Add(center, centerColor, 1);
+    const int first = static_cast<int>(mesh.vertices.size());
+    const int n = static_cast<int>(outline.size());
+    for (int i = 0; i < n; ++i) {
+        mesh.Add(outline.points[i], outline.colors[i], 1);
+    }
+    for (int i = 0; i < n; ++i) {
+        mesh.Triangle(middle, first + i, first + (i + 1) % n);
+    }
+}
+
+// A convex loop as thin triangles stacked from its top to its bottom, each spanning the loop's
+// width: SDL's own renderer visits every pixel of a triangle's upright bounding box, and a
+// fan's long spokes make a big disc cost several times its area.
+void AddSlices(Mesh& mesh, const Outline& outline) {
+    const int n = static_cast<int>(outline.size());
+    const int first = static_cast<int>(mesh.vertices.size());
+    int top = 0;
+    for (int i = 0; i < n; ++i) {
+        mesh.Add(outline.points[i], outline.colors[i], 1);
+        top = outline.points[i].y < outline.points[top].y ? i : top;
+    }
+    // Two chains down from the top, one each way round the loop; each step takes the side
+    // whose next point is higher, and n - 2 steps use every point.
+    auto y = [&](int i) { return outline.points[i].y; };
+    int forward = top;
+    int back = top;
+    for (int step = 0; step < n - 2; ++step) {
+        const int nextForward = (forward + 1) % n;
+        const int nextBack = (back + n - 1) % n;
+        if (forward == back) {
+            mesh.Triangle(first + top, first + nextForward, first + nextBack);
+            forward = nextForward;
+            back = nextBack;
+        } else if (y(nextForward) <= y(nextBack)) {
+            mesh.Triangle(first + forward, first + nextForward, first + back);
+            forward = nextForward;
+        } else {
+            mesh.Triangle(first + forward, first + nextBack, first + back);
+            back = nextBack;
+        }
+    }
 }
 
 }  // namespace
@@ -226,18 +315,14 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill,
         return;
     }
     Mesh mesh;
-    Vec2 localCenter;
-    for (Vec2 p : loop) {
-        localCenter = localCenter + p * (1.0f / loop.size());
-    }
-    int center = mesh.Add(ToTarget(localCenter), fill.At(localCenter), 1);
-    const int first = static_cast<int>(mesh.vertices.size());
-    const int n = static_cast<int>(outline.size());
-    for (int i = 0; i < n; ++i) {
-        mesh.Add(outline.points[i], outline.colors[i], 1);
-    }
-    for (int i = 0; i < n; ++i) {
-        mesh.Triangle(center, first + i, first + (i + 1) % n);
+    if (IsConvex(outline.points)) {
+        AddSlices(mesh, outline);
+    } else {
+        Vec2 localCenter;
+        for (Vec2 p : loop) {
+            localCenter = localCenter + p * (1.0f / loop.size());
+        }
+        AddFan(mesh, outline, ToTarget(localCenter), fill.At(localCenter));
     }
     Add(nullptr, mesh.vertices, mesh.indices, 0, inside ? Covered(*inside) : std::nullopt);
     // Apart from the inside, which may be opaque and then needs no blending.

@@ -1,13 +1,17 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GeneratedTexture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SortingGroup.h"
@@ -174,6 +178,66 @@ void Christmas(shopmanager& shop, const AudioInstancer* audio) {
     shop.xmastracks = {MusicTracks::Normal(), nullptr, MusicTracks::December(), nullptr};
 }
 
+// A soft spot of one colour, one quad a light: its edge fades as a beam's does rather than
+// ending at a rim. Each colour has its own, so the renderer need not tint one anew per spot.
+std::shared_ptr<engine::GeneratedTexture> SpotTexture(Color color) {
+    constexpr int kPixels = 64;
+    return engine::GeneratedTexture::FromFunction(
+        kPixels, kPixels, [color](engine::PixelBuffer& pixels) {
+            const float radius = kPixels * 0.5f;
+            for (int y = 0; y < kPixels; ++y) {
+                for (int x = 0; x < kPixels; ++x) {
+                    const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
+                    // Full in the middle, fading over the outer third.
+                    const float light = std::clamp((radius - distance) / (radius / 3), 0.0f, 1.0f);
+                    pixels.Set(x, y, color.WithAlpha(light));
+                }
+            }
+        });
+}
+
+// A dozen small spots in two rings, as a mirror ball throws them, going round the glimbo: the
+// window draws again all that lies over a spot each frame it sweeps, so big ones cost nearly
+// the whole window. They travel round rather than turn with their ring, so each stays an
+// upright quad.
+void PartySpots(GameObject& party) {
+    GameObject& spots = Node("spots", &party, {0.5f, 0.5f}, {0, 0}, {1500, 1500});
+    const Color lights[] = {Color::Rgb(0xff1744), Color::Rgb(0x00e5ff), Color::Rgb(0xffea00),
+                            Color::Rgb(0x76ff03), Color::Rgb(0xd500f9), Color::Rgb(0xff9100)};
+    constexpr int kLights = 6;
+    constexpr float kRings[] = {600, 900};
+    constexpr float kSpot = 120;
+    struct Place {
+        float radius;
+        float angle;
+    };
+    std::vector<Place> places;
+    std::vector<std::shared_ptr<engine::GeneratedTexture>> spotsOf;
+    for (const Color light : lights) {
+        spotsOf.push_back(SpotTexture(light));
+    }
+    for (int ring = 0; ring < 2; ++ring) {
+        for (int k = 0; k < kLights; ++k) {
+            places.push_back({kRings[ring], 2 * kPi * (float(k) + 0.5f * float(ring)) / kLights});
+            GameObject& light = Node("light", &spots, {0.5f, 0.5f}, {0, 0}, {kSpot, kSpot});
+            engine::Image& image = light.AddComponent<engine::Image>();
+            image.texture = spotsOf[std::size_t(k + 2 * ring) % kLights];
+            image.color = Color::White().WithAlpha(0.75f);
+            image.raycastTarget = false;
+        }
+    }
+    auto& sweep = spots.AddComponent<Animator>();
+    sweep.AddState({"party", 6, true, [places](GameObject& o, float t) {
+                        const auto& children = o.children();
+                        for (std::size_t k = 0; k < children.size() && k < places.size(); ++k) {
+                            const float angle = places[k].angle - 2 * kPi * t;
+                            children[k]->rect().anchoredPosition = {
+                                places[k].radius * std::cos(angle),
+                                places[k].radius * std::sin(angle)};
+                        }
+                    }});
+}
+
 // Coloured lights that sweep the sky behind the glimbo while the party is on.
 void Disco(shopmanager& shop, GameObject* sky) {
     GameObject& party = Node("discoCNV", sky, {0.5f, 0.5f}, {0, 40}, {1500, 1500});
@@ -181,18 +245,7 @@ void Disco(shopmanager& shop, GameObject* sky) {
     // the spots are drawn again as they sweep.
     GameObject& dim = Node("dim", &party, {0.5f, 0.5f}, {0, -40}, {2400, 2400});
     Shape(dim, engine::ImageShape::Rectangle, Color::Rgb(0x12002a, 0.55f)).raycastTarget = false;
-    GameObject& spots = Node("spots", &party, {0.5f, 0.5f}, {0, 0}, {1500, 1500});
-    const Color lights[] = {Color::Rgb(0xff1744), Color::Rgb(0x00e5ff), Color::Rgb(0xffea00),
-                            Color::Rgb(0x76ff03), Color::Rgb(0xd500f9), Color::Rgb(0xff9100)};
-    constexpr int kLights = 6;
-    for (int k = 0; k < kLights; ++k) {
-        const float angle = 2 * kPi * float(k) / kLights;
-        GameObject& light = Node("light", &spots, {0.5f, 0.5f},
-                                 Vec2{560 * std::cos(angle), 560 * std::sin(angle)}, {420, 420});
-        Shape(light, engine::ImageShape::Circle, lights[k].WithAlpha(0.45f)).raycastTarget = false;
-    }
-    auto& spin = spots.AddComponent<Animator>();
-    spin.AddState({"party", 6, true, [](GameObject& o, float t) { o.rect().rotation = -360 * t; }});
+    PartySpots(party);
     party.SetActive(false);
     shop.discoCNV = engine::RefTo(&party);
 

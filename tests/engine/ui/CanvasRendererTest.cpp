@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/SortingGroup.h"
@@ -113,6 +115,56 @@ TEST_F(CanvasRendererTest, HorizontalGradientRunsFromLeftToRight) {
     EXPECT_GT(PixelAt(350, 960).r, 230);
     EXPECT_GT(PixelAt(730, 960).b, 230);
     EXPECT_NEAR(PixelAt(540, 960).r, 128, 8);
+}
+
+// Each shape's inside is cut into triangles: a pixel left out shows the black below, one
+// covered twice blends to a deeper red than half.
+TEST_F(CanvasRendererTest, HalfClearShapesBlendEveryInsidePixelOnce) {
+    struct Case {
+        const char* name;
+        ImageShape shape;
+        float rotation;
+        std::vector<Vec2> points;
+    };
+    const Case cases[] = {
+        {"ellipse", ImageShape::Ellipse, 0, {}},
+        {"turned ellipse", ImageShape::Ellipse, 33, {}},
+        {"rounded rectangle", ImageShape::RoundedRectangle, 0, {}},
+        {"turned diamond", ImageShape::Polygon, 20, {{0, 0.5f}, {0.5f, 1}, {1, 0.5f}, {0.5f, 0}}},
+        {"star",
+         ImageShape::Polygon,
+         0,
+         {{0.5f, 1},
+          {0.62f, 0.62f},
+          {1, 0.6f},
+          {0.7f, 0.38f},
+          {0.8f, 0},
+          {0.5f, 0.24f},
+          {0.2f, 0},
+          {0.3f, 0.38f},
+          {0, 0.6f},
+          {0.38f, 0.62f}}},
+    };
+    for (const Case& c : cases) {
+        GameObject& shape = Box(c.name, {540, 960}, {600, 400}, Color::Rgb(0xff0000, 0.5f));
+        shape.rect().rotation = c.rotation;
+        Image& image = *shape.GetComponent<Image>();
+        image.shape = c.shape;
+        image.points = c.points;
+        Render();
+        // Well inside every one of them: a ring about the centre and a cross through it.
+        for (int step = 0; step < 36; ++step) {
+            const float angle = float(step) * 10 * 3.14159265f / 180;
+            const int x = 540 + int(40 * std::cos(angle));
+            const int y = 960 + int(40 * std::sin(angle));
+            EXPECT_NEAR(PixelAt(x, y).r, 128, 1) << c.name << " at " << x << "," << y;
+        }
+        for (int d = -40; d <= 40; ++d) {
+            EXPECT_NEAR(PixelAt(540 + d, 960).r, 128, 1) << c.name << " at x " << 540 + d;
+            EXPECT_NEAR(PixelAt(540, 960 + d).r, 128, 1) << c.name << " at y " << 960 + d;
+        }
+        World::Get().Clear();
+    }
 }
 
 TEST_F(CanvasRendererTest, FillAmountShowsTheLeftPart) {

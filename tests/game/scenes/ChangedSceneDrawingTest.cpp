@@ -132,21 +132,24 @@ TEST_F(ChangedSceneDrawingTest, TheRouletteBallAndWheel) {
 }
 
 // Season 2's sky and hill stay kept under the coins circling the big glimbo, and only about
-// the coins is drawn again, not the box around their ring; its live events draw alike too.
+// the coins is drawn again, not the box around their ring; its live events draw alike too,
+// and the party's sweeping lights leave most of the window as it was.
 TEST_F(ChangedSceneDrawingTest, TheSeasonTwoSceneAndItsEvents) {
     struct Case {
         const char* event;
         std::function<void(Season2Save&)> edit;
         const char* script;
         const char* shown;  // what the event shows
-        double mostDrawn;
-        double mostOnAnyFrame = 1;
+        double mostDrawn;   // on the frame that drew least
+        int frames = 6;
+        double mostEver = 1;  // on the frame that drew most
     };
     const Case cases[] = {
         {"idle", [](Season2Save&) {}, "", "ClickGlimbo", 0.1},
-        {"Christmas", [](Season2Save& save) { save.xmasindex = 2; }, "", "snow", 1, 0.3},
+        {"Christmas", [](Season2Save& save) { save.xmasindex = 2; }, "", "snow", 1, 6, 0.3},
+        // Long enough for the party bulbs to change colour while the spots sweep.
         {"disco party", [](Season2Save& save) { save.boughtdisco = true; },
-         "tap openPanel\nwait 1\ntap BuyDisco\nwait 1\n", "discoCNV", 1},
+         "tap openPanel\nwait 1\ntap BuyDisco\nwait 1\n", "discoCNV", 0.4, 40, 0.6},
         {"katana time", [](Season2Save& save) { save.katanaLevel = 1; },
          "tap UseKatana\nwait 1\nswipe 300 900 800 1100\n", "collected", 1},
         {"a boom event",
@@ -163,10 +166,10 @@ TEST_F(ChangedSceneDrawingTest, TheSeasonTwoSceneAndItsEvents) {
             "tap ClaimReward\nwait 1\n");
         EXPECT_EQ(Run(c.script + std::string("active ") + c.shown + "\n"),
                   std::string(c.shown) + ": true\n");
-        const Drawn drawn = ExpectKeptDrawingMatchesWhole(c.event, 6);
+        const Drawn drawn = ExpectKeptDrawingMatchesWhole(c.event, c.frames);
         EXPECT_GT(drawn.leastKept, 6u) << c.event;
         EXPECT_LE(drawn.leastArea, c.mostDrawn) << c.event;
-        EXPECT_LE(drawn.mostArea, c.mostOnAnyFrame) << c.event;
+        EXPECT_LE(drawn.mostArea, c.mostEver) << c.event;
         LiveSession::TearDown();
     }
 }
