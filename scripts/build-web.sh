@@ -73,18 +73,38 @@ build_library() {
   touch "$prefix/.built-$name"
 }
 
+# Waits for every process named, failing when any of them failed.
+wait_all() {
+  local failed=0 pid
+  for pid; do
+    wait "$pid" || failed=1
+  done
+  return "$failed"
+}
+
+# Configuring a library is a long line of one-core checks, each a whole emscripten compile and
+# link, so the libraries that need no other build side by side, then the two that need SDL2.
 build_libraries() {
-  build_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  local pids=()
+  build_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF &
+  pids+=($!)
   build_library freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-  build_library libsdl2-ttf -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
+  pids+=($!)
+  build_library box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF &
+  pids+=($!)
+  wait_all "${pids[@]}"
+  pids=()
+  build_library libsdl2-ttf -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF &
+  pids+=($!)
   build_library libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
-    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF &
+  pids+=($!)
+  wait_all "${pids[@]}"
   # Its installed package file still asks for the system's PNG and JPEG libraries, which the
   # stb backend does not use.
   sed -i '/find_dependency(\(PNG\|JPEG\))/d' "$prefix"/lib/cmake/SDL2_image/*.cmake
-  build_library box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
 }
 
 # The header-only libraries are reached through folders of their own: the whole of

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the players' game, then everything with the sanitizers and warnings as errors, runs
-# every test, then a short fuzz run, then builds the game for the web and plays it in a
-# browser. GLIMBO_JOBS sets how many jobs run at once; GLIMBO_WEB=0 leaves the web out.
+# every test, then a short fuzz run, then plays the web game, built alongside all of that, in
+# a browser. GLIMBO_JOBS sets how many jobs run at once; GLIMBO_WEB=0 leaves the web out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${GLIMBO_JOBS:-$(nproc)}"
@@ -9,10 +9,35 @@ jobs="${GLIMBO_JOBS:-$(nproc)}"
 # compiles; a folder made before keeps its own.
 export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 scripts/install-deps.sh
-# The players' build is the run command's own, so it cannot break unseen.
-GLIMBO_JOBS="$jobs" scripts/build-game.sh
+
+# The web game builds alongside the desktop builds and tests: much of it (configuring the
+# web libraries above all) keeps only one core busy, so together they keep every core busy.
+web_pid=""
+web_log=$(mktemp)
+stop_web() {
+  [ -z "$web_pid" ] || kill -- "-$web_pid" 2>/dev/null || true
+  rm -f "$web_log"
+}
+trap stop_web EXIT
+if [ "${GLIMBO_WEB:-1}" != 0 ]; then
+  # A process group of its own, so a failed run stops all of it.
+  GLIMBO_JOBS="$jobs" setsid scripts/build-web.sh >"$web_log" 2>&1 &
+  web_pid=$!
+fi
+
+# The players' build is the run command's own, so it cannot break unseen. The tests compile
+# with clang, in half the time; GCC's warnings in the players' build fail the run as well.
+build_log=$(mktemp)
+GLIMBO_JOBS="$jobs" scripts/build-game.sh 2>&1 | tee "$build_log"
+if grep -q "warning:" "$build_log"; then
+  rm -f "$build_log"
+  echo "run-tests: the players' build has warnings"
+  exit 1
+fi
+rm -f "$build_log"
 cmake -S . -B build-tests -DGLIMBO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DGLIMBO_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  -DGLIMBO_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 cmake --build build-tests -j"$jobs"
 ctest --test-dir build-tests --output-on-failure -j"$jobs" --timeout 300
 if [ -x scripts/fuzz.sh ]; then
@@ -21,20 +46,15 @@ fi
 
 # The web libraries and the browser driver come from the network the first time: without it
 # the web part is skipped, saying so; a build or test that fails fails the run.
-web() {
-  local status=0
-  GLIMBO_JOBS="$jobs" "$@" || status=$?
+if [ -n "$web_pid" ]; then
+  status=0
+  wait "$web_pid" || status=$?
+  web_pid=""
+  cat "$web_log"
+  [ "$status" -ne 0 ] || GLIMBO_JOBS="$jobs" scripts/test-web.sh || status=$?
   if [ "$status" -eq 75 ]; then
     echo "web: skipped: what the web build needs could not be fetched"
-    return 75
+  elif [ "$status" -ne 0 ]; then
+    exit "$status"
   fi
-  return "$status"
-}
-if [ "${GLIMBO_WEB:-1}" != 0 ]; then
-  status=0
-  web scripts/build-web.sh || status=$?
-  if [ "$status" -eq 0 ]; then
-    web scripts/test-web.sh || status=$?
-  fi
-  [ "$status" -eq 0 ] || [ "$status" -eq 75 ] || exit "$status"
 fi
