@@ -73,38 +73,25 @@ build_library() {
   touch "$prefix/.built-$name"
 }
 
-# Waits for every process named, failing when any of them failed.
-wait_all() {
-  local failed=0 pid
-  for pid; do
-    wait "$pid" || failed=1
-  done
-  return "$failed"
-}
+# SDL2's configure runs some 160 checks one after another, each a whole emscripten compile and
+# link: minutes on a first build. Their answers for the machine's emscripten are kept in the
+# checkout where we have them (the same SDL_config.h comes out).
+sdl_checks="$checkout/scripts/web/sdl2-checks-emscripten-$(emcc -dumpversion).cmake"
+known_sdl_checks=()
+[ -f "$sdl_checks" ] && known_sdl_checks=(-C "$sdl_checks")
 
-# Configuring a library is a long line of one-core checks, each a whole emscripten compile and
-# link, so the libraries that need no other build side by side, then the two that need SDL2.
 build_libraries() {
-  local pids=()
-  build_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF &
-  pids+=($!)
+  build_library libsdl2 "${known_sdl_checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
   build_library freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
-  pids+=($!)
-  build_library box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF &
-  pids+=($!)
-  wait_all "${pids[@]}"
-  pids=()
-  build_library libsdl2-ttf -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF &
-  pids+=($!)
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  build_library libsdl2-ttf -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF
   build_library libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
-    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF &
-  pids+=($!)
-  wait_all "${pids[@]}"
+    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
   # Its installed package file still asks for the system's PNG and JPEG libraries, which the
   # stb backend does not use.
   sed -i '/find_dependency(\(PNG\|JPEG\))/d' "$prefix"/lib/cmake/SDL2_image/*.cmake
+  build_library box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
 }
 
 # The header-only libraries are reached through folders of their own: the whole of
