@@ -26,7 +26,8 @@ if [ "${GLIMBO_WEB:-1}" != 0 ]; then
 fi
 
 # The players' build is the run command's own, so it cannot break unseen. The tests compile
-# with clang, in half the time; GCC's warnings in the players' build fail the run as well.
+# with clang, which needs a third less CPU for them than GCC; GCC's warnings in the players'
+# build fail the run as well.
 build_log=$(mktemp)
 GLIMBO_JOBS="$jobs" scripts/build-game.sh 2>&1 | tee "$build_log"
 if grep -q "warning:" "$build_log"; then
@@ -40,21 +41,24 @@ cmake -S . -B build-tests -DGLIMBO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 cmake --build build-tests -j"$jobs"
 ctest --test-dir build-tests --output-on-failure -j"$jobs" --timeout 300
-if [ -x scripts/fuzz.sh ]; then
-  GLIMBO_JOBS="$jobs" scripts/fuzz.sh 10
+# The fuzzer builds while the web game may still be building; its ten seconds of fuzzing come
+# after, with nothing else running, as they are ten seconds whatever the machine does.
+GLIMBO_JOBS="$jobs" scripts/fuzz.sh build
+web_status=0
+if [ -n "$web_pid" ]; then
+  wait "$web_pid" || web_status=$?
+  web_pid=""
+  cat "$web_log"
 fi
+GLIMBO_JOBS="$jobs" scripts/fuzz.sh 10
 
 # The web libraries and the browser driver come from the network the first time: without it
 # the web part is skipped, saying so; a build or test that fails fails the run.
-if [ -n "$web_pid" ]; then
-  status=0
-  wait "$web_pid" || status=$?
-  web_pid=""
-  cat "$web_log"
-  [ "$status" -ne 0 ] || GLIMBO_JOBS="$jobs" scripts/test-web.sh || status=$?
-  if [ "$status" -eq 75 ]; then
+if [ "${GLIMBO_WEB:-1}" != 0 ]; then
+  [ "$web_status" -ne 0 ] || GLIMBO_JOBS="$jobs" scripts/test-web.sh || web_status=$?
+  if [ "$web_status" -eq 75 ]; then
     echo "web: skipped: what the web build needs could not be fetched"
-  elif [ "$status" -ne 0 ]; then
-    exit "$status"
+  elif [ "$web_status" -ne 0 ]; then
+    exit "$web_status"
   fi
 fi
