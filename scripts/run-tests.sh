@@ -10,8 +10,9 @@ jobs="${GLIMBO_JOBS:-$(nproc)}"
 export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 scripts/install-deps.sh
 
-# The web game builds alongside the desktop builds and tests: much of it (configuring the
-# web libraries above all) keeps only one core busy, so together they keep every core busy.
+# The web game builds alongside the desktop builds and tests, at the lowest priority: it takes
+# the cores they leave idle (a test waiting, a link), and no more, as two compilers taking
+# turns on a core cost a third more CPU than one after the other.
 web_pid=""
 web_log=$(mktemp)
 stop_web() {
@@ -21,7 +22,7 @@ stop_web() {
 trap stop_web EXIT
 if [ "${GLIMBO_WEB:-1}" != 0 ]; then
   # A process group of its own, so a failed run stops all of it.
-  GLIMBO_JOBS="$jobs" setsid scripts/build-web.sh >"$web_log" 2>&1 &
+  GLIMBO_JOBS="$jobs" setsid nice -n 19 scripts/build-web.sh >"$web_log" 2>&1 &
   web_pid=$!
 fi
 
