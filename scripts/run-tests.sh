@@ -15,11 +15,12 @@ scripts/install-deps.sh
 # turns on a core cost a third more CPU than one after the other.
 web_pid=""
 web_log=$(mktemp)
-stop_web() {
+build_log=$(mktemp)
+clean_up() {
   [ -z "$web_pid" ] || kill -- "-$web_pid" 2>/dev/null || true
-  rm -f "$web_log"
+  rm -f "$web_log" "$build_log"
 }
-trap stop_web EXIT
+trap clean_up EXIT
 if [ "${GLIMBO_WEB:-1}" != 0 ]; then
   # A process group of its own, so a failed run stops all of it.
   GLIMBO_JOBS="$jobs" setsid nice -n 19 scripts/build-web.sh >"$web_log" 2>&1 &
@@ -29,14 +30,11 @@ fi
 # The players' build is the run command's own, so it cannot break unseen. The tests compile
 # with clang, which needs a third less CPU for them than GCC; GCC's warnings in the players'
 # build fail the run as well.
-build_log=$(mktemp)
 GLIMBO_JOBS="$jobs" scripts/build-game.sh 2>&1 | tee "$build_log"
 if grep -q "warning:" "$build_log"; then
-  rm -f "$build_log"
   echo "run-tests: the players' build has warnings"
   exit 1
 fi
-rm -f "$build_log"
 cmake -S . -B build-tests -DGLIMBO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DGLIMBO_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
