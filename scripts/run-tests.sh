@@ -22,9 +22,12 @@ clean_up() {
 }
 trap clean_up EXIT
 if [ "${GLIMBO_WEB:-1}" != 0 ]; then
-  # A process group of its own, so a failed run stops all of it.
-  GLIMBO_JOBS="$jobs" setsid nice -n 19 scripts/build-web.sh >"$web_log" 2>&1 &
+  # A process group of its own, so a failed run stops all of it; not a session of its own,
+  # whose processes the kernel would share the cores with evenly, whatever their priority.
+  set -m
+  GLIMBO_JOBS="$jobs" nice -n 19 scripts/build-web.sh >"$web_log" 2>&1 &
   web_pid=$!
+  set +m
 fi
 
 # The players' build is the run command's own, so it cannot break unseen. The tests compile
