@@ -38,6 +38,12 @@ if grep -q "warning:" "$build_log"; then
   echo "run-tests: the players' build has warnings"
   exit 1
 fi
+# A test folder another compiler made starts again: CMake would drop the options below with the
+# cache it drops on a change of compiler.
+if [ -f build-tests/CMakeCache.txt ] &&
+  ! grep -q '^CMAKE_CXX_COMPILER:.*clang++-14$' build-tests/CMakeCache.txt; then
+  rm -rf build-tests
+fi
 cmake -S . -B build-tests -DGLIMBO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DGLIMBO_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
