@@ -73,8 +73,15 @@ build_library() {
   touch "$prefix/.built-$name"
 }
 
+# SDL2's configure runs some 160 checks one after another, each a whole emscripten compile and
+# link: minutes on a first build. Their answers for the machine's emscripten are kept in the
+# checkout where we have them (the same SDL_config.h comes out).
+sdl_checks="$checkout/scripts/web/sdl2-checks-emscripten-$(emcc -dumpversion).cmake"
+known_sdl_checks=()
+[ -f "$sdl_checks" ] && known_sdl_checks=(-C "$sdl_checks")
+
 build_libraries() {
-  build_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  build_library libsdl2 "${known_sdl_checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
   build_library freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   build_library libsdl2-ttf -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF

@@ -2,6 +2,7 @@
 # Builds the save-reader fuzzer (clang 14, libFuzzer with address and undefined-behaviour
 # sanitizers) and runs it for SECONDS (default 60), seeded with the save fixtures.
 #   scripts/fuzz.sh SECONDS [WORKERS [MAX_LEN]]
+#   scripts/fuzz.sh build      builds it only
 # WORKERS (default 1) fuzzing processes share one corpus; MAX_LEN caps the input size in
 # bytes (libFuzzer's choice by default).
 # Exits non-zero when the fuzzer finds a crash; the input is left in build-fuzz/.
@@ -47,6 +48,7 @@ if [ ! -x "$binary" ] || [ -n "$(find "${sources[@]}" engine/serial game/save -n
   printf '%s\n' "$out"/objects/batch*.cpp | xargs -P "$jobs" -I{} clang++-14 "${flags[@]}" -c {} -o {}.o
   clang++-14 "${flags[@]}" "$out"/objects/*.o -o "$binary"
 fi
+[ "$seconds" = build ] && exit 0
 cp tests/fixtures/nrbf/*.dat tests/fixtures/hostile/*.dat "$out/corpus/"
 options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$out/"
   -print_final_stats=1)

@@ -61,7 +61,7 @@ int StalledLookup::Hanging() {
 // Takes the place of the C library's lookup for the whole test program; libcurl's resolver
 // threads call it.
 extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints,
-                           addrinfo** found) noexcept {
+                           addrinfo** found) {
     if (engine::test::IsStalled(node)) {
         engine::test::HangWhileHolding();
         return EAI_NONAME;

@@ -201,7 +201,7 @@ TEST_F(DailyRewardsTest, ADamagedSavesDayAndStreakAtTheLimitStillPay) {
         {4, kMax, {"COLLECTED: 70000", 70000, kMax}},
     };
     for (const auto& [day, streak, seen] : cases) {
-        SeedSeason2([&](Season2Save& save) {
+        SeedSeason2([day = day, streak = streak](Season2Save& save) {
             save.firstRunCheck = true;
             save.day = day;
             save.rewardStreak = streak;
@@ -259,7 +259,7 @@ TEST_F(DailyRewardsTest, NoTimeToJudgeByPaysAndStoresNothing) {
         SCOPED_TRACE(name);
         seed();
         // One answer a connection, so the server stops without waiting on a kept one.
-        engine::test::LoopbackServer services([&](httplib::Server& server) {
+        engine::test::LoopbackServer services([&route = route](httplib::Server& server) {
             server.set_keep_alive_max_count(1);
             route(server);
         });
