@@ -5,12 +5,17 @@
 namespace engine {
 namespace {
 
-// Beyond this many boxes (a snowfall), their one box around them all is drawn again.
-constexpr std::size_t kMostParts = 64;
+// Beyond this many boxes (a snowfall), their one box around them all is drawn again. A
+// tapped fruit with its rising numbers makes about a hundred.
+constexpr std::size_t kMostParts = 192;
 
 // A pixel's margin around each box: whatever rounds a piece's edge outward is inside.
 SDL_Rect Grown(const SDL_Rect& box) {
     return {box.x - 1, box.y - 1, box.w + 2, box.h + 2};
+}
+
+long AreaOf(const SDL_Rect& box) {
+    return long(box.w) * box.h;
 }
 
 SDL_Rect Around(const std::vector<SDL_Rect>& boxes) {
@@ -56,23 +61,30 @@ void ChangedArea::Between(const DrawList& frame) {
     Gather();
 }
 
-// Boxes that overlap become the box around both, until none overlap.
+// Boxes that overlap become the box around both where it is no bigger than the two: a big
+// fruit and a small number rising off its edge stay apart, and only their overlap is drawn
+// twice, where the box around both would draw the corners beside the number too.
 void ChangedArea::Gather() {
     if (parts_.size() > kMostParts) {
         parts_.assign(1, Around(parts_));
         return;
     }
+    // A box that grew is weighed again against every other; one that did not grow cannot
+    // newly pay to join.
     for (std::size_t i = 0; i < parts_.size();) {
         bool merged = false;
-        for (std::size_t j = i + 1; j < parts_.size(); ++j) {
-            if (SDL_HasIntersection(&parts_[i], &parts_[j])) {
-                SDL_UnionRect(&parts_[i], &parts_[j], &parts_[i]);
+        for (std::size_t j = 0; j < parts_.size() && !merged; ++j) {
+            SDL_Rect both;
+            SDL_UnionRect(&parts_[i], &parts_[j], &both);
+            if (j != i && SDL_HasIntersection(&parts_[i], &parts_[j]) &&
+                AreaOf(both) <= AreaOf(parts_[i]) + AreaOf(parts_[j])) {
+                parts_[i] = both;
                 parts_.erase(parts_.begin() + std::ptrdiff_t(j));
+                i -= j < i ? 1 : 0;
                 merged = true;
-                break;
             }
         }
-        i = merged ? 0 : i + 1;
+        i += merged ? 0 : 1;
     }
 }
 
