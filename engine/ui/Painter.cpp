@@ -139,6 +139,73 @@ Outline MakeOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2
     return outline;
 }
 
+// Whether the loop turns one way all round and goes down and up once: then any triangle of
+// its points lies inside it.
+bool Convex(const std::vector<Vec2>& loop) {
+    const std::size_t n = loop.size();
+    float turn = 0;
+    int reversals = 0;
+    float lastDy = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = loop[i], b = loop[(i + 1) % n], c = loop[(i + 2) % n];
+        const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        if (std::abs(cross) > 1e-4f) {
+            if (turn * cross < 0) {
+                return false;
+            }
+            turn = cross;
+        }
+        const float dy = b.y - a.y;
+        if (dy != 0) {
+            reversals += lastDy * dy < 0 ? 1 : 0;
+            lastDy = dy;
+        }
+    }
+    return reversals <= 2;
+}
+
+// The inside of a convex loop in triangles that each span a short height of it, from the top
+// down: SDL's own renderer visits each triangle's whole upright box, and a fan's triangles
+// from the centre to the rim have boxes that together cover the shape several times over.
+void AddSlabs(Mesh& mesh, const Outline& outline) {
+    const int n = static_cast<int>(outline.size());
+    const int first = static_cast<int>(mesh.vertices.size());
+    for (int i = 0; i < n; ++i) {
+        mesh.Add(outline.points[i], outline.colors[i], 1);
+    }
+    int top = 0;
+    for (int i = 1; i < n; ++i) {
+        top = outline.points[i].y < outline.points[top].y ? i : top;
+    }
+    auto next = [n](int i) { return (i + 1) % n; };
+    auto previous = [n](int i) { return (i + n - 1) % n; };
+    int down = next(top), up = previous(top);
+    mesh.Triangle(first + top, first + down, first + up);
+    for (int k = 1; k < n - 2; ++k) {
+        const int ahead = next(down), behind = previous(up);
+        if (outline.points[ahead].y <= outline.points[behind].y) {
+            mesh.Triangle(first + down, first + up, first + ahead);
+            down = ahead;
+        } else {
+            mesh.Triangle(first + down, first + up, first + behind);
+            up = behind;
+        }
+    }
+}
+
+// The inside of a star-shaped loop, from its centre.
+void AddFan(Mesh& mesh, const Outline& outline, Vec2 center, Color centerColor) {
+    const int middle = mesh.Add(center, centerColor, 1);
+    const int first = static_cast<int>(mesh.vertices.size());
+    const int n = static_cast<int>(outline.size());
+    for (int i = 0; i < n; ++i) {
+        mesh.Add(outline.points[i], outline.colors[i], 1);
+    }
+    for (int i = 0; i < n; ++i) {
+        mesh.Triangle(middle, first + i, first + (i + 1) % n);
+    }
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view)
@@ -190,18 +257,14 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill) {
         return;
     }
     Mesh mesh;
-    Vec2 localCenter;
-    for (Vec2 p : loop) {
-        localCenter = localCenter + p * (1.0f / loop.size());
-    }
-    int center = mesh.Add(ToTarget(localCenter), fill.At(localCenter), 1);
-    const int first = static_cast<int>(mesh.vertices.size());
-    const int n = static_cast<int>(outline.size());
-    for (int i = 0; i < n; ++i) {
-        mesh.Add(outline.points[i], outline.colors[i], 1);
-    }
-    for (int i = 0; i < n; ++i) {
-        mesh.Triangle(center, first + i, first + (i + 1) % n);
+    if (Convex(outline.points)) {
+        AddSlabs(mesh, outline);
+    } else {
+        Vec2 localCenter;
+        for (Vec2 p : loop) {
+            localCenter = localCenter + p * (1.0f / loop.size());
+        }
+        AddFan(mesh, outline, ToTarget(localCenter), fill.At(localCenter));
     }
     list_.Add(nullptr, mesh.vertices, mesh.indices);
     // Apart from the inside, which may be opaque and then needs no blending.
