@@ -41,6 +41,7 @@ struct Affine {
     static Affine RotateScale(float degrees, Vec2 scale);
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine Inverse() const;
+    friend bool operator==(const Affine&, const Affine&) = default;
     friend Affine operator*(const Affine& m, const Affine& n);
 };
 

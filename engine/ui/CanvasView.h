@@ -17,6 +17,7 @@ struct CanvasView {
     Vec2 ToCanvas(Vec2 target) const;
     // The canvas's box on the target, in pixels.
     Vec2 size() const;
+    friend bool operator==(const CanvasView&, const CanvasView&) = default;
 };
 
 }  // namespace engine

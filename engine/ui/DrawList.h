@@ -14,6 +14,14 @@ namespace engine {
 // snowfall is hundreds of little circles.
 class DrawList {
   public:
+    // One Add's arguments, kept by a painter that hands the same again in a later frame.
+    struct Mesh {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::uint64_t version = 0;
+    };
+
     // `version` tells the texture's pixels apart when new ones went into the same texture.
     void Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
              const std::vector<int>& indices, std::uint64_t version = 0);

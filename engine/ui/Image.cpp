@@ -44,6 +44,34 @@ void Image::Draw(Painter& painter) {
         painter.DrawTexture(made, min, {size.x * fill, size.y}, Shade(color), {fill, 1});
         return;
     }
+    Look look{painter.transform(),
+              painter.view(),
+              min,
+              size,
+              shape,
+              cornerRadius,
+              points,
+              gradient,
+              outline,
+              fillAmount,
+              color,
+              tint};
+    if (drawn_ && drawn_->look == look) {
+        painter.AddAgain(drawn_->meshes);
+        return;
+    }
+    drawn_ = Drawn{std::move(look), {}};
+    painter.Remember(&drawn_->meshes);
+    DrawShape(painter, min, size, fill);
+    painter.Remember(nullptr);
+    // A texture (a gradient's strip) lives in the texture cache, which may let it go.
+    if (std::any_of(drawn_->meshes.begin(), drawn_->meshes.end(),
+                    [](const DrawList::Mesh& mesh) { return mesh.texture != nullptr; })) {
+        drawn_.reset();
+    }
+}
+
+void Image::DrawShape(Painter& painter, Vec2 min, Vec2 size, float fill) {
     Fill paint = gradient ? Fill::Gradient(Shade(color), Shade(gradient->to), gradient->direction,
                                            min, min + size)
                           : Fill::Solid(Shade(color));

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/ui/CanvasView.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Fill.h"
 #include "engine/ui/GeneratedTexture.h"
 #include "engine/ui/Graphic.h"
@@ -19,10 +21,12 @@ class Image : public Graphic {
     struct Gradient {
         Color to;
         GradientDirection direction = GradientDirection::Vertical;
+        friend bool operator==(const Gradient&, const Gradient&) = default;
     };
     struct Outline {
         Color color = Color::Black();
         float width = 4;
+        friend bool operator==(const Outline&, const Outline&) = default;
     };
 
     ImageShape shape = ImageShape::Rectangle;
@@ -40,8 +44,32 @@ class Image : public Graphic {
     void Draw(Painter& painter) override;
 
   private:
+    // Everything a shape's meshes are made from.
+    struct Look {
+        Affine transform;
+        CanvasView view;
+        Vec2 min, size;
+        ImageShape shape;
+        float cornerRadius;
+        std::vector<Vec2> points;
+        std::optional<Gradient> gradient;
+        std::optional<Outline> outline;
+        float fillAmount;
+        Color color, tint;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+    struct Drawn {
+        Look look;
+        std::vector<DrawList::Mesh> meshes;
+    };
+
+    void DrawShape(Painter& painter, Vec2 min, Vec2 size, float fill);
     std::vector<Vec2> Loop(const Painter& painter, Vec2 min, Vec2 size, float radius) const;
     Color Shade(Color base) const;
+
+    // The last frame's meshes: most shapes stand still, and building them costs more than
+    // handing them over again.
+    std::optional<Drawn> drawn_;
 };
 
 }  // namespace engine

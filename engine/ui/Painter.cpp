@@ -211,6 +211,20 @@ void AddFan(Mesh& mesh, const Outline& outline, Vec2 center, Color centerColor) 
 Painter::Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view)
     : renderer_(renderer), list_(list), view_(view) {}
 
+void Painter::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                  const std::vector<int>& indices, std::uint64_t version) {
+    list_.Add(texture, vertices, indices, version);
+    if (remembered_) {
+        remembered_->push_back({texture, vertices, indices, version});
+    }
+}
+
+void Painter::AddAgain(const std::vector<DrawList::Mesh>& meshes) {
+    for (const DrawList::Mesh& mesh : meshes) {
+        Add(mesh.texture, mesh.vertices, mesh.indices, mesh.version);
+    }
+}
+
 Vec2 Painter::ToTarget(Vec2 local) const {
     return view_.ToTarget(transform_.Apply(local));
 }
@@ -266,11 +280,11 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill) {
         }
         AddFan(mesh, outline, ToTarget(localCenter), fill.At(localCenter));
     }
-    list_.Add(nullptr, mesh.vertices, mesh.indices);
+    Add(nullptr, mesh.vertices, mesh.indices);
     // Apart from the inside, which may be opaque and then needs no blending.
     Mesh fringe;
     AddBand(fringe, outline, 0, 1, kFringe, 0);
-    list_.Add(nullptr, fringe.vertices, fringe.indices);
+    Add(nullptr, fringe.vertices, fringe.indices);
 }
 
 void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color color) {
@@ -287,7 +301,7 @@ void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color co
     AddBand(mesh, outline, -core - kFringe, 0, -core, strength);
     AddBand(mesh, outline, -core, strength, core, strength);
     AddBand(mesh, outline, core, strength, core + kFringe, 0);
-    list_.Add(nullptr, mesh.vertices, mesh.indices);
+    Add(nullptr, mesh.vertices, mesh.indices);
 }
 
 void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 size, Color tint,
@@ -302,7 +316,7 @@ void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 s
     int c = mesh.Add(ToTarget({min.x + size.x, min.y}), tint, 1, uvMax);
     int d = mesh.Add(ToTarget(min), tint, 1, {0, uvMax.y});
     mesh.Quad(a, b, c, d);
-    list_.Add(texture.texture, mesh.vertices, mesh.indices, texture.version);
+    Add(texture.texture, mesh.vertices, mesh.indices, texture.version);
 }
 
 void Painter::DrawText(TextureCache::TextPlace place, const std::string& utf8, int pixelSize,

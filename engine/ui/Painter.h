@@ -26,6 +26,11 @@ class Painter {
     SDL_Renderer* renderer() const { return renderer_; }
     void SetTransform(const Affine& localToCanvas) { transform_ = localToCanvas; }
     const Affine& transform() const { return transform_; }
+    const CanvasView& view() const { return view_; }
+    // While set, the meshes the painter adds are copied into `meshes` too, so a shape that
+    // draws the same in a later frame can hand them over again instead of building them.
+    void Remember(std::vector<DrawList::Mesh>* meshes) { remembered_ = meshes; }
+    void AddAgain(const std::vector<DrawList::Mesh>& meshes);
 
     void FillRect(Vec2 min, Vec2 size, const Fill& fill);
     void FillRoundedRect(Vec2 min, Vec2 size, float radius, const Fill& fill);
@@ -52,11 +57,14 @@ class Painter {
   private:
     Vec2 ToTarget(Vec2 local) const;
     float PixelScale() const;
+    void Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+             const std::vector<int>& indices, std::uint64_t version = 0);
 
     SDL_Renderer* renderer_;
     DrawList& list_;
     CanvasView view_;
     Affine transform_;
+    std::vector<DrawList::Mesh>* remembered_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/SortingGroup.h"
@@ -188,6 +191,71 @@ TEST_F(CanvasRendererTest, GeometryWhollyOffTheCanvasIsNotRecorded) {
     DrawList reaching;
     CanvasRenderer::Record(renderer_, {}, reaching);
     EXPECT_NE(reaching.Digest(), alone.Digest());
+}
+
+// A shape keeps its last meshes to hand them over again while it draws the same: whatever
+// it changes, the next frame records what a shape made afresh with that change records.
+TEST_F(CanvasRendererTest, AShapeDrawnAgainAfterAChangeDrawsTheChange) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject&, Image&)> apply;
+    };
+    const std::vector<Case> cases{
+        {"colour", [](GameObject&, Image& i) { i.color = Color::Rgb(0x00ff00); }},
+        {"tint", [](GameObject&, Image& i) { i.tint = Color::Rgb(0x808080); }},
+        {"shape", [](GameObject&, Image& i) { i.shape = ImageShape::Ellipse; }},
+        {"corners", [](GameObject&, Image& i) { i.cornerRadius = 60; }},
+        {"points",
+         [](GameObject&, Image& i) {
+             i.points = {{0, 0}, {1, 0}, {0.3f, 1}};
+         }},
+        {"gradient",
+         [](GameObject&, Image& i) { i.gradient = Image::Gradient{Color::Rgb(0x0000ff)}; }},
+        {"outline",
+         [](GameObject&, Image& i) {
+             i.outline = Image::Outline{Color::White(), 9};
+         }},
+        {"fill", [](GameObject&, Image& i) { i.fillAmount = 0.4f; }},
+        {"size",
+         [](GameObject& o, Image&) {
+             o.rect().sizeDelta = {500, 120};
+         }},
+        {"place",
+         [](GameObject& o, Image&) {
+             o.rect().anchoredPosition = {300, 700};
+         }},
+        {"turn", [](GameObject& o, Image&) { o.rect().rotation = 20; }},
+        {"scale",
+         [](GameObject& o, Image&) {
+             o.rect().localScale = {1.5f, 0.5f};
+         }},
+    };
+    auto digest = [this] {
+        DrawList list;
+        CanvasRenderer::Record(renderer_, {}, list);
+        return list.Digest();
+    };
+    for (const Case& c : cases) {
+        auto shaped = [&c](GameObject& object) -> Image& {
+            Image& image = *object.GetComponent<Image>();
+            image.shape = c.change == std::string("points") ? ImageShape::Polygon
+                                                            : ImageShape::RoundedRectangle;
+            image.points = {{0, 0}, {1, 0}, {0.5f, 1}};
+            return image;
+        };
+        GameObject& drawn = Box("drawn", {540, 960}, {300, 200}, Color::Rgb(0xff0000));
+        Image& image = shaped(drawn);
+        const std::uint64_t before = digest();
+        EXPECT_EQ(digest(), before) << c.change;
+        c.apply(drawn, image);
+        const std::uint64_t changed = digest();
+        drawn.SetActive(false);
+        GameObject& fresh = Box("fresh", {540, 960}, {300, 200}, Color::Rgb(0xff0000));
+        c.apply(fresh, shaped(fresh));
+        EXPECT_NE(changed, before) << c.change;
+        EXPECT_EQ(changed, digest()) << c.change;
+        fresh.SetActive(false);
+    }
 }
 
 TEST_F(CanvasRendererTest, SavePngWritesTheCanvas) {
