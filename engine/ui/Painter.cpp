@@ -271,7 +271,9 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill) {
         return;
     }
     Mesh mesh;
-    if (Convex(outline.points)) {
+    // A box keeps its fan: SDL's own renderer covers the edge pixels of a thin bar
+    // differently with two triangles than with four, and four cost no more.
+    if (outline.size() > 4 && Convex(outline.points)) {
         AddSlabs(mesh, outline);
     } else {
         Vec2 localCenter;
