@@ -299,11 +299,15 @@ void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color co
     // A line thinner than a pixel fades instead of vanishing.
     float strength = std::min(half * 2, 1.0f);
     float core = std::max(half, 0.5f);
-    Mesh mesh;
-    AddBand(mesh, outline, -core - kFringe, 0, -core, strength);
-    AddBand(mesh, outline, -core, strength, core, strength);
-    AddBand(mesh, outline, core, strength, core + kFringe, 0);
-    Add(nullptr, mesh.vertices, mesh.indices);
+    // The line's core goes apart from its soft edges: where it is opaque, SDL's own renderer
+    // fills it straight into the target instead of blending each triangle through a copy.
+    Mesh inner, middle, outer;
+    AddBand(inner, outline, -core - kFringe, 0, -core, strength);
+    AddBand(middle, outline, -core, strength, core, strength);
+    AddBand(outer, outline, core, strength, core + kFringe, 0);
+    for (const Mesh* band : {&inner, &middle, &outer}) {
+        Add(nullptr, band->vertices, band->indices);
+    }
 }
 
 void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 size, Color tint,
