@@ -56,18 +56,29 @@ void Image::Draw(Painter& painter) {
               fillAmount,
               color,
               tint};
-    if (drawn_ && drawn_->look == look) {
+    const bool still = drawn_ && drawn_->look == look;
+    if (still && drawn_->kept) {
         painter.AddAgain(drawn_->meshes);
         return;
     }
-    drawn_ = Drawn{std::move(look), {}};
+    if (!still || drawn_->textured) {
+        // What moves is built each frame and not kept: only what stays is worth a copy.
+        if (!still) {
+            drawn_ = Drawn{std::move(look), {}, false, false};
+        }
+        DrawShape(painter, min, size, fill);
+        return;
+    }
     painter.Remember(&drawn_->meshes);
     DrawShape(painter, min, size, fill);
     painter.Remember(nullptr);
     // A texture (a gradient's strip) lives in the texture cache, which may let it go.
-    if (std::any_of(drawn_->meshes.begin(), drawn_->meshes.end(),
-                    [](const DrawList::Mesh& mesh) { return mesh.texture != nullptr; })) {
-        drawn_.reset();
+    drawn_->textured =
+        std::any_of(drawn_->meshes.begin(), drawn_->meshes.end(),
+                    [](const DrawList::Mesh& mesh) { return mesh.texture != nullptr; });
+    drawn_->kept = !drawn_->textured;
+    if (drawn_->textured) {
+        drawn_->meshes.clear();
     }
 }
 

@@ -60,15 +60,17 @@ class Image : public Graphic {
     };
     struct Drawn {
         Look look;
-        std::vector<DrawList::Mesh> meshes;
+        std::vector<DrawList::Mesh> meshes;  // made the second frame it looked the same
+        bool kept;
+        bool textured;
     };
 
     void DrawShape(Painter& painter, Vec2 min, Vec2 size, float fill);
     std::vector<Vec2> Loop(const Painter& painter, Vec2 min, Vec2 size, float radius) const;
     Color Shade(Color base) const;
 
-    // The last frame's meshes: most shapes stand still, and building them costs more than
-    // handing them over again.
+    // How the shape last looked, and its meshes once it stood still: most shapes do, and
+    // building them costs more than handing them over again.
     std::optional<Drawn> drawn_;
 };
 

@@ -246,7 +246,8 @@ TEST_F(CanvasRendererTest, AShapeDrawnAgainAfterAChangeDrawsTheChange) {
         GameObject& drawn = Box("drawn", {540, 960}, {300, 200}, Color::Rgb(0xff0000));
         Image& image = shaped(drawn);
         const std::uint64_t before = digest();
-        EXPECT_EQ(digest(), before) << c.change;
+        EXPECT_EQ(digest(), before) << c.change;  // kept
+        EXPECT_EQ(digest(), before) << c.change;  // handed over again
         c.apply(drawn, image);
         const std::uint64_t changed = digest();
         drawn.SetActive(false);
