@@ -5,9 +5,11 @@
 namespace engine {
 namespace {
 
-// Beyond this many boxes (a snowfall), their one box around them all is drawn again. A
-// tapped fruit with its rising numbers makes about a hundred.
-constexpr std::size_t kMostParts = 192;
+// Beyond this many boxes, or this many parts once gathered (a snowfall), their one box
+// around them all is drawn again: each part costs the renderer a pass over what lies there.
+// A tapped fruit with its rising numbers makes about a hundred boxes in a few parts.
+constexpr std::size_t kMostBoxes = 192;
+constexpr std::size_t kMostParts = 16;
 
 // A pixel's margin around each box: whatever rounds a piece's edge outward is inside.
 SDL_Rect Grown(const SDL_Rect& box) {
@@ -65,7 +67,7 @@ void ChangedArea::Between(const DrawList& frame) {
 // fruit and a small number rising off its edge stay apart, and only their overlap is drawn
 // twice, where the box around both would draw the corners beside the number too.
 void ChangedArea::Gather() {
-    if (parts_.size() > kMostParts) {
+    if (parts_.size() > kMostBoxes) {
         parts_.assign(1, Around(parts_));
         return;
     }
@@ -85,6 +87,9 @@ void ChangedArea::Gather() {
             }
         }
         i += merged ? 0 : 1;
+    }
+    if (parts_.size() > kMostParts) {
+        parts_.assign(1, Around(parts_));
     }
 }
 
