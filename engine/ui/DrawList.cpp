@@ -54,16 +54,16 @@ bool TriangleMeets(const std::vector<SDL_Vertex>& vertices, const int* corners,
 
 }  // namespace
 
-void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+bool DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                    const std::vector<int>& indices, std::uint64_t version) {
     // What lies wholly off the canvas is never seen: it neither costs a draw nor changes
     // the frame's digest.
     if (indices.empty() || vertices.empty()) {
-        return;
+        return false;
     }
     const SDL_Rect bounds = BoundsOf(vertices);
     if (ground_ && !Overlaps(bounds, ground_->box)) {
-        return;
+        return false;
     }
     const bool opaque =
         !texture && std::all_of(vertices.begin(), vertices.end(),
@@ -94,6 +94,7 @@ void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices
     const std::uint64_t prefix =
         Mixed(pieces_.empty() ? GroundDigest() : pieces_.back().prefix, own);
     pieces_.push_back({used_ - 1, firstIndex, batch.indices.size(), prefix, own, bounds, owner_});
+    return true;
 }
 
 void DrawList::Draw(SDL_Renderer* renderer, const Batch& batch, const int* indices,

@@ -23,7 +23,8 @@ class DrawList {
     };
 
     // `version` tells the texture's pixels apart when new ones went into the same texture.
-    void Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+    // False when the mesh was left out (empty, or wholly off the canvas).
+    bool Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
              const std::vector<int>& indices, std::uint64_t version = 0);
     // An opaque colour over a box of the target, under every mesh: one plain fill costs a
     // software renderer a small part of what a mesh over the same pixels does. Meshes

@@ -213,8 +213,8 @@ Painter::Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view)
 
 void Painter::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                   const std::vector<int>& indices, std::uint64_t version) {
-    list_.Add(texture, vertices, indices, version);
-    if (remembered_) {
+    // What is left out now is left out whenever the shape draws the same.
+    if (list_.Add(texture, vertices, indices, version) && remembered_) {
         remembered_->push_back({texture, vertices, indices, version});
     }
 }

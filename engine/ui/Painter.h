@@ -27,8 +27,8 @@ class Painter {
     void SetTransform(const Affine& localToCanvas) { transform_ = localToCanvas; }
     const Affine& transform() const { return transform_; }
     const CanvasView& view() const { return view_; }
-    // While set, the meshes the painter adds are copied into `meshes` too, so a shape that
-    // draws the same in a later frame can hand them over again instead of building them.
+    // While set, the meshes the painter adds that the list keeps are copied into `meshes`
+    // too, so a shape that draws the same in a later frame can hand them over again.
     void Remember(std::vector<DrawList::Mesh>* meshes) { remembered_ = meshes; }
     void AddAgain(const std::vector<DrawList::Mesh>& meshes);
 
