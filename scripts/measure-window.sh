@@ -4,7 +4,7 @@
 # left out).
 #   scripts/measure-window.sh [SECONDS=120] [INTERVAL=20] [BUILD=build] [auto|idle]
 # plays the main scene with an auto-tapper at level 10 (or idle), a line every INTERVAL.
-#   scripts/measure-window.sh table [SECONDS=20] [BUILD=build]
+#   scripts/measure-window.sh table [SECONDS=20] [BUILD=build] [ROWS]
 #   scripts/measure-window.sh startup [SECONDS] [BUILD=build]
 # measures every scene idle, the main scene in December and auto-tapping, the wheel spinning
 # and the roulette ball rolling (started by a play-script in the window), one window at a
@@ -12,7 +12,8 @@
 # at 60 frames a second (and one that draws one full-window texture a frame). Frame gaps are
 # the game's last report: 600 frames, counted from the scene's first frame. Last, five start-ups
 # of each: the floor's first present and the game's first main-scene frame, in ms after exec
-# (`startup` measures only those).
+# (`startup` measures only those). ROWS, a grep -E pattern, measures only the rows whose
+# label it matches, and the floor's, for example 'glimbowhack|Factory|auto-tapper'.
 # BUILD is the players' build that scripts/build-game.sh (or run-game.sh) makes.
 # GLIMBO_ENV adds variables to the game's environment, for example a faked date:
 #   GLIMBO_ENV="LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME=-190d \
@@ -24,12 +25,16 @@ if [ "${1:-}" = table ] || [ "${1:-}" = startup ]; then
   seconds="${2:-20}"
   interval="$seconds"
   build="${3:-build}"
+  rows="${4:-}"
 else
   seconds="${1:-120}"
   interval="${2:-20}"
   build="${3:-build}"
   mode="${4:-auto}"
 fi
+rows="${rows:-}"
+# Whether the row LABEL is measured: the floor always is.
+wanted() { [ -z "$rows" ] || [[ "$1" == floor* ]] || grep -Eq "$rows" <<<"$1"; }
 for tool in glimbo glimbo-save glimbo-floor; do
   [ -x "$build/$tool" ] || { echo "no $build/$tool: build it with scripts/build-game.sh" >&2; exit 1; }
 done
@@ -111,6 +116,7 @@ reports() { grep -ac "Frame gaps" "$data/log.txt" || true; }
 row() {
   local label="$1"
   shift
+  wanted "$label" || return 0
   start_window "$@"
   sleep "${warm:-3}"
   [ -e "/proc/$pid" ] || { echo "$label: the game stopped"; tail -3 "$data/log.txt"; return; }
@@ -126,6 +132,7 @@ row() {
 timed_row() {
   local label="$1" first="$2" length="$3" report="$4"
   shift 4
+  wanted "$label" || return 0
   start_window "$@"
   sleep "$first"
   local measured
@@ -234,7 +241,7 @@ if [ "$mode" = table ]; then
   timed_row "roulette ball rolling" 12 6 2 "${game[@]}" --script "$data/bet.txt"
   fresh_save auto
   row "auto-tapper at level 10" "${game[@]}"
-  startups
+  [ -n "$rows" ] || startups
   exit 0
 fi
 

@@ -19,7 +19,8 @@ class ChangedArea {
     // `frame` is remembered as the one drawn. After Forget, the whole box.
     SDL_Rect Since(const DrawList& frame, const SDL_Rect& whole);
     // The same box as a few apart within it, after Since: a few things moving far apart
-    // (coins circling) cost their own places, not the box around them all.
+    // (coins circling) cost their own places, not the box around them all. Parts may
+    // overlap where the box around them would cost more.
     const std::vector<SDL_Rect>& parts() const { return parts_; }
     // The target no longer holds the last frame (first frame, resized, drawn over).
     void Forget() { known_ = false; }

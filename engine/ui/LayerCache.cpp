@@ -48,6 +48,7 @@ void LayerCache::Release() {
     }
     texture_ = nullptr;
     kept_ = 0;
+    grownFrom_ = 0;
     pause_ = 0;
     last_.clear();
 }
@@ -94,6 +95,7 @@ bool LayerCache::Keep(SDL_Renderer* renderer, const DrawList& frame, std::size_t
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     kept_ = count;
+    grownFrom_ = 0;
     keptDigest_ = frame.PrefixDigest(count);
     served_ = 0;
     calm_ = 0;
@@ -115,10 +117,15 @@ void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_R
         calm_ = 0;
     }
     if (holds && calm_ >= kRegrowFrames && stillSince_ > kept_) {
+        const std::size_t under = grownFrom_ > 0 ? grownFrom_ : kept_;
         holds = Keep(renderer, frame, stillSince_, clip);
+        grownFrom_ = under;
     }
     if (!holds) {
-        if (kept_ > 0 && served_ < kShortLived) {
+        // What had settled moving again (a fruit bounced by every tap) costs one picture of
+        // what still lies under it, not a while of whole frames.
+        const bool settledMoved = grownFrom_ > 0 && firstChange_ >= grownFrom_;
+        if (kept_ > 0 && served_ < kShortLived && !settledMoved) {
             pause_ = kPauseFrames;
             lowest_ = firstChange_;
             settled_ = 0;

@@ -56,7 +56,8 @@ class LayerCache {
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    std::size_t kept_ = 0;  // pieces in the picture
+    std::size_t kept_ = 0;       // pieces in the picture
+    std::size_t grownFrom_ = 0;  // the pieces it held before taking in what settled
     std::size_t firstChange_ = 0;
     SDL_Rect drawn_{0, 0, 0, 0};
     std::uint64_t keptDigest_ = 0;

@@ -315,7 +315,9 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill,
         return;
     }
     Mesh mesh;
-    if (IsConvex(outline.points)) {
+    // A box keeps its fan: SDL's own renderer covers the edge pixels of a thin bar
+    // differently with two triangles than with four, and four cost no more.
+    if (outline.size() > 4 && IsConvex(outline.points)) {
         AddSlices(mesh, outline);
     } else {
         Vec2 localCenter;
@@ -341,11 +343,15 @@ void Painter::StrokePolygon(const std::vector<Vec2>& loop, float width, Color co
     // A line thinner than a pixel fades instead of vanishing.
     float strength = std::min(half * 2, 1.0f);
     float core = std::max(half, 0.5f);
-    Mesh mesh;
-    AddBand(mesh, outline, -core - kFringe, 0, -core, strength);
-    AddBand(mesh, outline, -core, strength, core, strength);
-    AddBand(mesh, outline, core, strength, core + kFringe, 0);
-    Add(nullptr, mesh.vertices, mesh.indices);
+    // The line's core goes apart from its soft edges: where it is opaque, SDL's own renderer
+    // fills it straight into the target instead of blending each triangle through a copy.
+    Mesh inner, middle, outer;
+    AddBand(inner, outline, -core - kFringe, 0, -core, strength);
+    AddBand(middle, outline, -core, strength, core, strength);
+    AddBand(outer, outline, core, strength, core + kFringe, 0);
+    for (const Mesh* band : {&inner, &middle, &outer}) {
+        Add(nullptr, band->vertices, band->indices);
+    }
 }
 
 void Painter::DrawTexture(const TextureCache::Texture& texture, Vec2 min, Vec2 size, Color tint,

@@ -114,5 +114,30 @@ TEST_F(LayerCacheTest, AChangeThatSettlesLowerSoonAfterANewPictureIsKeptAgainSoo
     EXPECT_GT(cache_.kept(), 0u);  // the sky
 }
 
+// A ball that rests long enough is taken into the kept picture; bounced again, the picture
+// falls back to the sky under it at once, not to whole frames for a while.
+TEST_F(LayerCacheTest, WhatSettledAndMovesAgainKeepsWhatLiesUnderIt) {
+    Box("sky", {540, 960}, {1080, 1920}, Color::Rgb(0x3366ff, 0.9f));
+    GameObject& ball = Box("ball", {500, 900}, {300, 300}, Color::Rgb(0xff0000, 0.6f));
+    GameObject& count = Box("count", {540, 1700}, {200, 100}, Color::Rgb(0xffcc00, 0.7f));
+    std::size_t under = 0, resting = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        count.rect().anchoredPosition = {540.f + 3 * frame, 1700};
+        if (frame < 6 || frame >= 37) {
+            ball.rect().localScale = Vec2{1, 1} * (1 + 0.01f * float(frame));
+        }
+        ASSERT_TRUE(DrawMatchesWhole()) << "frame " << frame;
+        if (frame == 10) {
+            under = cache_.kept();
+        } else if (frame == 36) {
+            resting = cache_.kept();
+        } else if (frame > 37) {
+            EXPECT_EQ(cache_.kept(), under) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(under, 0u);
+    EXPECT_GT(resting, under);
+}
+
 }  // namespace
 }  // namespace engine

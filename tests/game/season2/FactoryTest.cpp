@@ -65,6 +65,15 @@ TEST_F(FactoryTest, AGlimboDroppedOntoABoxFillsItAndAFullMeterIsAPrestige) {
     EXPECT_EQ(factory_->monkeymeter->maxValue, float(factory_->maxVal));
 }
 
+// The hanging glimbo grows to its full size and then stays exactly there, so the window
+// stops drawing it again.
+TEST_F(FactoryTest, TheHangingGlimboGrowsAndThenStandsStill) {
+    const engine::GameObject* glimbo = factory_->a.get();
+    EXPECT_LT(glimbo->rect().localScale.x, 0.5f);
+    Run("wait 4\n");
+    EXPECT_EQ(glimbo->rect().localScale, (engine::Vec2{1, 1}));
+}
+
 // Claiming pays what accrued, never past the 32-bit limit; nothing to claim says so.
 TEST_F(FactoryTest, AClaimPaysWhatAccruedAndStopsAtTheLimit) {
     struct Case {
