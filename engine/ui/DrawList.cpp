@@ -93,7 +93,8 @@ void DrawList::AddPiece(std::uint64_t own, const SDL_Rect& bounds, std::size_t f
 }
 
 void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-                   const std::vector<int>& indices, std::uint64_t version, const SDL_Rect* cover) {
+                   const std::vector<int>& indices, std::uint64_t version,
+                   const std::optional<SDL_Rect>& cover) {
     // What lies wholly off the canvas is never seen: it neither costs a draw nor changes
     // the frame's digest.
     if (indices.empty() || vertices.empty()) {

@@ -19,7 +19,7 @@ class DrawList {
     // under it.
     void Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
              const std::vector<int>& indices, std::uint64_t version = 0,
-             const SDL_Rect* cover = nullptr);
+             const std::optional<SDL_Rect>& cover = std::nullopt);
     // The whole texture over `box`, turned by `degrees` clockwise about `center` (relative to
     // the box): a software renderer turns a picture far cheaper than it draws its meshes.
     void AddTurned(SDL_Texture* texture, const SDL_Rect& box, SDL_FPoint center, double degrees,

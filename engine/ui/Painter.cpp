@@ -236,7 +236,7 @@ Painter::Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view)
 void Painter::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                   const std::vector<int>& indices, std::uint64_t version,
                   const std::optional<SDL_Rect>& cover) {
-    list_.Add(texture, vertices, indices, version, cover ? &*cover : nullptr);
+    list_.Add(texture, vertices, indices, version, cover);
     if (capture_) {
         capture_->vertices.push_back(vertices);
         capture_->indices.push_back(indices);
@@ -247,8 +247,7 @@ void Painter::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
 
 void Painter::AddAgain(const Capture& capture) {
     for (std::size_t k = 0; k < capture.vertices.size(); ++k) {
-        const std::optional<SDL_Rect>& cover = capture.covers[k];
-        list_.Add(nullptr, capture.vertices[k], capture.indices[k], 0, cover ? &*cover : nullptr);
+        list_.Add(nullptr, capture.vertices[k], capture.indices[k], 0, capture.covers[k]);
     }
 }
 

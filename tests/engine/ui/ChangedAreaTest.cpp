@@ -140,28 +140,14 @@ TEST(ChangedAreaTest, OverlappingChangesAreJoinedOnlyWhereThatDrawsLess) {
 }
 
 // Scenes recorded as the window records them.
-class ChangedAreaInSceneTest : public UiTest {
+class ChangedAreaInSceneTest : public SmallTargetTest {
   protected:
-    void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 432, 768, 32, SDL_PIXELFORMAT_RGB888);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-    }
-    void TearDown() override {
-        UiTest::TearDown();
-        CanvasRenderer::ReleaseTextures();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-
     SDL_Rect Changed() {
         frame_.Clear();
         CanvasRenderer::Record(renderer_, view_, frame_);
         return changes_.Since(frame_, {0, 0, surface_->w, surface_->h});
     }
 
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
     const CanvasView view_ = CanvasView::Fit(432, 768);
     DrawList frame_;
     ChangedArea changes_;

@@ -10,19 +10,8 @@
 namespace engine {
 namespace {
 
-class ImageTest : public UiTest {
+class ImageTest : public SmallTargetTest {
   protected:
-    void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 432, 768, 32, SDL_PIXELFORMAT_RGB888);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-    }
-    void TearDown() override {
-        UiTest::TearDown();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-
     std::uint64_t Recorded() {
         DrawList frame;
         CanvasRenderer::Record(renderer_, CanvasView::Fit(surface_->w, surface_->h), frame);
@@ -41,9 +30,6 @@ class ImageTest : public UiTest {
         image.outline = Image::Outline{Color::White(), 6};
         return image;
     }
-
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
 };
 
 // A shape kept from the frame before is drawn anew once anything it depends on changes: it

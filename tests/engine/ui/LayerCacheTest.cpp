@@ -12,20 +12,15 @@ namespace {
 
 // Each frame drawn through the cache, then whole, into a window-like target (no alpha): the
 // two leave the same pixels.
-class LayerCacheTest : public UiTest {
+class LayerCacheTest : public SmallTargetTest {
   protected:
     void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 432, 768, 32, SDL_PIXELFORMAT_RGB888);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        SmallTargetTest::SetUp();
         CanvasRenderer::SetBackground(Color::Rgb(0x203040));
     }
     void TearDown() override {
-        UiTest::TearDown();
         cache_.Release();
-        CanvasRenderer::ReleaseTextures();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
+        SmallTargetTest::TearDown();
     }
 
     std::vector<std::uint8_t> Pixels() const {
@@ -51,8 +46,6 @@ class LayerCacheTest : public UiTest {
         return cached == Pixels();
     }
 
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
     DrawList frame_;
     LayerCache cache_{SDL_PIXELFORMAT_RGB888};
 };

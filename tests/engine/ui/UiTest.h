@@ -46,6 +46,25 @@ class UiTest : public ::testing::Test {
     }
 };
 
+// Draws into a window-sized software target without alpha, as the window does.
+class SmallTargetTest : public UiTest {
+  protected:
+    void SetUp() override {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 432, 768, 32, SDL_PIXELFORMAT_RGB888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        CanvasRenderer::ReleaseTextures();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
 // Renders into a 1080 x 1920 software canvas, with no window and no video start-up.
 class CanvasTest : public UiTest {
   protected:
