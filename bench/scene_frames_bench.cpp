@@ -88,7 +88,7 @@ void ChangedFrames(benchmark::State& state, HeadlessGame& game, const std::strin
         frame.Clear();
         engine::CanvasRenderer::Record(target.renderer.get(), view, frame);
         if (const SDL_Rect area = changes.Since(frame, box); !SDL_RectEmpty(&area)) {
-            layers.Draw(target.renderer.get(), frame, box, changes.parts());
+            layers.Draw(target.renderer.get(), frame, box, changes.parts(), changes.under());
             SDL_RenderFlush(target.renderer.get());
         }
     }

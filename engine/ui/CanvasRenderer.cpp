@@ -13,6 +13,7 @@
 #include "engine/ui/CachedPicture.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/PngFile.h"
 #include "engine/ui/RectTransform.h"
@@ -128,6 +129,10 @@ void CanvasRenderer::Record(SDL_Renderer* renderer, CanvasView view, DrawList& l
             picture && picture->isActiveAndEnabled()) {
             RecordPicture(renderer, view, list, *picture, order, k, taken, looks);
             continue;
+        }
+        if (auto* overlay = object->GetComponent<Overlay>();
+            overlay && overlay->isActiveAndEnabled()) {
+            list.MarkOverlay();
         }
         painter.SetTransform(DrawTransform(*object, looks));
         list.SetOwner(object);

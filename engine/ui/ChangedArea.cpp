@@ -48,31 +48,33 @@ bool WorthJoining(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-// Pieces alike at the start and at the end of both frames are left out; of what lies
+// Pieces alike at the start and at the end of both ranges are left out; of what lies
 // between, the pieces both frames draw alike and in the same order are too (flakes come and
 // go in a snowfall, and what lies under them stays). Every other piece's box, old and new,
-// may show different pixels.
-void ChangedArea::Between(const DrawList& frame) {
-    const std::size_t now = frame.pieces(), before = last_.size();
+// may show different pixels, and is added to the parts.
+void ChangedArea::Between(const DrawList& frame, Range now, Range before) {
+    const std::size_t firstPart = parts_.size();
     std::size_t head = 0;
-    while (head < now && head < before && frame.PieceDigest(head) == last_[head].digest) {
+    while (now.first + head < now.end && before.first + head < before.end &&
+           frame.PieceDigest(now.first + head) == last_[before.first + head].digest) {
         ++head;
     }
+    now.first += head;
+    before.first += head;
     std::size_t tail = 0;
-    while (tail < now - head && tail < before - head &&
-           frame.PieceDigest(now - 1 - tail) == last_[before - 1 - tail].digest) {
+    while (tail < now.end - now.first && tail < before.end - before.first &&
+           frame.PieceDigest(now.end - 1 - tail) == last_[before.end - 1 - tail].digest) {
         ++tail;
     }
     // Where each digest comes in the new frame's middle, in order.
     places_.clear();
-    for (std::size_t k = head; k < now - tail; ++k) {
+    for (std::size_t k = now.first; k < now.end - tail; ++k) {
         places_.push_back({frame.PieceDigest(k), k});
     }
     std::sort(places_.begin(), places_.end());
-    kept_.assign(now, false);
-    parts_.clear();
-    std::size_t matched = head;  // the last new piece matched, plus one
-    for (std::size_t k = head; k < before - tail; ++k) {
+    kept_.assign(frame.pieces(), false);
+    std::size_t matched = now.first;  // the last new piece matched, plus one
+    for (std::size_t k = before.first; k < before.end - tail; ++k) {
         auto place =
             std::lower_bound(places_.begin(), places_.end(), std::pair{last_[k].digest, matched});
         if (place != places_.end() && place->first == last_[k].digest) {
@@ -82,28 +84,30 @@ void ChangedArea::Between(const DrawList& frame) {
             Add(Grown(last_[k].bounds));
         }
     }
-    for (std::size_t k = head; k < now - tail; ++k) {
+    for (std::size_t k = now.first; k < now.end - tail; ++k) {
         if (!kept_[k]) {
             Add(Grown(frame.PieceBounds(k)));
         }
     }
-    LeaveOutHidden(frame, now - tail);
-    Gather();
+    LeaveOutHidden(frame, {now.end - tail, now.end}, firstPart);
 }
 
-// A change wholly under an opaque piece drawn after it in both frames (the pieces from
-// `from` on are alike in both) is never seen: a panel over a spinning ring.
-void ChangedArea::LeaveOutHidden(const DrawList& frame, std::size_t from) {
+// A change wholly under an opaque piece drawn after it in both frames (the `alike` pieces)
+// is never seen: a panel over a spinning ring.
+void ChangedArea::LeaveOutHidden(const DrawList& frame, Range alike, std::size_t firstPart) {
     covers_.clear();
-    for (std::size_t k = from; k < frame.pieces(); ++k) {
+    for (std::size_t k = alike.first; k < alike.end; ++k) {
         if (!SDL_RectEmpty(&frame.PieceCover(k))) {
             covers_.push_back(frame.PieceCover(k));
         }
     }
-    std::erase_if(parts_, [&](const SDL_Rect& part) {
-        return std::any_of(covers_.begin(), covers_.end(),
-                           [&](const SDL_Rect& cover) { return Within(part, cover); });
-    });
+    parts_.erase(std::remove_if(parts_.begin() + std::ptrdiff_t(firstPart), parts_.end(),
+                                [&](const SDL_Rect& part) {
+                                    return std::any_of(
+                                        covers_.begin(), covers_.end(),
+                                        [&](const SDL_Rect& cover) { return Within(part, cover); });
+                                }),
+                 parts_.end());
 }
 
 // A piece's old and new places, and the pieces of one shape, come one after the other: joined
@@ -140,22 +144,36 @@ void ChangedArea::Gather() {
     }
 }
 
+// The overlay and what lies under it are compared apart, so that the parts under it are
+// known; a piece that moved from one to the other counts in both.
 SDL_Rect ChangedArea::Since(const DrawList& frame, const SDL_Rect& whole) {
     SDL_Rect area = whole;
     parts_.assign(1, whole);
+    under_ = parts_;
     if (known_ && frame.PrefixDigest(0) == ground_) {
-        Between(frame);
-        std::erase_if(parts_,
-                      [&](SDL_Rect& part) { return !SDL_IntersectRect(&part, &whole, &part); });
+        const std::size_t overlay = frame.overlayFrom();
+        parts_.clear();
+        Between(frame, {0, overlay}, {0, lastOverlay_});
+        KeepWithin(whole);
+        under_ = parts_;
+        Between(frame, {overlay, frame.pieces()}, {lastOverlay_, last_.size()});
+        KeepWithin(whole);
         area = parts_.empty() ? SDL_Rect{whole.x, whole.y, 0, 0} : Around(parts_);
     }
     known_ = true;
     ground_ = frame.PrefixDigest(0);
+    lastOverlay_ = frame.overlayFrom();
     last_.resize(frame.pieces());
     for (std::size_t k = 0; k < last_.size(); ++k) {
         last_[k] = {frame.PieceDigest(k), frame.PieceBounds(k)};
     }
     return area;
+}
+
+// Joins the parts and cuts them to the box.
+void ChangedArea::KeepWithin(const SDL_Rect& whole) {
+    Gather();
+    std::erase_if(parts_, [&](SDL_Rect& part) { return !SDL_IntersectRect(&part, &whole, &part); });
 }
 
 }  // namespace engine

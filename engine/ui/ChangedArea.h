@@ -22,6 +22,9 @@ class ChangedArea {
     // (coins circling) cost their own places, not the box around them all. Parts may
     // overlap where the box around them would cost more.
     const std::vector<SDL_Rect>& parts() const { return parts_; }
+    // The parts where what lies under the frame's overlay changed (all of them when the frame
+    // has no overlay), after Since.
+    const std::vector<SDL_Rect>& under() const { return under_; }
     // The target no longer holds the last frame (first frame, resized, drawn over).
     void Forget() { known_ = false; }
 
@@ -31,15 +34,24 @@ class ChangedArea {
         SDL_Rect bounds;
     };
 
-    void Between(const DrawList& frame);
+    // Pieces from `first` up to `end`, in this frame and in the last.
+    struct Range {
+        std::size_t first;
+        std::size_t end;
+    };
+
+    void Between(const DrawList& frame, Range now, Range before);
     void Add(const SDL_Rect& box);
     void Gather();
-    void LeaveOutHidden(const DrawList& frame, std::size_t from);
+    void KeepWithin(const SDL_Rect& whole);
+    void LeaveOutHidden(const DrawList& frame, Range alike, std::size_t firstPart);
 
     bool known_ = false;
     std::uint64_t ground_ = 0;
     std::vector<Piece> last_;
+    std::size_t lastOverlay_ = 0;  // the last frame's overlay's first piece
     std::vector<SDL_Rect> parts_;
+    std::vector<SDL_Rect> under_;
     std::vector<SDL_Rect> covers_;
     std::vector<std::pair<std::uint64_t, std::size_t>> places_;  // digest, piece
     std::vector<bool> kept_;                                     // new pieces drawn alike before

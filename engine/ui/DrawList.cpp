@@ -258,6 +258,7 @@ std::uint64_t DrawList::Digest() const {
 void DrawList::Clear() {
     pieces_.clear();
     ground_.reset();
+    overlay_.reset();
     used_ = 0;
     noted_ = 0;
     owner_ = nullptr;

@@ -31,6 +31,15 @@ class DrawList {
     // Something the meshes do not show that changes the picture, such as new pixels in a
     // texture they use.
     void Note(std::uint64_t value) { noted_ = noted_ * 1099511628211u + value; }
+    // The meshes added from now on lie over the rest as an overlay that changes more often
+    // than what it covers (falling snow, sweeping lights). The first mark of a frame counts.
+    void MarkOverlay() {
+        if (!overlay_) {
+            overlay_ = pieces_.size();
+        }
+    }
+    // The overlay's first piece, or pieces() when the frame has none.
+    std::size_t overlayFrom() const { return overlay_.value_or(pieces_.size()); }
     // Who adds the meshes from now on, so a changed piece can be traced to what drew it.
     void SetOwner(const void* owner) { owner_ = owner; }
     const void* OwnerOf(std::size_t piece) const {
@@ -103,6 +112,7 @@ class DrawList {
                       const SDL_Rect& within) const;
 
     std::optional<Ground> ground_;
+    std::optional<std::size_t> overlay_;
     std::vector<Batch> batches_;
     std::vector<Piece> pieces_;
     std::size_t used_ = 0;

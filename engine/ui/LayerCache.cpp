@@ -17,12 +17,13 @@ constexpr int kSettledFrames = 2;
 constexpr int kRegrowFrames = 30;
 
 // SDL's renderer samples a stretched texture from other places when the clip cuts it than
-// when it draws it whole; the area grows until it holds whole every textured piece it reaches
-// from `first` on (the kept picture is copied pixel for pixel).
-SDL_Rect Uncut(const DrawList& frame, std::size_t first, SDL_Rect area, const SDL_Rect& clip) {
+// when it draws it whole; the area grows until it holds whole every textured piece from `first`
+// up to `end` that it reaches (the kept picture is copied pixel for pixel).
+SDL_Rect Uncut(const DrawList& frame, std::size_t first, std::size_t end, SDL_Rect area,
+               const SDL_Rect& clip) {
     for (bool grown = true; grown && !SDL_RectEquals(&area, &clip);) {
         grown = false;
-        for (std::size_t k = first; k < frame.pieces(); ++k) {
+        for (std::size_t k = first; k < end; ++k) {
             SDL_Rect bounds;
             const SDL_Rect& piece = frame.PieceBounds(k);
             if (!frame.PieceTextured(k) || !SDL_IntersectRect(&piece, &clip, &bounds) ||
@@ -43,10 +44,14 @@ SDL_Rect Uncut(const DrawList& frame, std::size_t first, SDL_Rect area, const SD
 }  // namespace
 
 void LayerCache::Release() {
-    if (texture_) {
-        SDL_DestroyTexture(texture_);
+    for (SDL_Texture* texture : {texture_, underOverlay_}) {
+        if (texture) {
+            SDL_DestroyTexture(texture);
+        }
     }
     texture_ = nullptr;
+    underOverlay_ = nullptr;
+    underKnown_ = false;
     kept_ = 0;
     grownFrom_ = 0;
     pause_ = 0;
@@ -104,13 +109,45 @@ bool LayerCache::Keep(SDL_Renderer* renderer, const DrawList& frame, std::size_t
 }
 
 void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
-                      const std::vector<SDL_Rect>& areas) {
+                      const std::vector<SDL_Rect>& areas, const std::vector<SDL_Rect>& under) {
     bool holds = Holds(renderer, frame);
     firstChange_ = SharedWithLast(frame);
+    holds = Settle(renderer, frame, clip, holds);
+    last_.resize(frame.pieces() + 1);
+    for (std::size_t count = 0; count < last_.size(); ++count) {
+        last_[count] = frame.PrefixDigest(count);
+    }
+    drawn_ = {0, 0, 0, 0};
+    const std::size_t overlay = frame.overlayFrom(), all = frame.pieces();
+    const std::size_t from = holds ? kept_ : 0;
+    underOverlayCount_ = 0;
+    if (from < overlay && overlay < all && RenewUnder(renderer, frame, clip, under, holds)) {
+        underOverlayCount_ = overlay;
+        for (const SDL_Rect& area : Grown(frame, clip, areas, overlay, all)) {
+            DrawOverUnder(renderer, frame, clip, area);
+        }
+    } else {
+        underKnown_ = false;
+        for (const SDL_Rect& area : Grown(frame, clip, areas, from, all)) {
+            NoteDrawn(area);
+            DrawPart(renderer, frame, clip, area, holds, all);
+        }
+    }
+    if (holds) {
+        ++served_;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+// Keeps a new picture where the lower pieces settled, or stops keeping one for a while where
+// pictures did not last; the picture never takes in the overlay. Whether a picture holds.
+bool LayerCache::Settle(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
+                        bool holds) {
+    const std::size_t change = std::min(firstChange_, frame.overlayFrom());
     // Counted anew whenever a change reaches the picture's top, so what moved once and
     // settled (a panel sliding in) is taken in after a while of being still.
-    if (firstChange_ > kept_) {
-        stillSince_ = std::min(stillSince_, firstChange_);
+    if (change > kept_) {
+        stillSince_ = std::min(stillSince_, change);
         ++calm_;
     } else {
         stillSince_ = frame.pieces();
@@ -121,59 +158,86 @@ void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_R
         holds = Keep(renderer, frame, stillSince_, clip);
         grownFrom_ = under;
     }
-    if (!holds) {
-        // What had settled moving again (a fruit bounced by every tap) costs one picture of
-        // what still lies under it, not a while of whole frames.
-        const bool settledMoved = grownFrom_ > 0 && firstChange_ >= grownFrom_;
-        if (kept_ > 0 && served_ < kShortLived && !settledMoved) {
-            pause_ = kPauseFrames;
-            lowest_ = firstChange_;
-            settled_ = 0;
-        }
-        kept_ = 0;
-        if (pause_ > 0) {
-            settled_ = firstChange_ >= lowest_ ? settled_ + 1 : 0;
-            lowest_ = std::min(lowest_, firstChange_);
-        }
-        if (pause_ > 0 && settled_ < kSettledFrames) {
-            --pause_;
-        } else {
-            const std::size_t count = pause_ > 0 ? lowest_ : firstChange_;
-            pause_ = 0;
-            if (count > 0) {
-                holds = Keep(renderer, frame, count, clip);
-            }
-        }
-    }
-    last_.resize(frame.pieces() + 1);
-    for (std::size_t count = 0; count < last_.size(); ++count) {
-        last_[count] = frame.PrefixDigest(count);
-    }
-    drawn_ = {0, 0, 0, 0};
-    for (const SDL_Rect& area : Grown(frame, clip, areas, holds ? kept_ : 0)) {
-        DrawPart(renderer, frame, clip, area, holds);
-    }
     if (holds) {
-        ++served_;
+        return true;
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
+    // What had settled moving again (a fruit bounced by every tap) costs one picture of
+    // what still lies under it, not a while of whole frames.
+    const bool settledMoved = grownFrom_ > 0 && change >= grownFrom_;
+    if (kept_ > 0 && served_ < kShortLived && !settledMoved) {
+        pause_ = kPauseFrames;
+        lowest_ = change;
+        settled_ = 0;
+    }
+    kept_ = 0;
+    if (pause_ > 0) {
+        settled_ = change >= lowest_ ? settled_ + 1 : 0;
+        lowest_ = std::min(lowest_, change);
+    }
+    if (pause_ > 0 && settled_ < kSettledFrames) {
+        --pause_;
+    } else {
+        const std::size_t count = pause_ > 0 ? lowest_ : change;
+        pause_ = 0;
+        if (count > 0) {
+            return Keep(renderer, frame, count, clip);
+        }
+    }
+    return false;
+}
+
+// Brings the picture of all under the overlay up to this frame: where `under` changed, or
+// whole when the last frame did not draw it.
+bool LayerCache::RenewUnder(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
+                            const std::vector<SDL_Rect>& under, bool holds) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    int shownWidth = 0, shownHeight = 0;
+    if (underOverlay_) {
+        SDL_QueryTexture(underOverlay_, nullptr, nullptr, &shownWidth, &shownHeight);
+    }
+    if (!underOverlay_ || shownWidth != width || shownHeight != height) {
+        if (underOverlay_) {
+            SDL_DestroyTexture(underOverlay_);
+        }
+        underOverlay_ =
+            SDL_CreateTexture(renderer, format_, SDL_TEXTUREACCESS_TARGET, width, height);
+        underKnown_ = false;
+    }
+    if (!underOverlay_ || SDL_SetRenderTarget(renderer, underOverlay_) != 0) {
+        return false;
+    }
+    if (!underKnown_) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+    }
+    const std::size_t overlay = frame.overlayFrom();
+    for (const SDL_Rect& area : underKnown_ ? Grown(frame, clip, under, holds ? kept_ : 0, overlay)
+                                            : std::vector<SDL_Rect>{clip}) {
+        DrawPart(renderer, frame, clip, area, holds, overlay);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(underOverlay_, SDL_BLENDMODE_NONE);
+    underKnown_ = true;
+    return true;
 }
 
 // Each part grown to hold whole the textured pieces it reaches, and parts that then overlap
 // joined: a big texture under many small changes (flakes over a banner) is drawn once.
 std::vector<SDL_Rect> LayerCache::Grown(const DrawList& frame, const SDL_Rect& clip,
-                                        const std::vector<SDL_Rect>& areas, std::size_t first) {
+                                        const std::vector<SDL_Rect>& areas, std::size_t first,
+                                        std::size_t end) {
     std::vector<SDL_Rect> grown;
     for (const SDL_Rect& area : areas) {
         if (SDL_RectEquals(&area, &clip) || SDL_RectEmpty(&area)) {
             grown.push_back(area);
             continue;
         }
-        SDL_Rect part = Uncut(frame, first, area, clip);
+        SDL_Rect part = Uncut(frame, first, end, area, clip);
         for (std::size_t k = 0; k < grown.size();) {
             if (SDL_HasIntersection(&grown[k], &part)) {
                 SDL_UnionRect(&grown[k], &part, &part);
-                part = Uncut(frame, first, part, clip);
+                part = Uncut(frame, first, end, part, clip);
                 grown[k] = grown.back();
                 grown.pop_back();
                 k = 0;
@@ -186,22 +250,35 @@ std::vector<SDL_Rect> LayerCache::Grown(const DrawList& frame, const SDL_Rect& c
     return grown;
 }
 
-void LayerCache::DrawPart(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
-                          const SDL_Rect& drawn, bool holds) {
+void LayerCache::NoteDrawn(const SDL_Rect& drawn) {
     if (SDL_RectEmpty(&drawn_)) {
         drawn_ = drawn;
     } else {
         SDL_UnionRect(&drawn_, &drawn, &drawn_);
     }
+}
+
+// The pieces up to `end` within `drawn`, over the kept picture where it holds.
+void LayerCache::DrawPart(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
+                          const SDL_Rect& drawn, bool holds, std::size_t end) {
     SDL_RenderSetClipRect(renderer, &drawn);
     const SDL_Rect* within = SDL_RectEquals(&drawn, &clip) ? nullptr : &drawn;
     if (holds) {
         SDL_RenderCopy(renderer, texture_, &drawn, &drawn);
-        frame.SubmitPieces(renderer, kept_, frame.pieces(), within);
+        frame.SubmitPieces(renderer, kept_, end, within);
     } else {
         frame.SubmitGround(renderer);
-        frame.SubmitPieces(renderer, 0, frame.pieces(), within);
+        frame.SubmitPieces(renderer, 0, end, within);
     }
+}
+
+void LayerCache::DrawOverUnder(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
+                               const SDL_Rect& drawn) {
+    NoteDrawn(drawn);
+    SDL_RenderSetClipRect(renderer, &drawn);
+    SDL_RenderCopy(renderer, underOverlay_, &drawn, &drawn);
+    frame.SubmitPieces(renderer, frame.overlayFrom(), frame.pieces(),
+                       SDL_RectEquals(&drawn, &clip) ? nullptr : &drawn);
 }
 
 }  // namespace engine

@@ -32,28 +32,48 @@ class LayerCache {
     }
     // Only the parts of it within `areas`.
     void Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
-              const std::vector<SDL_Rect>& areas);
+              const std::vector<SDL_Rect>& areas) {
+        Draw(renderer, frame, clip, areas, areas);
+    }
+    // The same, where of those parts only `under` changed under the frame's overlay: over a
+    // picture of all that lies under the overlay, kept up to date there, only the overlay is
+    // drawn again.
+    void Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
+              const std::vector<SDL_Rect>& areas, const std::vector<SDL_Rect>& under);
     // Call before the renderer goes, or when its textures' contents were lost.
     void Release();
     // How many of the last frame's pieces came from the kept picture.
     std::size_t kept() const { return kept_; }
+    // How many pieces lay under the overlay the last frame was drawn over; none when it was
+    // drawn without the picture of them.
+    std::size_t underOverlay() const { return underOverlayCount_; }
     // The box around the parts of the target the last frame drew.
     const SDL_Rect& drawn() const { return drawn_; }
     // The first piece of the last frame that differed from the frame before.
     std::size_t firstChange() const { return firstChange_; }
 
   private:
+    bool Settle(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip, bool holds);
     std::size_t SharedWithLast(const DrawList& frame) const;
     bool Keep(SDL_Renderer* renderer, const DrawList& frame, std::size_t count,
               const SDL_Rect& clip);
     bool Holds(SDL_Renderer* renderer, const DrawList& frame) const;
     static std::vector<SDL_Rect> Grown(const DrawList& frame, const SDL_Rect& clip,
-                                       const std::vector<SDL_Rect>& areas, std::size_t first);
+                                       const std::vector<SDL_Rect>& areas, std::size_t first,
+                                       std::size_t end);
     void DrawPart(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
-                  const SDL_Rect& drawn, bool holds);
+                  const SDL_Rect& drawn, bool holds, std::size_t end);
+    bool RenewUnder(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
+                    const std::vector<SDL_Rect>& under, bool holds);
+    void DrawOverUnder(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
+                       const SDL_Rect& drawn);
+    void NoteDrawn(const SDL_Rect& drawn);
 
     std::uint32_t format_;
     SDL_Texture* texture_ = nullptr;
+    SDL_Texture* underOverlay_ = nullptr;  // all under the overlay, as the last frame drew it
+    bool underKnown_ = false;              // ... when the last frame drew it
+    std::size_t underOverlayCount_ = 0;
     int width_ = 0;
     int height_ = 0;
     std::size_t kept_ = 0;       // pieces in the picture

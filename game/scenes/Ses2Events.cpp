@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GeneratedTexture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SortingGroup.h"
@@ -42,9 +43,10 @@ const Color kBoomOrange = Color::Rgb(0xff6d00);
 const Color kBoomYellow = Color::Rgb(0xffea00);
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kShrunk = 0.001f;
-constexpr Vec2 kGlimboAt{0, 40};      // where the big glimbo stands
-constexpr float kPlaneTravel = 1900;  // canvas pixels a plane covers in its 15 seconds
-constexpr float kDiscoPitch = 1.25f;  // the party plays the tune faster and brighter
+constexpr Vec2 kGlimboAt{0, 40};       // where the big glimbo stands
+constexpr float kPlaneTravel = 1900;   // canvas pixels a plane covers in its 15 seconds
+constexpr float kDiscoPitch = 1.25f;   // the party plays the tune faster and brighter
+constexpr int kPartyLightsOrder = 10;  // over the scene, under the snow and every panel
 
 float Pulse(float t, float depth) {
     return 1 + depth * std::sin(t * 2 * kPi);
@@ -196,12 +198,14 @@ std::shared_ptr<engine::GeneratedTexture> SpotTexture(Color color) {
         });
 }
 
-// A dozen small spots in two rings, as a mirror ball throws them, going round the glimbo: the
-// window draws again all that lies over a spot each frame it sweeps, so big ones cost nearly
-// the whole window. They travel round rather than turn with their ring, so each stays an
-// upright quad.
+// A dozen small spots in two rings, as a mirror ball throws them, going round the glimbo and
+// over the scene's buttons, under its panels: the window keeps a picture of the scene under
+// them and draws again only about each spot. They travel round rather than turn with their
+// ring, so each stays an upright quad.
 void PartySpots(GameObject& party) {
     GameObject& spots = Node("spots", &party, {0.5f, 0.5f}, {0, 0}, {1500, 1500});
+    spots.AddComponent<engine::SortingGroup>().sortingOrder = kPartyLightsOrder;
+    spots.AddComponent<engine::Overlay>();
     const Color lights[] = {Color::Rgb(0xff1744), Color::Rgb(0x00e5ff), Color::Rgb(0xffea00),
                             Color::Rgb(0x76ff03), Color::Rgb(0xd500f9), Color::Rgb(0xff9100)};
     constexpr int kLights = 6;
@@ -238,7 +242,7 @@ void PartySpots(GameObject& party) {
                     }});
 }
 
-// Coloured lights that sweep the sky behind the glimbo while the party is on.
+// Coloured lights that sweep the scene while the party is on.
 void Disco(shopmanager& shop, GameObject* sky) {
     GameObject& party = Node("discoCNV", sky, {0.5f, 0.5f}, {0, 40}, {1500, 1500});
     // Lights down: the sky goes dark under the coloured spots. The dark stays still, so only

@@ -363,7 +363,7 @@ void SdlBackend::Present() {
         SDL_RenderClear(renderer_);
     }
     mustRedraw_ = false;
-    layers_.Draw(renderer_, frame_, box, changes_.parts());
+    layers_.Draw(renderer_, frame_, box, changes_.parts(), changes_.under());
     SDL_RenderPresent(renderer_);
     shown_ = true;
     LogLayers();

@@ -1,5 +1,6 @@
 #include "game/scenes/art/Snowfall.h"
 
+#include "engine/ui/Overlay.h"
 #include "engine/ui/ParticleSystem.h"
 #include "game/scenes/SceneKit.h"
 
@@ -7,6 +8,7 @@ namespace game::kit {
 
 engine::GameObject& Snowfall(engine::GameObject* parent) {
     engine::GameObject& snow = Node("snow", parent, {0.5f, 1}, {0, 40}, {1080, 40});
+    snow.AddComponent<engine::Overlay>();
     auto& flakes = snow.AddComponent<engine::ParticleSystem>();
     // Fewer, larger flakes that keep their size and an even pace down the whole screen: each
     // flake costs a software renderer about the same, whatever its size, every time it moves.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/DrawList.h"
@@ -15,10 +16,14 @@ struct Square {
     int x, y, side;
 };
 
-DrawList FrameOf(const std::vector<Square>& squares) {
+// The squares from `overlay` on are the frame's overlay.
+DrawList FrameOf(const std::vector<Square>& squares, std::size_t overlay = SIZE_MAX) {
     DrawList frame;
     frame.SetGround({0, 0, 0, 255}, {0, 0, 400, 400});
     for (const Square& s : squares) {
+        if (frame.pieces() == overlay) {
+            frame.MarkOverlay();
+        }
         const float x = float(s.x), y = float(s.y), far = float(s.side);
         std::vector<SDL_Vertex> corners;
         for (SDL_FPoint at : {SDL_FPoint{x, y}, {x + far, y}, {x + far, y + far}, {x, y + far}}) {
@@ -72,6 +77,54 @@ TEST(ChangedAreaTest, WhatStaysAlikeBetweenComingAndGoingPiecesIsNotDrawnAgain) 
         changes.Since(FrameOf(c.before), whole);
         changes.Since(FrameOf(c.after), whole);
         EXPECT_EQ(Covered(changes.parts(), c.point), c.drawn) << c.what;
+    }
+}
+
+// Of what changed, the parts under the snow are told apart from the snow's own.
+TEST(ChangedAreaTest, WhatChangedUnderAnOverlayIsToldApart) {
+    const Square coin{10, 10, 10}, movedCoin{60, 10, 10}, panel{180, 180, 40};
+    const Square flake{300, 20, 6}, fallen{300, 26, 6};
+    struct Case {
+        const char* what;
+        std::vector<Square> before, after;
+        std::size_t overlayBefore, overlayAfter;
+        SDL_Point point;
+        bool drawn, under;
+    };
+    const Case cases[] = {
+        {"a flake falls",
+         {coin, panel, flake},
+         {coin, panel, fallen},
+         2,
+         2,
+         {302, 28},
+         true,
+         false},
+        {"a coin moves under the snow",
+         {coin, panel, flake},
+         {movedCoin, panel, flake},
+         2,
+         2,
+         {62, 12},
+         true,
+         true},
+        {"the snow begins", {coin, panel}, {coin, panel, flake}, 2, 2, {302, 22}, true, false},
+        {"the panel goes under the snow",
+         {coin, panel, flake},
+         {coin, flake, panel},
+         2,
+         1,
+         {200, 200},
+         true,
+         true},
+    };
+    const SDL_Rect whole{0, 0, 400, 400};
+    for (const Case& c : cases) {
+        ChangedArea changes;
+        changes.Since(FrameOf(c.before, c.overlayBefore), whole);
+        changes.Since(FrameOf(c.after, c.overlayAfter), whole);
+        EXPECT_EQ(Covered(changes.parts(), c.point), c.drawn) << c.what;
+        EXPECT_EQ(Covered(changes.under(), c.point), c.under) << c.what;
     }
 }
 

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/ui/ChangedArea.h"
+#include "engine/ui/Overlay.h"
 #include "tests/engine/ui/UiTest.h"
 
 namespace engine {
@@ -46,8 +49,31 @@ class LayerCacheTest : public SmallTargetTest {
         return cached == Pixels();
     }
 
+    // Draws the frame through the cache, only where it changed since the last one drawn so;
+    // true when its pixels are those of a whole draw.
+    bool ChangedDrawMatchesWhole() {
+        const CanvasView view = CanvasView::Fit(surface_->w, surface_->h);
+        const Vec2 size = view.size();
+        const SDL_Rect box{int(view.offset.x), int(view.offset.y), int(size.x + 0.5f),
+                           int(size.y + 0.5f)};
+        frame_.Clear();
+        CanvasRenderer::Record(renderer_, view, frame_);
+        changes_.Since(frame_, box);
+        cache_.Draw(renderer_, frame_, box, changes_.parts(), changes_.under());
+        SDL_RenderFlush(renderer_);
+        const std::vector<std::uint8_t> cached = Pixels();
+        SDL_RenderSetClipRect(renderer_, &box);
+        frame_.Submit(renderer_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderFlush(renderer_);
+        const bool same = cached == Pixels();
+        std::copy(cached.begin(), cached.end(), static_cast<std::uint8_t*>(surface_->pixels));
+        return same;
+    }
+
     DrawList frame_;
     LayerCache cache_{SDL_PIXELFORMAT_RGB888};
+    ChangedArea changes_;
 };
 
 TEST_F(LayerCacheTest, StillLayersAreKeptUnderWhatMovesAndTheFrameIsTheSame) {
@@ -130,6 +156,33 @@ TEST_F(LayerCacheTest, WhatSettledAndMovesAgainKeepsWhatLiesUnderIt) {
     }
     EXPECT_GT(under, 0u);
     EXPECT_GT(resting, under);
+}
+
+// Snow falls over a ball rolling under a panel: the window keeps a picture of all under the
+// snow, brings it up to date about the ball, and draws the flakes over it.
+TEST_F(LayerCacheTest, AnOverlayIsDrawnOverAPictureOfAllUnderIt) {
+    Box("sky", {540, 960}, {1080, 1920}, Color::Rgb(0x3366ff, 0.9f));
+    GameObject& ball = Box("ball", {300, 900}, {160, 160}, Color::Rgb(0xff0000, 0.6f));
+    Box("panel", {400, 900}, {300, 200}, Color::Rgb(0xffcc00, 0.7f));
+    GameObject& snow = Box("snow", {540, 1800}, {1080, 40}, Color::Rgb(0xffffff, 0.2f));
+    snow.AddComponent<Overlay>();
+    GameObject& flake = Box("flake", {500, 1500}, {30, 30}, Color::White().WithAlpha(0.8f));
+    for (int frame = 0; frame < 24; ++frame) {
+        flake.rect().anchoredPosition = {500.f + 5 * frame, 1500.f - 20 * frame};
+        const bool rolling = frame >= 12 && frame < 20;
+        if (rolling) {
+            ball.rect().anchoredPosition = {300.f + 20 * frame, 900};
+        }
+        ASSERT_TRUE(ChangedDrawMatchesWhole()) << "frame " << frame;
+        const std::size_t under = frame_.overlayFrom();
+        if (frame > 0 && frame < 12) {
+            EXPECT_EQ(cache_.underOverlay(), 0u) << "frame " << frame;
+            EXPECT_EQ(cache_.kept(), under) << "frame " << frame;
+        } else if (rolling) {
+            EXPECT_EQ(cache_.underOverlay(), under) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(cache_.kept(), 0u);  // the sky
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ class ChangedSceneDrawingTest : public testing::Season2Session {
             if (SDL_RectEmpty(&area)) {
                 continue;  // the window shows this frame already
             }
-            cache_.Draw(renderer_, frame_, box, changes_.parts());
+            cache_.Draw(renderer_, frame_, box, changes_.parts(), changes_.under());
             SDL_RenderFlush(renderer_);
             const std::vector<std::uint8_t> shown = Pixels();
             SDL_RenderSetClipRect(renderer_, &box);
