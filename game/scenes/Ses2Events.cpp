@@ -23,6 +23,7 @@
 #include "game/scenes/Ses2Shop.h"
 #include "game/scenes/art/ExplosionPicture.h"
 #include "game/scenes/art/Snowfall.h"
+#include "game/scenes/art/SoftDisc.h"
 #include "game/season2/gamemangerscript.h"
 #include "game/season2/goupandfade.h"
 #include "game/season2/parachutePakkage.h"
@@ -180,24 +181,6 @@ void Christmas(shopmanager& shop, const AudioInstancer* audio) {
     shop.xmastracks = {MusicTracks::Normal(), nullptr, MusicTracks::December(), nullptr};
 }
 
-// A soft spot of one colour, one quad a light: its edge fades as a beam's does rather than
-// ending at a rim. Each colour has its own, so the renderer need not tint one anew per spot.
-std::shared_ptr<engine::GeneratedTexture> SpotTexture(Color color) {
-    constexpr int kPixels = 64;
-    return engine::GeneratedTexture::FromFunction(
-        kPixels, kPixels, [color](engine::PixelBuffer& pixels) {
-            const float radius = kPixels * 0.5f;
-            for (int y = 0; y < kPixels; ++y) {
-                for (int x = 0; x < kPixels; ++x) {
-                    const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
-                    // Full in the middle, fading over the outer third.
-                    const float light = std::clamp((radius - distance) / (radius / 3), 0.0f, 1.0f);
-                    pixels.Set(x, y, color.WithAlpha(light));
-                }
-            }
-        });
-}
-
 // A dozen small spots in two rings, as a mirror ball throws them, going round the glimbo and
 // over the scene's buttons, under its panels: the window keeps a picture of the scene under
 // them and draws again only about each spot. They travel round rather than turn with their
@@ -211,6 +194,7 @@ void PartySpots(GameObject& party) {
     constexpr int kLights = 6;
     constexpr float kRings[] = {600, 900};
     constexpr float kSpot = 120;
+    constexpr int kSpotPixels = 64;
     struct Place {
         float radius;
         float angle;
@@ -218,7 +202,9 @@ void PartySpots(GameObject& party) {
     std::vector<Place> places;
     std::vector<std::shared_ptr<engine::GeneratedTexture>> spotsOf;
     for (const Color light : lights) {
-        spotsOf.push_back(SpotTexture(light));
+        // Full in the middle, fading over the outer third as a beam's edge does; each colour
+        // its own, so the renderer need not tint one anew per spot.
+        spotsOf.push_back(SoftDisc(light, kSpotPixels, kSpotPixels / 6.0f));
     }
     for (int ring = 0; ring < 2; ++ring) {
         for (int k = 0; k < kLights; ++k) {

@@ -20,6 +20,7 @@
 #include "game/scenes/Ses2Katana.h"
 #include "game/scenes/Ses2Shop.h"
 #include "game/scenes/art/GlimboPicture.h"
+#include "game/scenes/art/SoftDisc.h"
 #include "game/season2/DestroyWithButton.h"
 #include "game/season2/DestroyWithButtonv2.h"
 #include "game/season2/Portal.h"
@@ -61,16 +62,20 @@ const Color kMint = Color::Rgb(0x6ee7b7);
 const Color kCoral = Color::Rgb(0xff7f50);
 constexpr std::int32_t kRatingReward = 2500;
 
-// Small coins circling the big glimbo.
+// Small coins circling the big glimbo, each one textured quad: they move every frame.
 void CoinRing() {
     GameObject& ring = Node("rotateglimbos", nullptr, {0.5f, 0.5f}, {0, 40}, {820, 820});
     constexpr int kCoins = 8;
+    constexpr int kCoinPixels = 44;
+    const auto face = SoftDisc(palette::kGold.WithAlpha(0.8f), kCoinPixels, 1.5f);
     for (int i = 0; i < kCoins; ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * float(i) / kCoins;
         GameObject& coin =
             Node("coin", &ring, {0.5f, 0.5f},
                  engine::Vec2{380 * std::cos(angle), 380 * std::sin(angle)}, {44, 44});
-        Shape(coin, engine::ImageShape::Circle, palette::kGold.WithAlpha(0.8f));
+        engine::Image& image = coin.AddComponent<engine::Image>();
+        image.texture = face;
+        image.raycastTarget = false;
     }
     ring.AddComponent<rotateglimbos>().a = true;
 }
