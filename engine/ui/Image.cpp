@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,32 @@ namespace {
 constexpr float kWithinRound = 0.7f;  // just under half the square root of two
 // A corner in by this much of its radius lies within the rounded corner, drawn with chords.
 constexpr float kCornerInset = 0.35f;
+
+// Turned by another angle, the same placing comes out a rounding error apart; on this grid it
+// draws the very same.
+float Snapped(float value) {
+    constexpr float kSteps = 4096;
+    return std::round(value * kSteps) / kSteps;
+}
+
+// The same placing without its turn about `centre`, where it only turns and scales alike in
+// both directions; otherwise as it is.
+Affine Unturned(const Affine& at, Vec2 centre) {
+    const float scale = std::hypot(at.a, at.b);
+    const float tolerance = 1e-4f * scale;
+    if ((at.b == 0 && at.c == 0) || std::abs(at.a - at.d) > tolerance ||
+        std::abs(at.b + at.c) > tolerance) {
+        return at;
+    }
+    const Vec2 placed = at.Apply(centre);
+    const float snapped = Snapped(scale);
+    return {snapped,
+            0,
+            0,
+            snapped,
+            Snapped(placed.x) - snapped * centre.x,
+            Snapped(placed.y) - snapped * centre.y};
+}
 
 }  // namespace
 
@@ -78,6 +105,18 @@ void Image::Draw(Painter& painter) {
         painter.DrawTexture(made, min, {size.x * fill, size.y}, Shade(color), {fill, 1});
         return;
     }
+    // A circle looks the same turned, its gradient kept to the canvas's up as light from
+    // above: drawn unturned, the round parts of a turning object stay as they were.
+    const Affine placed = painter.transform();
+    if (shape == ImageShape::Circle) {
+        painter.SetTransform(Unturned(placed, min + size * 0.5f));
+    }
+    DrawMeshes(painter, min, size);
+    painter.SetTransform(placed);
+}
+
+// The meshes of the last frame again where the shape looks as it did.
+void Image::DrawMeshes(Painter& painter, Vec2 min, Vec2 size) {
     std::vector<float> look = Look(painter, min, size);
     if (look == look_ && !drawn_.textured && !drawn_.vertices.empty()) {
         painter.AddAgain(drawn_);

@@ -45,6 +45,7 @@ class Image : public Graphic {
     Color Shade(Color base) const;
     std::optional<Painter::Inside> Inside(Vec2 min, Vec2 size) const;
     std::vector<float> Look(const Painter& painter, Vec2 min, Vec2 size) const;
+    void DrawMeshes(Painter& painter, Vec2 min, Vec2 size);
     void DrawShape(Painter& painter, Vec2 min, Vec2 size);
 
     // The last frame's look and its meshes: most shapes look the same frame after frame.

@@ -61,7 +61,8 @@ engine::GameObject& GlimboPicture(const std::string& name, engine::GameObject* p
         .rotation = 25;
     FruitPart(fruit, "stem", {0.5f, 0.95f}, {0.05f, 0.14f}, ImageShape::RoundedRectangle,
               Color::Rgb(0x7a4a21));
-    engine::Image& body = FruitPart(fruit, "body", {0.5f, 0.5f}, {0.92f, 0.9f}, ImageShape::Ellipse,
+    // Round, so that it looks the same as the fruit turns.
+    engine::Image& body = FruitPart(fruit, "body", {0.5f, 0.5f}, {0.91f, 0.91f}, ImageShape::Circle,
                                     Color::Rgb(0xffe066));
     body.gradient =
         engine::Image::Gradient{Color::Rgb(0xffa62b), engine::GradientDirection::Vertical};

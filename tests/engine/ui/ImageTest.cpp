@@ -69,5 +69,35 @@ TEST_F(ImageTest, AShapeThatChangesIsWorkedOutAnew) {
     }
 }
 
+// A circle turning about its centre draws the same, its gradient kept upright; what is not
+// round, or is squashed, turns.
+TEST_F(ImageTest, ATurningCircleDrawsTheSame) {
+    const struct {
+        const char* what;
+        ImageShape shape;
+        Vec2 scale;
+        bool same;
+    } cases[] = {
+        {"circle", ImageShape::Circle, {1, 1}, true},
+        {"circle grown", ImageShape::Circle, {1.3f, 1.3f}, true},
+        {"circle squashed", ImageShape::Circle, {1.2f, 0.8f}, false},
+        {"ellipse", ImageShape::Ellipse, {1, 1}, false},
+    };
+    for (const auto& c : cases) {
+        GameObject& holder = Box("holder", {540, 960}, {600, 600}, Color::White().WithAlpha(0.1f));
+        holder.rect().localScale = c.scale;
+        GameObject& ball = Box("ball", {100, 400}, {300, 300}, Color::Rgb(0xffe066), &holder);
+        auto& image = *ball.GetComponent<Image>();
+        image.shape = c.shape;
+        image.gradient = Image::Gradient{Color::Rgb(0xffa62b)};
+        image.outline = Image::Outline{Color::Rgb(0xc46a00), 8};
+        ball.rect().rotation = 10;
+        const std::uint64_t before = Recorded();
+        ball.rect().rotation = 47;
+        EXPECT_EQ(Recorded() == before, c.same) << c.what;
+        World::Get().Clear();
+    }
+}
+
 }  // namespace
 }  // namespace engine
