@@ -44,14 +44,11 @@ SDL_Rect Uncut(const DrawList& frame, std::size_t first, std::size_t end, SDL_Re
 }  // namespace
 
 void LayerCache::Release() {
-    for (SDL_Texture* texture : {texture_, underOverlay_}) {
-        if (texture) {
-            SDL_DestroyTexture(texture);
-        }
+    if (texture_) {
+        SDL_DestroyTexture(texture_);
     }
     texture_ = nullptr;
-    underOverlay_ = nullptr;
-    underKnown_ = false;
+    ForgetUnder();
     kept_ = 0;
     grownFrom_ = 0;
     pause_ = 0;
@@ -127,7 +124,7 @@ void LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, const SDL_R
             DrawOverUnder(renderer, frame, clip, area);
         }
     } else {
-        underKnown_ = false;
+        ForgetUnder();
         for (const SDL_Rect& area : Grown(frame, clip, areas, from, all)) {
             NoteDrawn(area);
             DrawPart(renderer, frame, clip, area, holds, all);
@@ -184,6 +181,15 @@ bool LayerCache::Settle(SDL_Renderer* renderer, const DrawList& frame, const SDL
         }
     }
     return false;
+}
+
+// A frame drawn without the picture under the overlay leaves it behind: its memory goes.
+void LayerCache::ForgetUnder() {
+    if (underOverlay_) {
+        SDL_DestroyTexture(underOverlay_);
+    }
+    underOverlay_ = nullptr;
+    underKnown_ = false;
 }
 
 // Brings the picture of all under the overlay up to this frame: where `under` changed, or

@@ -68,6 +68,7 @@ class LayerCache {
     void DrawOverUnder(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
                        const SDL_Rect& drawn);
     void NoteDrawn(const SDL_Rect& drawn);
+    void ForgetUnder();
 
     std::uint32_t format_;
     SDL_Texture* texture_ = nullptr;
