@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +23,31 @@
 namespace engine {
 namespace {
 
+// What a component is to the walk, worked out once for each type of component: a dynamic_cast
+// for every component of every object, each frame, cost a tenth of recording one.
+enum class WalkRole { Other, Graphic, Picture, Button };
+
+WalkRole RoleOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, WalkRole> roles;
+    const auto [at, fresh] = roles.try_emplace(&typeid(component), WalkRole::Other);
+    if (fresh) {
+        at->second = dynamic_cast<const Graphic*>(&component)         ? WalkRole::Graphic
+                     : dynamic_cast<const CachedPicture*>(&component) ? WalkRole::Picture
+                     : dynamic_cast<const Button*>(&component)        ? WalkRole::Button
+                                                                      : WalkRole::Other;
+    }
+    return at->second;
+}
+
+CachedPicture* PictureOf(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (RoleOf(*component) == WalkRole::Picture) {
+            return static_cast<CachedPicture*>(component.get());
+        }
+    }
+    return nullptr;
+}
+
 struct PressedLook {
     const GameObject* button;
     Affine shrink;  // canvas to canvas, about the button's centre
@@ -30,8 +57,11 @@ struct PressedLook {
 std::vector<PressedLook> PressedLooks() {
     std::vector<PressedLook> looks;
     for (Component* component : World::Get().Components()) {
-        auto* button = dynamic_cast<Button*>(component);
-        if (!button || button->drawScale() == 1 || !button->isActiveAndEnabled()) {
+        if (RoleOf(*component) != WalkRole::Button) {
+            continue;
+        }
+        auto* button = static_cast<Button*>(component);
+        if (button->drawScale() == 1 || !button->isActiveAndEnabled()) {
             continue;
         }
         const RectTransform& rect = button->rect();
@@ -66,9 +96,8 @@ Affine DrawTransform(const GameObject& object, const std::vector<PressedLook>& l
 
 void DrawGraphics(const GameObject& object, Painter& painter) {
     for (const auto& component : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic && graphic->isActiveAndEnabled()) {
-            graphic->Draw(painter);
+        if (RoleOf(*component) == WalkRole::Graphic && component->isActiveAndEnabled()) {
+            static_cast<Graphic*>(component.get())->Draw(painter);
         }
     }
 }
@@ -124,8 +153,7 @@ void CanvasRenderer::Record(SDL_Renderer* renderer, CanvasView view, DrawList& l
             continue;
         }
         GameObject* object = order[k];
-        if (auto* picture = object->GetComponent<CachedPicture>();
-            picture && picture->isActiveAndEnabled()) {
+        if (CachedPicture* picture = PictureOf(*object); picture && picture->isActiveAndEnabled()) {
             RecordPicture(renderer, view, list, *picture, order, k, taken, looks);
             continue;
         }

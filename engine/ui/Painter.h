@@ -61,9 +61,7 @@ class Painter {
     // The meshes added while a capture is set are kept in it too, so a shape that looks the
     // same next frame is added again as it is, not worked out anew.
     struct Capture {
-        std::vector<std::vector<SDL_Vertex>> vertices;
-        std::vector<std::vector<int>> indices;
-        std::vector<std::optional<SDL_Rect>> covers;
+        std::vector<DrawList::Made> meshes;
         bool textured = false;  // textures may be made again: such meshes are not kept
     };
     void SetCapture(Capture* capture) { capture_ = capture; }
