@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -27,16 +28,27 @@ namespace {
 // for every component of every object, each frame, cost a tenth of recording one.
 enum class WalkRole { Other, Graphic, Picture, Button };
 
+WalkRole Classified(const Component& component) {
+    return dynamic_cast<const Graphic*>(&component)         ? WalkRole::Graphic
+           : dynamic_cast<const CachedPicture*>(&component) ? WalkRole::Picture
+           : dynamic_cast<const Button*>(&component)        ? WalkRole::Button
+                                                            : WalkRole::Other;
+}
+
+// A slot per type, picked from its type's address; two types sharing one only cost a cast
+// now and then.
 WalkRole RoleOf(const Component& component) {
-    static std::unordered_map<const std::type_info*, WalkRole> roles;
-    const auto [at, fresh] = roles.try_emplace(&typeid(component), WalkRole::Other);
-    if (fresh) {
-        at->second = dynamic_cast<const Graphic*>(&component)         ? WalkRole::Graphic
-                     : dynamic_cast<const CachedPicture*>(&component) ? WalkRole::Picture
-                     : dynamic_cast<const Button*>(&component)        ? WalkRole::Button
-                                                                      : WalkRole::Other;
+    struct Known {
+        const std::type_info* type = nullptr;
+        WalkRole role = WalkRole::Other;
+    };
+    static std::array<Known, 256> known;
+    const std::type_info* type = &typeid(component);
+    Known& slot = known[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15u) >> 56];
+    if (slot.type != type) {
+        slot = {type, Classified(component)};
     }
-    return at->second;
+    return slot.role;
 }
 
 CachedPicture* PictureOf(const GameObject& object) {

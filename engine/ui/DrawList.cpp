@@ -129,9 +129,13 @@ void DrawList::AddPiece(std::uint64_t own, const SDL_Rect& bounds, std::size_t f
                        bounds, cover, owner_});
 }
 
-DrawList::Made::Made(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
-                     const std::optional<SDL_Rect>& covered)
-    : vertices(vertices), indices(indices) {
+void DrawList::Made::Set(const std::vector<SDL_Vertex>& from, const std::vector<int>& corners,
+                         const std::optional<SDL_Rect>& covered) {
+    vertices.assign(from.begin(), from.end());
+    indices.assign(corners.begin(), corners.end());
+    bounds = cover = SDL_Rect{0, 0, 0, 0};
+    opaque = false;
+    own = 0;
     if (vertices.empty() || indices.empty()) {
         return;
     }

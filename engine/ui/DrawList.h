@@ -17,8 +17,13 @@ class DrawList {
     // A plain mesh with what the list works out from it: one added frame after frame is
     // measured and digested once.
     struct Made {
-        Made(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
-             const std::optional<SDL_Rect>& cover);
+        Made(const std::vector<SDL_Vertex>& from, const std::vector<int>& corners,
+             const std::optional<SDL_Rect>& covered) {
+            Set(from, corners, covered);
+        }
+        // Made anew in the memory it holds.
+        void Set(const std::vector<SDL_Vertex>& from, const std::vector<int>& corners,
+                 const std::optional<SDL_Rect>& covered);
 
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;

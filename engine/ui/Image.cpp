@@ -84,7 +84,7 @@ void Image::Draw(Painter& painter) {
         return;
     }
     std::swap(look_, looking_);
-    drawn_ = {};
+    drawn_.Restart();
     painter.SetCapture(&drawn_);
     DrawShape(painter, min, size);
     painter.SetCapture(nullptr);

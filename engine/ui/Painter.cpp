@@ -237,7 +237,13 @@ void Painter::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                   const std::vector<int>& indices, std::uint64_t version,
                   const std::optional<SDL_Rect>& cover) {
     if (capture_ && !texture) {
-        list_.Add(capture_->meshes.emplace_back(vertices, indices, cover));
+        std::vector<DrawList::Made>& meshes = capture_->meshes;
+        if (capture_->count < meshes.size()) {
+            meshes[capture_->count].Set(vertices, indices, cover);
+        } else {
+            meshes.emplace_back(vertices, indices, cover);
+        }
+        list_.Add(meshes[capture_->count++]);
         return;
     }
     if (capture_) {
@@ -247,8 +253,8 @@ void Painter::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
 }
 
 void Painter::AddAgain(const Capture& capture) {
-    for (const DrawList::Made& mesh : capture.meshes) {
-        list_.Add(mesh);
+    for (std::size_t k = 0; k < capture.count; ++k) {
+        list_.Add(capture.meshes[k]);
     }
 }
 
