@@ -43,10 +43,11 @@ void RecordFrames(benchmark::State& state, HeadlessGame& game) {
     engine::CanvasRenderer::ReleaseTextures();
 }
 
-// Season 2 with the disco party bought, its welcome closed and the reward claimed.
+// Season 2 with the disco party bought and going, its welcome closed and the reward claimed.
 void BM_RecordDiscoParty(benchmark::State& state) {
     HeadlessGame game;
     game::state::run.season2.boughtdisco = true;
+    game::state::run.season2.ee = 1;
     game::state::AskSeason2Save();  // the scene reloads the file as it starts
     game.Enter("ses2backup");
     std::istringstream script("frames 2\ntap DestroyWithButtonv2.Close\nwait 7\ntap ClaimReward\n");
