@@ -35,20 +35,27 @@ WalkRole Classified(const Component& component) {
                                                             : WalkRole::Other;
 }
 
-// A slot per type, picked from its type's address; two types sharing one only cost a cast
-// now and then.
+// The types met so far, each in the first free slot from the one its address picks: a game
+// has far fewer than the table holds, and none is forgotten, so none is cast again.
 WalkRole RoleOf(const Component& component) {
     struct Known {
         const std::type_info* type = nullptr;
         WalkRole role = WalkRole::Other;
     };
-    static std::array<Known, 256> known;
+    constexpr std::size_t kSlots = 1024;
+    static std::array<Known, kSlots> known;
     const std::type_info* type = &typeid(component);
-    Known& slot = known[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15u) >> 56];
-    if (slot.type != type) {
-        slot = {type, Classified(component)};
+    std::size_t slot = (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15u) >> 54;
+    for (std::size_t tries = 0; tries < kSlots; ++tries, slot = (slot + 1) % kSlots) {
+        if (known[slot].type == type) {
+            return known[slot].role;
+        }
+        if (!known[slot].type) {
+            known[slot] = {type, Classified(component)};
+            return known[slot].role;
+        }
     }
-    return slot.role;
+    return Classified(component);
 }
 
 CachedPicture* PictureOf(const GameObject& object) {
