@@ -11,7 +11,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CachedPicture.h"
 #include "engine/ui/DrawOrder.h"
@@ -73,23 +72,30 @@ struct PressedLook {
 };
 
 // Buttons held down are drawn smaller with everything on them; usually there are none.
-std::vector<PressedLook> PressedLooks() {
+PressedLook LookOf(const Button& button) {
+    const RectTransform& rect = button.rect();
+    Vec2 center = rect.rectMin() + rect.size() * 0.5f;
+    float scale = button.drawScale();
+    Affine aboutCenter = Affine::Translate(center) * Affine::RotateScale(0, {scale, scale}) *
+                         Affine::Translate(center * -1);
+    Affine toWorld = rect.localToWorld();
+    return {&button.gameObject(), toWorld * aboutCenter * toWorld.Inverse()};
+}
+
+// Only the objects drawn can hold a button drawn pressed: the world's other components (sounds,
+// timers, hidden panels) are many more.
+std::vector<PressedLook> PressedLooks(const std::vector<GameObject*>& order) {
     std::vector<PressedLook> looks;
-    for (Component* component : World::Get().Components()) {
-        if (RoleOf(*component) != WalkRole::Button) {
-            continue;
+    for (const GameObject* object : order) {
+        for (const auto& component : object->components()) {
+            if (RoleOf(*component) != WalkRole::Button) {
+                continue;
+            }
+            const auto& button = static_cast<const Button&>(*component);
+            if (button.drawScale() != 1 && button.isActiveAndEnabled()) {
+                looks.push_back(LookOf(button));
+            }
         }
-        auto* button = static_cast<Button*>(component);
-        if (button->drawScale() == 1 || !button->isActiveAndEnabled()) {
-            continue;
-        }
-        const RectTransform& rect = button->rect();
-        Vec2 center = rect.rectMin() + rect.size() * 0.5f;
-        float scale = button->drawScale();
-        Affine aboutCenter = Affine::Translate(center) * Affine::RotateScale(0, {scale, scale}) *
-                             Affine::Translate(center * -1);
-        Affine toWorld = rect.localToWorld();
-        looks.push_back({&button->gameObject(), toWorld * aboutCenter * toWorld.Inverse()});
     }
     return looks;
 }
@@ -164,8 +170,8 @@ void CanvasRenderer::Record(SDL_Renderer* renderer, CanvasView view, DrawList& l
     textures.BeginFrame();
     Painter painter(renderer, list, view);
     list.SetGround(Ground(background_), GroundBox(view));
-    const std::vector<PressedLook> looks = PressedLooks();
     const std::vector<GameObject*> order = DrawOrder();
+    const std::vector<PressedLook> looks = PressedLooks(order);
     std::vector<bool> taken(order.size());
     for (std::size_t k = 0; k < order.size(); ++k) {
         if (taken[k]) {
