@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CachedPicture.h"
 #include "engine/ui/DrawOrder.h"
@@ -22,26 +24,81 @@
 namespace engine {
 namespace {
 
+// What a component is to the walk, worked out once for each type of component: a dynamic_cast
+// for every component of every object, each frame, cost a tenth of recording one.
+enum class WalkRole { Other, Graphic, Picture, Button, Overlay };
+
+WalkRole Classified(const Component& component) {
+    return dynamic_cast<const Graphic*>(&component)         ? WalkRole::Graphic
+           : dynamic_cast<const CachedPicture*>(&component) ? WalkRole::Picture
+           : dynamic_cast<const Button*>(&component)        ? WalkRole::Button
+           : dynamic_cast<const Overlay*>(&component)       ? WalkRole::Overlay
+                                                            : WalkRole::Other;
+}
+
+// The types met so far, each in the first free slot from the one its address picks: a game
+// has far fewer than the table holds, and none is forgotten, so none is cast again.
+WalkRole RoleOf(const Component& component) {
+    struct Known {
+        const std::type_info* type = nullptr;
+        WalkRole role = WalkRole::Other;
+    };
+    constexpr std::size_t kSlots = 1024;
+    static std::array<Known, kSlots> known;
+    const std::type_info* type = &typeid(component);
+    std::size_t slot = (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15u) >> 54;
+    for (std::size_t tries = 0; tries < kSlots; ++tries, slot = (slot + 1) % kSlots) {
+        if (known[slot].type == type) {
+            return known[slot].role;
+        }
+        if (!known[slot].type) {
+            known[slot] = {type, Classified(component)};
+            return known[slot].role;
+        }
+    }
+    return Classified(component);
+}
+
+// The object's first live component of the role.
+Component* WithRole(const GameObject& object, WalkRole role) {
+    for (const auto& component : object.components()) {
+        if (RoleOf(*component) == role && component->isActiveAndEnabled()) {
+            return component.get();
+        }
+    }
+    return nullptr;
+}
+
 struct PressedLook {
     const GameObject* button;
     Affine shrink;  // canvas to canvas, about the button's centre
 };
 
 // Buttons held down are drawn smaller with everything on them; usually there are none.
-std::vector<PressedLook> PressedLooks() {
+PressedLook LookOf(const Button& button) {
+    const RectTransform& rect = button.rect();
+    Vec2 center = rect.rectMin() + rect.size() * 0.5f;
+    float scale = button.drawScale();
+    Affine aboutCenter = Affine::Translate(center) * Affine::RotateScale(0, {scale, scale}) *
+                         Affine::Translate(center * -1);
+    Affine toWorld = rect.localToWorld();
+    return {&button.gameObject(), toWorld * aboutCenter * toWorld.Inverse()};
+}
+
+// Only the objects drawn can hold a button drawn pressed: the world's other components (sounds,
+// timers, hidden panels) are many more.
+std::vector<PressedLook> PressedLooks(const std::vector<GameObject*>& order) {
     std::vector<PressedLook> looks;
-    for (Component* component : World::Get().Components()) {
-        auto* button = dynamic_cast<Button*>(component);
-        if (!button || button->drawScale() == 1 || !button->isActiveAndEnabled()) {
-            continue;
+    for (const GameObject* object : order) {
+        for (const auto& component : object->components()) {
+            if (RoleOf(*component) != WalkRole::Button) {
+                continue;
+            }
+            const auto& button = static_cast<const Button&>(*component);
+            if (button.drawScale() != 1 && button.isActiveAndEnabled()) {
+                looks.push_back(LookOf(button));
+            }
         }
-        const RectTransform& rect = button->rect();
-        Vec2 center = rect.rectMin() + rect.size() * 0.5f;
-        float scale = button->drawScale();
-        Affine aboutCenter = Affine::Translate(center) * Affine::RotateScale(0, {scale, scale}) *
-                             Affine::Translate(center * -1);
-        Affine toWorld = rect.localToWorld();
-        looks.push_back({&button->gameObject(), toWorld * aboutCenter * toWorld.Inverse()});
     }
     return looks;
 }
@@ -67,9 +124,8 @@ Affine DrawTransform(const GameObject& object, const std::vector<PressedLook>& l
 
 void DrawGraphics(const GameObject& object, Painter& painter) {
     for (const auto& component : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic && graphic->isActiveAndEnabled()) {
-            graphic->Draw(painter);
+        if (RoleOf(*component) == WalkRole::Graphic && component->isActiveAndEnabled()) {
+            static_cast<Graphic*>(component.get())->Draw(painter);
         }
     }
 }
@@ -117,21 +173,20 @@ void CanvasRenderer::Record(SDL_Renderer* renderer, CanvasView view, DrawList& l
     textures.BeginFrame();
     Painter painter(renderer, list, view);
     list.SetGround(Ground(background_), GroundBox(view));
-    const std::vector<PressedLook> looks = PressedLooks();
     const std::vector<GameObject*> order = DrawOrder();
+    const std::vector<PressedLook> looks = PressedLooks(order);
     std::vector<bool> taken(order.size());
     for (std::size_t k = 0; k < order.size(); ++k) {
         if (taken[k]) {
             continue;
         }
         GameObject* object = order[k];
-        if (auto* picture = object->GetComponent<CachedPicture>();
-            picture && picture->isActiveAndEnabled()) {
-            RecordPicture(renderer, view, list, *picture, order, k, taken, looks);
+        if (Component* picture = WithRole(*object, WalkRole::Picture)) {
+            RecordPicture(renderer, view, list, static_cast<CachedPicture&>(*picture), order, k,
+                          taken, looks);
             continue;
         }
-        if (auto* overlay = object->GetComponent<Overlay>();
-            overlay && overlay->isActiveAndEnabled()) {
+        if (WithRole(*object, WalkRole::Overlay)) {
             list.MarkOverlay();
         }
         painter.SetTransform(DrawTransform(*object, looks));

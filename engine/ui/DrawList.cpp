@@ -1,19 +1,41 @@
 #include "engine/ui/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <numbers>
-#include <string_view>
 
 namespace engine {
 namespace {
 
+constexpr std::uint64_t kOddA = 0x9E3779B97F4A7C15u;
+constexpr std::uint64_t kOddB = 0xC2B2AE3D27D4EB4Fu;
+
+std::uint64_t Round(std::uint64_t lane, std::uint64_t word) {
+    return std::rotl(lane + word * kOddB, 31) * kOddA;
+}
+
+// Sixteen bytes a step in two lanes the processor works on side by side, then mixed so that
+// every bit counts: the general byte hash was a fifth of recording a frame.
 template <class T>
 std::uint64_t HashOf(const std::vector<T>& items) {
-    return std::hash<std::string_view>()(
-        std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
+    const std::size_t size = items.size() * sizeof(T);
+    std::uint64_t a = size, b = ~size;
+    std::size_t k = 0;
+    for (; k + 16 <= size; k += 16) {
+        std::uint64_t words[2];
+        std::memcpy(words, bytes + k, 16);
+        a = Round(a, words[0]);
+        b = Round(b, words[1]);
+    }
+    std::uint64_t rest[2] = {0, 0};
+    std::memcpy(rest, bytes + k, size - k);
+    std::uint64_t h = Round(a, rest[0]) ^ std::rotl(Round(b, rest[1]), 27);
+    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDu;
+    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53u;
+    return h ^ (h >> 33);
 }
 
 template <class T>
@@ -39,6 +61,21 @@ SDL_Rect BoundsOf(const std::vector<SDL_Vertex>& vertices) {
     }
     const int x = int(std::floor(left)), y = int(std::floor(top));
     return {x, y, int(std::ceil(right)) - x, int(std::ceil(bottom)) - y};
+}
+
+bool Opaque(const SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+    return !texture && std::all_of(vertices.begin(), vertices.end(),
+                                   [](const SDL_Vertex& v) { return v.color.a == 255; });
+}
+
+std::uint64_t OwnDigest(const SDL_Texture* texture, std::uint64_t version, bool opaque,
+                        const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    std::uint64_t own = 0;
+    for (std::uint64_t part : {std::uint64_t(reinterpret_cast<std::uintptr_t>(texture)), version,
+                               std::uint64_t(opaque), HashOf(vertices), HashOf(indices)}) {
+        own = Mixed(own, part);
+    }
+    return own;
 }
 
 bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
@@ -92,11 +129,29 @@ void DrawList::AddPiece(std::uint64_t own, const SDL_Rect& bounds, std::size_t f
                        bounds, cover, owner_});
 }
 
+void DrawList::Made::Set(const std::vector<SDL_Vertex>& from, const std::vector<int>& corners,
+                         const std::optional<SDL_Rect>& covered) {
+    vertices.assign(from.begin(), from.end());
+    indices.assign(corners.begin(), corners.end());
+    bounds = cover = SDL_Rect{0, 0, 0, 0};
+    opaque = false;
+    own = 0;
+    if (vertices.empty() || indices.empty()) {
+        return;
+    }
+    bounds = BoundsOf(vertices);
+    opaque = Opaque(nullptr, vertices);
+    own = OwnDigest(nullptr, 0, opaque, vertices, indices);
+    if (covered && opaque) {
+        cover = *covered;
+    }
+}
+
+// What lies wholly off the canvas is never seen: it neither costs a draw nor changes the
+// frame's digest.
 void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                    const std::vector<int>& indices, std::uint64_t version,
                    const std::optional<SDL_Rect>& cover) {
-    // What lies wholly off the canvas is never seen: it neither costs a draw nor changes
-    // the frame's digest.
     if (indices.empty() || vertices.empty()) {
         return;
     }
@@ -104,22 +159,30 @@ void DrawList::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices
     if (!Seen(bounds)) {
         return;
     }
-    const bool opaque =
-        !texture && std::all_of(vertices.begin(), vertices.end(),
-                                [](const SDL_Vertex& v) { return v.color.a == 255; });
+    const bool opaque = Opaque(texture, vertices);
+    Append(texture, opaque, vertices, indices,
+           OwnDigest(texture, version, opaque, vertices, indices), bounds,
+           cover && opaque ? *cover : SDL_Rect{0, 0, 0, 0});
+}
+
+void DrawList::Add(const Made& mesh) {
+    if (!mesh.indices.empty() && !mesh.vertices.empty() && Seen(mesh.bounds)) {
+        Append(nullptr, mesh.opaque, mesh.vertices, mesh.indices, mesh.own, mesh.bounds,
+               mesh.cover);
+    }
+}
+
+void DrawList::Append(SDL_Texture* texture, bool opaque, const std::vector<SDL_Vertex>& vertices,
+                      const std::vector<int>& indices, std::uint64_t own, const SDL_Rect& bounds,
+                      const SDL_Rect& cover) {
     Batch& batch = Open(texture, opaque, true);
     const int first = static_cast<int>(batch.vertices.size());
     const std::size_t firstIndex = batch.indices.size();
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
-    for (int index : indices) {
-        batch.indices.push_back(first + index);
-    }
-    std::uint64_t own = 0;
-    for (std::uint64_t part : {std::uint64_t(reinterpret_cast<std::uintptr_t>(texture)), version,
-                               std::uint64_t(opaque), HashOf(vertices), HashOf(indices)}) {
-        own = Mixed(own, part);
-    }
-    AddPiece(own, bounds, firstIndex, cover && opaque ? *cover : SDL_Rect{0, 0, 0, 0});
+    batch.indices.resize(firstIndex + indices.size());
+    std::transform(indices.begin(), indices.end(), batch.indices.begin() + firstIndex,
+                   [first](int index) { return first + index; });
+    AddPiece(own, bounds, firstIndex, cover);
 }
 
 void DrawList::AddTurned(SDL_Texture* texture, const SDL_Rect& box, SDL_FPoint center,
@@ -218,10 +281,16 @@ void DrawList::SubmitWithin(SDL_Renderer* renderer, std::size_t first, std::size
                 Draw(renderer, batch, nullptr, 0);
                 continue;
             }
+            const int* indices = batch.indices.data();
+            SDL_Rect common;
+            if (batch.texture || (SDL_IntersectRect(&piece.bounds, &within, &common) &&
+                                  SDL_RectEquals(&common, &piece.bounds))) {
+                picked_.insert(picked_.end(), indices + piece.firstIndex, indices + piece.endIndex);
+                continue;
+            }
             for (std::size_t i = piece.firstIndex; i + 2 < piece.endIndex; i += 3) {
-                const int* corners = batch.indices.data() + i;
-                if (batch.texture || TriangleMeets(batch.vertices, corners, within)) {
-                    picked_.insert(picked_.end(), corners, corners + 3);
+                if (TriangleMeets(batch.vertices, indices + i, within)) {
+                    picked_.insert(picked_.end(), indices + i, indices + i + 3);
                 }
             }
         }

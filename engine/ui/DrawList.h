@@ -14,12 +14,32 @@ namespace engine {
 // snowfall is hundreds of little circles.
 class DrawList {
   public:
+    // A plain mesh with what the list works out from it: one added frame after frame is
+    // measured and digested once.
+    struct Made {
+        Made(const std::vector<SDL_Vertex>& from, const std::vector<int>& corners,
+             const std::optional<SDL_Rect>& covered) {
+            Set(from, corners, covered);
+        }
+        // Made anew in the memory it holds.
+        void Set(const std::vector<SDL_Vertex>& from, const std::vector<int>& corners,
+                 const std::optional<SDL_Rect>& covered);
+
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        SDL_Rect bounds{0, 0, 0, 0};  // on the target
+        SDL_Rect cover{0, 0, 0, 0};   // empty unless opaque
+        bool opaque = false;
+        std::uint64_t own = 0;
+    };
+
     // `version` tells the texture's pixels apart when new ones went into the same texture.
     // `cover`, a box of the target that an opaque plain mesh paints wholly, hides what lies
     // under it.
     void Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
              const std::vector<int>& indices, std::uint64_t version = 0,
              const std::optional<SDL_Rect>& cover = std::nullopt);
+    void Add(const Made& mesh);
     // The whole texture over `box`, turned by `degrees` clockwise about `center` (relative to
     // the box): a software renderer turns a picture far cheaper than it draws its meshes.
     void AddTurned(SDL_Texture* texture, const SDL_Rect& box, SDL_FPoint center, double degrees,
@@ -105,6 +125,9 @@ class DrawList {
     std::uint64_t GroundDigest() const;
     bool Seen(const SDL_Rect& bounds) const;
     Batch& Open(SDL_Texture* texture, bool opaque, bool joins);
+    void Append(SDL_Texture* texture, bool opaque, const std::vector<SDL_Vertex>& vertices,
+                const std::vector<int>& indices, std::uint64_t own, const SDL_Rect& bounds,
+                const SDL_Rect& cover);
     void AddPiece(std::uint64_t own, const SDL_Rect& bounds, std::size_t firstIndex,
                   const SDL_Rect& cover);
     void Draw(SDL_Renderer* renderer, const Batch& batch, const int* indices, int count) const;

@@ -117,25 +117,24 @@ void Image::Draw(Painter& painter) {
 
 // The meshes of the last frame again where the shape looks as it did.
 void Image::DrawMeshes(Painter& painter, Vec2 min, Vec2 size) {
-    std::vector<float> look = Look(painter, min, size);
-    if (look == look_ && !drawn_.textured && !drawn_.vertices.empty()) {
+    Look(painter, min, size, looking_);
+    if (looking_ == look_ && !drawn_.textured) {
         painter.AddAgain(drawn_);
         return;
     }
-    look_ = std::move(look);
-    drawn_ = {};
+    std::swap(look_, looking_);
+    drawn_.Restart();
     painter.SetCapture(&drawn_);
     DrawShape(painter, min, size);
     painter.SetCapture(nullptr);
 }
 
 // Everything the shape's meshes depend on, as numbers.
-std::vector<float> Image::Look(const Painter& painter, Vec2 min, Vec2 size) const {
+void Image::Look(const Painter& painter, Vec2 min, Vec2 size, std::vector<float>& look) const {
     const Affine& at = painter.transform();
     const Color shade = Shade(color);
     const CanvasView& view = painter.view();
-    std::vector<float> look{at.a,  at.b,       at.c,          at.d,         at.tx,
-                            at.ty, view.scale, view.offset.x, view.offset.y};
+    look.assign({at.a, at.b, at.c, at.d, at.tx, at.ty, view.scale, view.offset.x, view.offset.y});
     look.insert(look.end(), {min.x, min.y, size.x, size.y, float(shape), cornerRadius, fillAmount});
     look.insert(look.end(), {shade.r, shade.g, shade.b, shade.a});
     if (gradient) {
@@ -149,7 +148,6 @@ std::vector<float> Image::Look(const Painter& painter, Vec2 min, Vec2 size) cons
     for (Vec2 point : points) {
         look.insert(look.end(), {point.x, point.y});
     }
-    return look;
 }
 
 void Image::DrawShape(Painter& painter, Vec2 min, Vec2 size) {

@@ -44,12 +44,13 @@ class Image : public Graphic {
     std::vector<Vec2> Loop(const Painter& painter, Vec2 min, Vec2 size, float radius) const;
     Color Shade(Color base) const;
     std::optional<Painter::Inside> Inside(Vec2 min, Vec2 size) const;
-    std::vector<float> Look(const Painter& painter, Vec2 min, Vec2 size) const;
+    void Look(const Painter& painter, Vec2 min, Vec2 size, std::vector<float>& look) const;
     void DrawMeshes(Painter& painter, Vec2 min, Vec2 size);
     void DrawShape(Painter& painter, Vec2 min, Vec2 size);
 
     // The last frame's look and its meshes: most shapes look the same frame after frame.
     std::vector<float> look_;
+    std::vector<float> looking_;  // this frame's, kept to spare an allocation a frame
     Painter::Capture drawn_;
 };
 

@@ -236,18 +236,25 @@ Painter::Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view)
 void Painter::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                   const std::vector<int>& indices, std::uint64_t version,
                   const std::optional<SDL_Rect>& cover) {
-    list_.Add(texture, vertices, indices, version, cover);
-    if (capture_) {
-        capture_->vertices.push_back(vertices);
-        capture_->indices.push_back(indices);
-        capture_->covers.push_back(cover);
-        capture_->textured = capture_->textured || texture;
+    if (capture_ && !texture) {
+        std::vector<DrawList::Made>& meshes = capture_->meshes;
+        if (capture_->count < meshes.size()) {
+            meshes[capture_->count].Set(vertices, indices, cover);
+        } else {
+            meshes.emplace_back(vertices, indices, cover);
+        }
+        list_.Add(meshes[capture_->count++]);
+        return;
     }
+    if (capture_) {
+        capture_->textured = true;
+    }
+    list_.Add(texture, vertices, indices, version, cover);
 }
 
 void Painter::AddAgain(const Capture& capture) {
-    for (std::size_t k = 0; k < capture.vertices.size(); ++k) {
-        list_.Add(nullptr, capture.vertices[k], capture.indices[k], 0, capture.covers[k]);
+    for (std::size_t k = 0; k < capture.count; ++k) {
+        list_.Add(capture.meshes[k]);
     }
 }
 

@@ -61,10 +61,15 @@ class Painter {
     // The meshes added while a capture is set are kept in it too, so a shape that looks the
     // same next frame is added again as it is, not worked out anew.
     struct Capture {
-        std::vector<std::vector<SDL_Vertex>> vertices;
-        std::vector<std::vector<int>> indices;
-        std::vector<std::optional<SDL_Rect>> covers;
+        // The first `count`; those after keep their memory for the next time the shape changes.
+        std::vector<DrawList::Made> meshes;
+        std::size_t count = 0;
         bool textured = false;  // textures may be made again: such meshes are not kept
+
+        void Restart() {
+            count = 0;
+            textured = false;
+        }
     };
     void SetCapture(Capture* capture) { capture_ = capture; }
     void AddAgain(const Capture& capture);

@@ -18,8 +18,11 @@ RectTransform::ParentRect RectTransform::parentRect() const {
     if (!parent) {
         return {{0, 0}, kCanvasSize};
     }
+    // Its size once: asking the parent for its corner and its size apart asks every
+    // ancestor twice as often as the one below it.
     const RectTransform& p = parent->rect();
-    return {p.rectMin(), p.size()};
+    const Vec2 size = p.size();
+    return {size * Vec2{-p.pivot.x, -p.pivot.y}, size};
 }
 
 Vec2 RectTransform::size() const {

@@ -1,0 +1,77 @@
+// Recording a busy frame into a draw list, as the window does every frame before it compares
+// it with the last and draws what changed; nothing is drawn here. The game's own frame runs
+// outside the measured time.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "bench/HeadlessGame.h"
+#include "engine/driver/PlayScript.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/CanvasView.h"
+#include "engine/ui/DrawList.h"
+#include "game/state/RunState.h"
+
+namespace {
+
+using bench::HeadlessGame;
+
+// Textures for text and gradients are made for a window-sized software target.
+struct RecordTarget {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, 432, 768, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
+};
+
+void RecordFrames(benchmark::State& state, HeadlessGame& game) {
+    const RecordTarget target;
+    const engine::CanvasView view = engine::CanvasView::Fit(432, 768);
+    engine::DrawList frame;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.app().RunFrame();
+        frame.Clear();
+        state.ResumeTiming();
+        engine::CanvasRenderer::Record(target.renderer.get(), view, frame);
+    }
+    state.counters["pieces"] = double(frame.pieces());
+    engine::CanvasRenderer::ReleaseTextures();
+}
+
+// Season 2 with the disco party bought and going, its welcome closed and the reward claimed.
+void BM_RecordDiscoParty(benchmark::State& state) {
+    HeadlessGame game;
+    game::state::run.season2.boughtdisco = true;
+    game::state::run.season2.ee = 1;
+    game::state::AskSeason2Save();  // the scene reloads the file as it starts
+    game.Enter("ses2backup");
+    std::istringstream script("frames 2\ntap DestroyWithButtonv2.Close\nwait 7\ntap ClaimReward\n");
+    std::ostringstream out;
+    engine::PlayScript(game.app(), game.app().backend(), out).Run(script, out);
+    game.Frames(30);
+    RecordFrames(state, game);
+}
+BENCHMARK(BM_RecordDiscoParty)->Unit(benchmark::kMicrosecond);
+
+// The main scene on a December day, the snowfall at its full.
+void BM_RecordSnowyMainScene(benchmark::State& state) {
+    HeadlessGame game(engine::CalendarDate{2026, 12, 24});
+    game.Frames(600);
+    RecordFrames(state, game);
+}
+BENCHMARK(BM_RecordSnowyMainScene)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordRoulette(benchmark::State& state) {
+    HeadlessGame game;
+    game.Enter("glimboroulette");
+    game.Frames(30);
+    RecordFrames(state, game);
+}
+BENCHMARK(BM_RecordRoulette)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
