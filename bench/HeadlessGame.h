@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/backend/Application.h"
@@ -9,9 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/driver/GameRunner.h"
+#include "engine/driver/PlayScript.h"
 #include "game/GlimboGame.h"
 #include "game/core/VariableReader.h"
 #include "game/minigames/wheel/FortuneWheelSES3.h"
+#include "game/state/RunState.h"
 
 namespace bench {
 
@@ -53,6 +56,19 @@ class HeadlessGame {
         game::FortuneWheelSES3& wheel = *game::FortuneWheelSES3::Instance();
         wheel.maxLerpRotationTime = 1e9f;
         wheel.TurnWheel();
+    }
+
+    // Season 2 with the disco party bought and going, its welcome closed and the day's reward
+    // claimed.
+    void StartTheDiscoParty() {
+        game::state::run.season2.boughtdisco = true;
+        game::state::run.season2.ee = 1;
+        game::state::AskSeason2Save();  // the scene reloads the file as it starts
+        Enter("ses2backup");
+        std::istringstream script(
+            "frames 2\ntap DestroyWithButtonv2.Close\nwait 7\ntap ClaimReward\n");
+        std::ostringstream out;
+        engine::PlayScript(*app_, app_->backend(), out).Run(script, out);
     }
 
     void Frames(int count) {

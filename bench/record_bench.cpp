@@ -6,15 +6,12 @@
 #include <SDL.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "bench/HeadlessGame.h"
-#include "engine/driver/PlayScript.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasView.h"
 #include "engine/ui/DrawList.h"
-#include "game/state/RunState.h"
 
 namespace {
 
@@ -43,16 +40,9 @@ void RecordFrames(benchmark::State& state, HeadlessGame& game) {
     engine::CanvasRenderer::ReleaseTextures();
 }
 
-// Season 2 with the disco party bought and going, its welcome closed and the reward claimed.
 void BM_RecordDiscoParty(benchmark::State& state) {
     HeadlessGame game;
-    game::state::run.season2.boughtdisco = true;
-    game::state::run.season2.ee = 1;
-    game::state::AskSeason2Save();  // the scene reloads the file as it starts
-    game.Enter("ses2backup");
-    std::istringstream script("frames 2\ntap DestroyWithButtonv2.Close\nwait 7\ntap ClaimReward\n");
-    std::ostringstream out;
-    engine::PlayScript(game.app(), game.app().backend(), out).Run(script, out);
+    game.StartTheDiscoParty();
     game.Frames(30);
     RecordFrames(state, game);
 }

@@ -131,6 +131,24 @@ BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimbokatana, std::string("glimbokatana"
 BENCHMARK_CAPTURE(BM_SceneChangedFrame, ses2backup, std::string("ses2backup"))
     ->Unit(benchmark::kMillisecond);
 
+// Season 2's disco party, drawn whole and as the window draws it: the lights over a kept
+// picture of the scene, brought up to date about the spinning glimbo and its coins.
+void BM_DiscoPartyDrawnFrame(benchmark::State& state) {
+    HeadlessGame game;
+    game.StartTheDiscoParty();
+    game.Frames(30);
+    DrawFrames(state, game, "ses2backup");
+}
+BENCHMARK(BM_DiscoPartyDrawnFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DiscoPartyChangedFrame(benchmark::State& state) {
+    HeadlessGame game;
+    game.StartTheDiscoParty();
+    game.Frames(30);
+    ChangedFrames(state, game, "ses2backup");
+}
+BENCHMARK(BM_DiscoPartyChangedFrame)->Unit(benchmark::kMillisecond);
+
 // The main scene on a December day, once the snowfall is at its full (ten seconds in).
 void BM_SnowyDrawnFrame(benchmark::State& state) {
     HeadlessGame game(engine::CalendarDate{2026, 12, 24});
