@@ -228,6 +228,190 @@ void AddSlices(Mesh& mesh, const Outline& outline) {
     }
 }
 
+bool IsUprightBox(const std::vector<Vec2>& points) {
+    if (points.size() != 4) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OneColour(const Outline& outline) {
+    return std::all_of(outline.colors.begin(), outline.colors.end(),
+                       [&](Color c) { return c == outline.colors[0]; });
+}
+
+// An upright box of one colour with its corners where SDL's own renderer rounds them
+// (towards zero): it fills two such triangles as one plain rectangle, blending without a
+// copy, over the pixels its triangles would cover. A box rounded to no width is left out,
+// as a rectangle is at least a pixel wide.
+bool AddPlainBox(Mesh& mesh, const Outline& outline) {
+    if (!IsUprightBox(outline.points) || !OneColour(outline)) {
+        return false;
+    }
+    Vec2 min = outline.points[0], max = min;
+    for (Vec2 p : outline.points) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    min = {std::trunc(min.x), std::trunc(min.y)};
+    max = {std::trunc(max.x), std::trunc(max.y)};
+    if (min.x == max.x || min.y == max.y) {
+        return false;
+    }
+    // SDL sees a rectangle only in two triangles from its top-left corner, going clockwise.
+    const SDL_Color color = Mesh::Bytes(outline.colors[0], 1);
+    const int topLeft = mesh.Add(min, color);
+    mesh.Add({max.x, min.y}, color);
+    mesh.Add(max, color);
+    mesh.Add({min.x, max.y}, color);
+    mesh.Quad(topLeft, topLeft + 1, topLeft + 2, topLeft + 3);
+    return true;
+}
+
+// A four-cornered convex loop cut across its longer sides into pieces, where the rim's band
+// cuts them: a turned bar's two halves would each have an upright box as big as the bar's.
+void AddStrip(Mesh& mesh, const Outline& outline) {
+    const std::vector<Vec2>& p = outline.points;
+    const int s = (p[1] - p[0]).Length() >= (p[2] - p[1]).Length() ? 0 : 1;
+    // One side runs from corner s to s + 1, the other from s + 3 to s + 2.
+    const int ends[2][2] = {{s, s + 1}, {(s + 3) % 4, s + 2}};
+    const float length = std::max((p[s + 1] - p[s]).Length(), (p[s + 2] - p[(s + 3) % 4]).Length());
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kBandPiecePixels)));
+    const int first = static_cast<int>(mesh.vertices.size());
+    for (int k = 0; k <= pieces; ++k) {
+        const float t = float(k) / float(pieces);
+        for (const auto& [from, to] : ends) {
+            mesh.Add(p[from] + (p[to] - p[from]) * t,
+                     Mix(outline.colors[from], outline.colors[to], t), 1);
+        }
+    }
+    for (int k = 0; k < pieces; ++k) {
+        const int a = first + 2 * k;
+        mesh.Quad(a, a + 2, a + 3, a + 1);
+    }
+}
+
+// Triangles whose upright boxes cover little more than the loop, where it is convex.
+bool AddConvex(Mesh& mesh, const Outline& outline) {
+    // An upright box of two triangles is one SDL fills as a rectangle, from corners it rounds
+    // another way: a thin bar's edge pixels would change.
+    if (!IsConvex(outline.points) || IsUprightBox(outline.points)) {
+        return false;
+    }
+    if (outline.size() == 4) {
+        AddStrip(mesh, outline);
+    } else {
+        AddSlices(mesh, outline);
+    }
+    return true;
+}
+
+// Where an opaque gradient over a convex loop is cut into bands of one colour across it, and
+// turned, into pieces along them: levels of local x or y.
+struct Cuts {
+    bool inY = true;            // the gradient runs along y
+    std::vector<float> bands;   // between the bands, ascending
+    std::vector<float> pieces;  // of the other coordinate, between the pieces
+};
+
+// Bands of two colour steps or fewer a channel, and a pixel or more, look as smooth as SDL's
+// own shading at a fraction of its cost. They are cut where the loop has corners if they can
+// be: a cut elsewhere puts a corner in the rim too.
+std::vector<float> BandLevels(const std::vector<Vec2>& loop, const Fill& fill, bool inY,
+                              float pixelScale) {
+    auto along = [inY](Vec2 p) { return inY ? p.y : p.x; };
+    const Color a = fill.color, b = *fill.to;
+    const float steps =
+        255 * std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    const float span = std::abs(inY ? fill.max.y - fill.min.y : fill.max.x - fill.min.x);
+    const float widest = std::max(steps > 0 ? 2 * span / steps : INFINITY, 1 / pixelScale);
+    std::vector<float> corners;
+    for (Vec2 p : loop) {
+        corners.push_back(along(p));
+    }
+    std::sort(corners.begin(), corners.end());
+    std::vector<float> levels;
+    float last = corners.front(), previous = last;
+    for (float level : corners) {
+        if (level - last > widest && previous > last) {
+            levels.push_back(last = previous);
+        }
+        while (level - last > widest) {
+            levels.push_back(last += widest);
+        }
+        previous = level;
+    }
+    return levels;
+}
+
+// Turned bands would have upright boxes as long as they are; pieces of them do not.
+std::vector<float> PieceLevels(const std::vector<Vec2>& loop, bool inY, float pixelScale) {
+    float low = INFINITY, high = -INFINITY;
+    for (Vec2 p : loop) {
+        low = std::min(low, inY ? p.x : p.y);
+        high = std::max(high, inY ? p.x : p.y);
+    }
+    std::vector<float> levels;
+    const float piece = kBandPiecePixels / pixelScale;
+    for (float level = low + piece; level < high; level += piece) {
+        levels.push_back(level);
+    }
+    return levels;
+}
+
+Cuts CutsFor(const std::vector<Vec2>& loop, const Fill& fill, float pixelScale, bool turned) {
+    Cuts cuts;
+    cuts.inY = fill.direction == GradientDirection::Vertical;
+    cuts.bands = BandLevels(loop, fill, cuts.inY, pixelScale);
+    if (turned) {
+        cuts.pieces = PieceLevels(loop, cuts.inY, pixelScale);
+    }
+    return cuts;
+}
+
+// The loop with a corner wherever a cut crosses it, so the rim runs through every corner of
+// the pieces on it: rounded to pixels, a piece and the rim would otherwise part.
+std::vector<Vec2> WithCuts(const std::vector<Vec2>& loop, const Cuts& cuts) {
+    return Shapes::SplitAt(Shapes::SplitAt(loop, cuts.inY, cuts.bands), !cuts.inY, cuts.pieces);
+}
+
+// The cut loop's pieces, each in the colour at its band's middle.
+void AddBands(Mesh& mesh, const std::vector<Vec2>& loop, const Fill& fill, const Cuts& cuts,
+              const std::function<Vec2(Vec2)>& toTarget) {
+    float low = INFINITY, high = -INFINITY;
+    for (Vec2 p : loop) {
+        low = std::min(low, cuts.inY ? p.y : p.x);
+        high = std::max(high, cuts.inY ? p.y : p.x);
+    }
+    auto between = [](const std::vector<float>& levels, std::size_t k) {
+        return std::pair{k == 0 ? -INFINITY : levels[k - 1],
+                         k == levels.size() ? INFINITY : levels[k]};
+    };
+    for (std::size_t k = 0; k <= cuts.bands.size(); ++k) {
+        const auto [from, to] = between(cuts.bands, k);
+        const float middle = (std::max(from, low) + std::min(to, high)) * 0.5f;
+        const Color color = fill.At(cuts.inY ? Vec2{0, middle} : Vec2{middle, 0});
+        const std::vector<Vec2> band = Shapes::ClipBetween(loop, cuts.inY, from, to);
+        for (std::size_t j = 0; j <= cuts.pieces.size() && band.size() >= 3; ++j) {
+            const auto [start, end] = between(cuts.pieces, j);
+            const Outline outline = MakeOutline(
+                cuts.pieces.empty() ? band : Shapes::ClipBetween(band, !cuts.inY, start, end),
+                toTarget, [&](Vec2) { return color; });
+            // Cut from a convex loop, a piece is convex, though rounding may say otherwise.
+            if (outline.size() >= 3 && !AddPlainBox(mesh, outline) &&
+                !IsUprightBox(outline.points)) {
+                AddSlices(mesh, outline);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view)
@@ -308,17 +492,22 @@ std::optional<SDL_Rect> Painter::Covered(const Inside& inside) const {
 
 void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill,
                           std::optional<Inside> inside) {
-    Outline outline = MakeOutline(
-        loop, [this](Vec2 p) { return ToTarget(p); }, [&](Vec2 p) { return fill.At(p); });
+    const auto toTarget = [this](Vec2 p) { return ToTarget(p); };
+    // A see-through gradient keeps SDL's shading: it would blend each band's pieces through
+    // a copy of its own.
+    const bool banded = fill.to && fill.color.a == 1 && fill.to->a == 1 && IsConvex(loop);
+    const Cuts cuts =
+        banded ? CutsFor(loop, fill, PixelScale(), transform_.b != 0 || transform_.c != 0) : Cuts{};
+    const std::vector<Vec2> cutLoop = banded ? WithCuts(loop, cuts) : std::vector<Vec2>{};
+    const std::vector<Vec2>& rim = banded ? cutLoop : loop;
+    Outline outline = MakeOutline(rim, toTarget, [&](Vec2 p) { return fill.At(p); });
     if (outline.size() < 3) {
         return;
     }
     Mesh mesh;
-    // A box keeps its fan: SDL's own renderer covers the edge pixels of a thin bar
-    // differently with two triangles than with four, and four cost no more.
-    if (outline.size() > 4 && IsConvex(outline.points)) {
-        AddSlices(mesh, outline);
-    } else {
+    if (banded) {
+        AddBands(mesh, rim, fill, cuts, toTarget);
+    } else if (!AddPlainBox(mesh, outline) && !AddConvex(mesh, outline)) {
         Vec2 localCenter;
         for (Vec2 p : loop) {
             localCenter = localCenter + p * (1.0f / loop.size());

@@ -131,6 +131,7 @@ TEST_F(CanvasRendererTest, HalfClearShapesBlendEveryInsidePixelOnce) {
         {"turned ellipse", ImageShape::Ellipse, 33, {}},
         {"rounded rectangle", ImageShape::RoundedRectangle, 0, {}},
         {"turned diamond", ImageShape::Polygon, 20, {{0, 0.5f}, {0.5f, 1}, {1, 0.5f}, {0.5f, 0}}},
+        {"turned rectangle", ImageShape::Rectangle, -28, {}},
         {"star",
          ImageShape::Polygon,
          0,
