@@ -111,17 +111,29 @@ void BM_Slash(benchmark::State& state) {
 }
 BENCHMARK(BM_Slash)->Unit(benchmark::kMicrosecond);
 
-// The glimbo's opaque gradient body with its outline, upright (0) or turned (33 degrees).
+// The glimbo's opaque gradient body with its outline, upright (0) or turned (33 degrees), worked
+// out anew and drawn each time, as when it spins.
 void BM_GlimboBody(benchmark::State& state) {
-    Rasterise(state, Turned({540, 960}, float(state.range(0))), [](Painter& painter) {
-        const Vec2 min{-230, -225}, size{460, 450};
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 432, 768, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    DrawList list;
+    Painter painter(renderer, list, CanvasView::Fit(432, 768));
+    painter.SetTransform(Turned({540, 960}, float(state.range(0))));
+    const Vec2 min{-230, -225}, size{460, 450};
+    for (auto _ : state) {
+        list.Clear();
         painter.FillEllipse(min + size * 0.5f, size * 0.5f,
                             Fill::Gradient(Color::Rgb(0xffe066), Color::Rgb(0xffa62b),
                                            GradientDirection::Vertical, min, min + size));
         painter.StrokePolygon(Shapes::Ellipse(min + size * 0.5f, size * 0.5f - Vec2{4, 4},
                                               painter.CurveSegments(230)),
                               8, Color::Rgb(0xc46a00));
-    });
+        list.Submit(renderer);
+        SDL_RenderFlush(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_GlimboBody)->Arg(0)->Arg(33)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numbers>
 
 #include "engine/ui/GradientStrip.h"
@@ -21,6 +22,11 @@ constexpr float kFringe = 1.0f;
 struct Mesh {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    struct {
+        Color color;
+        float alpha = -1;
+        SDL_Color bytes;
+    } last;
 
     static SDL_Color Bytes(Color color, float alpha) {
         return {Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b),
@@ -31,7 +37,11 @@ struct Mesh {
         return static_cast<int>(vertices.size()) - 1;
     }
     int Add(Vec2 at, Color color, float alpha, Vec2 uv = {}) {
-        return Add(at, Bytes(color, alpha), uv);
+        // Most meshes are of one colour: it is turned to bytes once.
+        if (!(color == last.color) || alpha != last.alpha) {
+            last = {color, alpha, Bytes(color, alpha)};
+        }
+        return Add(at, last.bytes, uv);
     }
     void Triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
     void Quad(int a, int b, int c, int d) {
@@ -131,23 +141,34 @@ void AddBand(Mesh& mesh, const Outline& outline, float from, float alphaFrom, fl
     }
 }
 
-// The loop in target pixels without repeated points, with the colour of each point.
-Outline MakeOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2)>& toTarget,
-                    const std::function<Color(Vec2)>& colorAt) {
-    Outline outline;
+// The loop in target pixels without repeated points, with the colour of each point, into
+// `outline`, whose room is used again.
+void PlaceOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2)>& toTarget,
+                  const std::function<Color(Vec2)>& colorAt, Outline& outline) {
+    outline.points.clear();
+    outline.colors.clear();
+    auto same = [](Vec2 a, Vec2 b) {
+        const Vec2 d = a - b;
+        return d.x * d.x + d.y * d.y < 1e-6f;
+    };
     for (Vec2 local : loop) {
         Vec2 target = toTarget(local);
-        if (!outline.points.empty() && (target - outline.points.back()).Length() < 1e-3f) {
+        if (!outline.points.empty() && same(target, outline.points.back())) {
             continue;
         }
         outline.points.push_back(target);
         outline.colors.push_back(colorAt(local));
     }
-    while (outline.size() > 1 &&
-           (outline.points.front() - outline.points.back()).Length() < 1e-3f) {
+    while (outline.size() > 1 && same(outline.points.front(), outline.points.back())) {
         outline.points.pop_back();
         outline.colors.pop_back();
     }
+}
+
+Outline MakeOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2)>& toTarget,
+                    const std::function<Color(Vec2)>& colorAt) {
+    Outline outline;
+    PlaceOutline(loop, toTarget, colorAt, outline);
     if (outline.size() >= 3) {
         ComputeOutward(outline);
     }
@@ -297,6 +318,24 @@ void AddStrip(Mesh& mesh, const Outline& outline) {
     }
 }
 
+float BoxArea(Vec2 a, Vec2 b, Vec2 c) {
+    return (std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x})) *
+           (std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}));
+}
+
+// What SDL's own renderer visits of a mesh: every pixel of each triangle's upright box.
+float TrianglesBoxArea(const Mesh& mesh) {
+    float area = 0;
+    auto at = [&](std::size_t i) {
+        const SDL_FPoint p = mesh.vertices[std::size_t(mesh.indices[i])].position;
+        return Vec2{p.x, p.y};
+    };
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        area += BoxArea(at(i), at(i + 1), at(i + 2));
+    }
+    return area;
+}
+
 // Triangles whose upright boxes cover little more than the loop, where it is convex.
 bool AddConvex(Mesh& mesh, const Outline& outline) {
     // An upright box of two triangles is one SDL fills as a rectangle, from corners it rounds
@@ -304,25 +343,37 @@ bool AddConvex(Mesh& mesh, const Outline& outline) {
     if (!IsConvex(outline.points) || IsUprightBox(outline.points)) {
         return false;
     }
-    if (outline.size() == 4) {
-        AddStrip(mesh, outline);
-    } else {
+    if (outline.size() > 4) {
         AddSlices(mesh, outline);
+        return true;
+    }
+    // Pieces of a wide turned box would each span it: they go only where they leave SDL
+    // fewer pixels to visit than the fan about its middle.
+    Mesh strip;
+    AddStrip(strip, outline);
+    Vec2 middle;
+    for (Vec2 p : outline.points) {
+        middle = middle + p * (1.0f / float(outline.size()));
+    }
+    float fan = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        fan += BoxArea(middle, outline.points[i], outline.points[(i + 1) % outline.size()]);
+    }
+    if (TrianglesBoxArea(strip) >= fan) {
+        return false;
+    }
+    const int first = static_cast<int>(mesh.vertices.size());
+    mesh.vertices.insert(mesh.vertices.end(), strip.vertices.begin(), strip.vertices.end());
+    for (int index : strip.indices) {
+        mesh.indices.push_back(first + index);
     }
     return true;
 }
 
-// Where an opaque gradient over a convex loop is cut into bands of one colour across it, and
-// turned, into pieces along them: levels of local x or y.
-struct Cuts {
-    bool inY = true;            // the gradient runs along y
-    std::vector<float> bands;   // between the bands, ascending
-    std::vector<float> pieces;  // of the other coordinate, between the pieces
-};
-
 // Bands of two colour steps or fewer a channel, and a pixel or more, look as smooth as SDL's
-// own shading at a fraction of its cost. They are cut where the loop has corners if they can
-// be: a cut elsewhere puts a corner in the rim too.
+// own shading at a fraction of its cost: where they lie between, as levels of local x or y.
+// They are cut where the loop has corners if they can be: a cut elsewhere puts a corner in
+// the rim too.
 std::vector<float> BandLevels(const std::vector<Vec2>& loop, const Fill& fill, bool inY,
                               float pixelScale) {
     auto along = [inY](Vec2 p) { return inY ? p.y : p.x; };
@@ -350,64 +401,31 @@ std::vector<float> BandLevels(const std::vector<Vec2>& loop, const Fill& fill, b
     return levels;
 }
 
-// Turned bands would have upright boxes as long as they are; pieces of them do not.
-std::vector<float> PieceLevels(const std::vector<Vec2>& loop, bool inY, float pixelScale) {
+// The bands between the levels, each in the colour at its middle. The loop has a corner
+// wherever a level crosses it, so a band is the loop's corners from one level to the next.
+void AddBands(Mesh& mesh, const std::vector<Vec2>& loop, const Fill& fill, bool inY,
+              const std::vector<float>& levels, const std::function<Vec2(Vec2)>& toTarget) {
+    auto along = [inY](Vec2 p) { return inY ? p.y : p.x; };
     float low = INFINITY, high = -INFINITY;
     for (Vec2 p : loop) {
-        low = std::min(low, inY ? p.x : p.y);
-        high = std::max(high, inY ? p.x : p.y);
+        low = std::min(low, along(p));
+        high = std::max(high, along(p));
     }
-    std::vector<float> levels;
-    const float piece = kBandPiecePixels / pixelScale;
-    for (float level = low + piece; level < high; level += piece) {
-        levels.push_back(level);
-    }
-    return levels;
-}
-
-Cuts CutsFor(const std::vector<Vec2>& loop, const Fill& fill, float pixelScale, bool turned) {
-    Cuts cuts;
-    cuts.inY = fill.direction == GradientDirection::Vertical;
-    cuts.bands = BandLevels(loop, fill, cuts.inY, pixelScale);
-    if (turned) {
-        cuts.pieces = PieceLevels(loop, cuts.inY, pixelScale);
-    }
-    return cuts;
-}
-
-// The loop with a corner wherever a cut crosses it, so the rim runs through every corner of
-// the pieces on it: rounded to pixels, a piece and the rim would otherwise part.
-std::vector<Vec2> WithCuts(const std::vector<Vec2>& loop, const Cuts& cuts) {
-    return Shapes::SplitAt(Shapes::SplitAt(loop, cuts.inY, cuts.bands), !cuts.inY, cuts.pieces);
-}
-
-// The cut loop's pieces, each in the colour at its band's middle.
-void AddBands(Mesh& mesh, const std::vector<Vec2>& loop, const Fill& fill, const Cuts& cuts,
-              const std::function<Vec2(Vec2)>& toTarget) {
-    float low = INFINITY, high = -INFINITY;
-    for (Vec2 p : loop) {
-        low = std::min(low, cuts.inY ? p.y : p.x);
-        high = std::max(high, cuts.inY ? p.y : p.x);
-    }
-    auto between = [](const std::vector<float>& levels, std::size_t k) {
-        return std::pair{k == 0 ? -INFINITY : levels[k - 1],
-                         k == levels.size() ? INFINITY : levels[k]};
-    };
-    for (std::size_t k = 0; k <= cuts.bands.size(); ++k) {
-        const auto [from, to] = between(cuts.bands, k);
+    std::vector<Vec2> band;
+    Outline outline;
+    for (std::size_t k = 0; k <= levels.size(); ++k) {
+        const float from = k == 0 ? -INFINITY : levels[k - 1];
+        const float to = k == levels.size() ? INFINITY : levels[k];
         const float middle = (std::max(from, low) + std::min(to, high)) * 0.5f;
-        const Color color = fill.At(cuts.inY ? Vec2{0, middle} : Vec2{middle, 0});
-        const std::vector<Vec2> band = Shapes::ClipBetween(loop, cuts.inY, from, to);
-        for (std::size_t j = 0; j <= cuts.pieces.size() && band.size() >= 3; ++j) {
-            const auto [start, end] = between(cuts.pieces, j);
-            const Outline outline = MakeOutline(
-                cuts.pieces.empty() ? band : Shapes::ClipBetween(band, !cuts.inY, start, end),
-                toTarget, [&](Vec2) { return color; });
-            // Cut from a convex loop, a piece is convex, though rounding may say otherwise.
-            if (outline.size() >= 3 && !AddPlainBox(mesh, outline) &&
-                !IsUprightBox(outline.points)) {
-                AddSlices(mesh, outline);
-            }
+        const Color color = fill.At(inY ? Vec2{0, middle} : Vec2{middle, 0});
+        band.clear();
+        std::copy_if(loop.begin(), loop.end(), std::back_inserter(band),
+                     [&](Vec2 p) { return along(p) >= from && along(p) <= to; });
+        PlaceOutline(
+            band, toTarget, [&](Vec2) { return color; }, outline);
+        // Cut from a convex loop, a band is convex, though rounding may say otherwise.
+        if (outline.size() >= 3 && !AddPlainBox(mesh, outline) && !IsUprightBox(outline.points)) {
+            AddSlices(mesh, outline);
         }
     }
 }
@@ -493,12 +511,18 @@ std::optional<SDL_Rect> Painter::Covered(const Inside& inside) const {
 void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill,
                           std::optional<Inside> inside) {
     const auto toTarget = [this](Vec2 p) { return ToTarget(p); };
-    // A see-through gradient keeps SDL's shading: it would blend each band's pieces through
-    // a copy of its own.
-    const bool banded = fill.to && fill.color.a == 1 && fill.to->a == 1 && IsConvex(loop);
-    const Cuts cuts =
-        banded ? CutsFor(loop, fill, PixelScale(), transform_.b != 0 || transform_.c != 0) : Cuts{};
-    const std::vector<Vec2> cutLoop = banded ? WithCuts(loop, cuts) : std::vector<Vec2>{};
+    // An upright opaque gradient goes in bands along the target's rows or columns. Turned
+    // bands would have to be cut short to keep their upright boxes small, and the pieces cost
+    // as much to work out as SDL's shading saves; a see-through one would blend each band
+    // through a copy of its own.
+    const bool banded = fill.to && fill.color.a == 1 && fill.to->a == 1 && transform_.b == 0 &&
+                        transform_.c == 0 && IsConvex(loop);
+    const bool inY = fill.direction == GradientDirection::Vertical;
+    const std::vector<float> levels =
+        banded ? BandLevels(loop, fill, inY, PixelScale()) : std::vector<float>{};
+    const std::vector<Vec2> cutLoop =
+        banded ? Shapes::SplitAt(loop, inY, levels) : std::vector<Vec2>{};
+    // The rim runs through the bands' corners on it: rounded to pixels, they would part.
     const std::vector<Vec2>& rim = banded ? cutLoop : loop;
     Outline outline = MakeOutline(rim, toTarget, [&](Vec2 p) { return fill.At(p); });
     if (outline.size() < 3) {
@@ -506,7 +530,7 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill,
     }
     Mesh mesh;
     if (banded) {
-        AddBands(mesh, rim, fill, cuts, toTarget);
+        AddBands(mesh, rim, fill, inY, levels, toTarget);
     } else if (!AddPlainBox(mesh, outline) && !AddConvex(mesh, outline)) {
         Vec2 localCenter;
         for (Vec2 p : loop) {

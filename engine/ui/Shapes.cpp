@@ -24,24 +24,6 @@ Vec2 Crossing(Vec2 a, Vec2 b, bool inY, float level) {
     return at;
 }
 
-// The part of the loop at or below the level of x (or y), or at or above it.
-std::vector<Vec2> KeepSide(const std::vector<Vec2>& loop, bool inY, float level, bool below) {
-    auto along = [inY](Vec2 p) { return inY ? p.y : p.x; };
-    std::vector<Vec2> kept;
-    for (std::size_t i = 0; i < loop.size(); ++i) {
-        const Vec2 a = loop[i];
-        const Vec2 b = loop[(i + 1) % loop.size()];
-        if (below ? along(a) <= level : along(a) >= level) {
-            kept.push_back(a);
-        }
-        // An end on the level is kept as it is.
-        if ((along(a) < level && along(b) > level) || (along(a) > level && along(b) < level)) {
-            kept.push_back(Crossing(a, b, inY, level));
-        }
-    }
-    return kept;
-}
-
 }  // namespace
 
 std::vector<Vec2> Shapes::Rect(Vec2 min, Vec2 size) {
@@ -89,12 +71,18 @@ std::vector<Vec2> Shapes::Place(const std::vector<Vec2>& normalised, Vec2 min, V
 }
 
 std::vector<Vec2> Shapes::ClipRight(const std::vector<Vec2>& loop, float x) {
-    return KeepSide(loop, false, x, true);
-}
-
-std::vector<Vec2> Shapes::ClipBetween(const std::vector<Vec2>& loop, bool inY, float low,
-                                      float high) {
-    return KeepSide(KeepSide(loop, inY, low, false), inY, high, true);
+    std::vector<Vec2> clipped;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        Vec2 a = loop[i];
+        Vec2 b = loop[(i + 1) % loop.size()];
+        if (a.x <= x) {
+            clipped.push_back(a);
+        }
+        if ((a.x < x) != (b.x < x) && a.x != b.x) {
+            clipped.push_back(Lerp(a, b, (x - a.x) / (b.x - a.x)));
+        }
+    }
+    return clipped;
 }
 
 std::vector<Vec2> Shapes::SplitAt(const std::vector<Vec2>& loop, bool inY,

@@ -150,41 +150,66 @@ TEST_F(PainterTest, UprightBoxesCoverThePixelsTheirTrianglesWould) {
     }
 }
 
-// A long thin turned bar in two halves would have each half's upright box span the whole bar,
-// and SDL's own renderer visits every pixel of it.
-TEST_F(PainterTest, ALongTurnedBarIsCutIntoPiecesWithSmallBoxes) {
-    const Affine transform = Turned({740, 1110}, -28);
-    const std::vector<Vec2> loop = Shapes::Rect({-350, -5}, {700, 10});
-    const Painter::Capture painted =
-        Paint(transform, loop, Fill::Solid(Color::White().WithAlpha(0.8f)));
-    const std::vector<SDL_Vertex>& inside = painted.vertices.front();
-    const std::vector<int>& corners = painted.indices.front();
-    float boxes = 0;
-    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-        boxes += BoxArea({inside[corners[i]], inside[corners[i + 1]], inside[corners[i + 2]]});
-    }
-    EXPECT_LT(boxes, 0.35f * BoxArea(inside));
-}
-
-// An opaque gradient is painted in bands of one colour, which SDL fills far faster than it
-// shades, and looks as SDL's shading does: within two steps a channel but for a few pixels at
-// the edges.
-TEST_F(PainterTest, OpaqueGradientsGoInBandsOfOneColourThatLookTheSame) {
+// SDL's own renderer visits every pixel of a triangle's upright box. A long thin turned bar in
+// two halves would have each half's box span the whole bar, so it goes in short pieces; a wide
+// turned box keeps its fan, as pieces of it would each span it.
+TEST_F(PainterTest, TurnedBoxesGoInTrianglesWithSmallUprightBoxes) {
     struct Case {
         const char* name;
+        Vec2 size;
         float degrees;
+        float most;  // of what the boxes of its fan's triangles cover
+    };
+    const Case cases[] = {
+        {"long thin bar", {700, 10}, -28, 0.4f},
+        {"wide box", {400, 400}, 45, 1},
+        {"wide bar", {600, 300}, 20, 1},
+    };
+    for (const Case& c : cases) {
+        const Affine transform = Turned({540, 960}, c.degrees);
+        const std::vector<Vec2> loop = Shapes::Rect(c.size * -0.5f, c.size);
+        const Painter::Capture painted =
+            Paint(transform, loop, Fill::Solid(Color::White().WithAlpha(0.8f)));
+        auto boxes = [](const std::vector<SDL_Vertex>& vertices, const std::vector<int>& corners) {
+            float area = 0;
+            for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+                area += BoxArea(
+                    {vertices[corners[i]], vertices[corners[i + 1]], vertices[corners[i + 2]]});
+            }
+            return area;
+        };
+        const Vec2 middle = view_.ToTarget(transform.Apply({0, 0}));
+        std::vector<SDL_Vertex> fan{{{middle.x, middle.y}, {}, {}}};
+        for (Vec2 corner : loop) {
+            const Vec2 at = view_.ToTarget(transform.Apply(corner));
+            fan.push_back({{at.x, at.y}, {}, {}});
+        }
+        const float fanBoxes = boxes(fan, {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1});
+        EXPECT_LE(boxes(painted.vertices.front(), painted.indices.front()), c.most * fanBoxes)
+            << c.name;
+    }
+}
+
+// An upright opaque gradient is painted in bands of one colour, which SDL fills far faster
+// than it shades, and looks as SDL's shading does: within two steps a channel, three at a few
+// pixels where bands meet.
+TEST_F(PainterTest, UprightOpaqueGradientsGoInBandsOfOneColourThatLookTheSame) {
+    struct Case {
+        const char* name;
+        Affine transform;
         GradientDirection direction;
         bool rounded;
     };
     const Case cases[] = {
-        {"upright", 0, GradientDirection::Vertical, false},
-        {"turned", 33, GradientDirection::Vertical, false},
-        {"turned the other way", -61, GradientDirection::Vertical, false},
-        {"across", 0, GradientDirection::Horizontal, true},
-        {"turned across", 20, GradientDirection::Horizontal, true},
+        {"ellipse", Affine::Translate({540, 960}), GradientDirection::Vertical, false},
+        {"mirrored ellipse", Affine::Translate({540, 960}) * Affine::RotateScale(0, {-1, 0.7f}),
+         GradientDirection::Vertical, false},
+        {"rounded box across", Affine::Translate({540, 960}), GradientDirection::Horizontal, true},
+        {"rounded box on its pixels", Affine::Translate({500, 1000}), GradientDirection::Vertical,
+         true},
     };
     for (const Case& c : cases) {
-        const Affine transform = Turned({540, 960}, c.degrees);
+        const Affine& transform = c.transform;
         const Vec2 min{-230, -225}, size{460, 450};
         const std::vector<Vec2> loop = c.rounded
                                            ? Shapes::RoundedRect(min, size, 80, 8)
@@ -204,7 +229,8 @@ TEST_F(PainterTest, OpaqueGradientsGoInBandsOfOneColourThatLookTheSame) {
         }
         EXPECT_EQ(shaded, 0) << c.name;
         PaintExpected(painted, true);
-        EXPECT_LT(Differing(2), 40) << c.name;
+        EXPECT_EQ(Differing(3), 0) << c.name;
+        EXPECT_LT(Differing(2), 60) << c.name;
     }
 }
 
