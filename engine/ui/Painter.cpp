@@ -343,7 +343,7 @@ bool AddConvex(Mesh& mesh, const Outline& outline) {
     if (!IsConvex(outline.points) || IsUprightBox(outline.points)) {
         return false;
     }
-    if (outline.size() > 4) {
+    if (outline.size() != 4) {
         AddSlices(mesh, outline);
         return true;
     }
