@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "engine/ui/Shapes.h"
