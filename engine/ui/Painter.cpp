@@ -249,6 +249,13 @@ void AddSlices(Mesh& mesh, const Outline& outline) {
     }
 }
 
+// SDL's own renderer rounds vertices towards zero; GPUs sample pixel centres.
+bool RoundsDown(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 bool IsUprightBox(const std::vector<Vec2>& points) {
     if (points.size() != 4) {
         return false;
@@ -267,11 +274,11 @@ bool OneColour(const Outline& outline) {
                        [&](Color c) { return c == outline.colors[0]; });
 }
 
-// An upright box of one colour with its corners where SDL's own renderer rounds them
-// (towards zero): it fills two such triangles as one plain rectangle, blending without a
-// copy, over the pixels its triangles would cover. A box rounded to no width is left out,
-// as a rectangle is at least a pixel wide.
-bool AddPlainBox(Mesh& mesh, const Outline& outline) {
+// An upright box of one colour as two triangles, which SDL's own renderer fills as one plain
+// rectangle, blending without a copy. It rounds a rectangle's corners another way than a
+// triangle's, so where it rounds vertices down the corners go where it would put a triangle's,
+// and a box rounded to no width, which it would still fill a pixel wide, is left out.
+bool AddPlainBox(Mesh& mesh, const Outline& outline, bool roundedDown) {
     if (!IsUprightBox(outline.points) || !OneColour(outline)) {
         return false;
     }
@@ -280,8 +287,10 @@ bool AddPlainBox(Mesh& mesh, const Outline& outline) {
         min = {std::min(min.x, p.x), std::min(min.y, p.y)};
         max = {std::max(max.x, p.x), std::max(max.y, p.y)};
     }
-    min = {std::trunc(min.x), std::trunc(min.y)};
-    max = {std::trunc(max.x), std::trunc(max.y)};
+    if (roundedDown) {
+        min = {std::trunc(min.x), std::trunc(min.y)};
+        max = {std::trunc(max.x), std::trunc(max.y)};
+    }
     if (min.x == max.x || min.y == max.y) {
         return false;
     }
@@ -404,7 +413,8 @@ std::vector<float> BandLevels(const std::vector<Vec2>& loop, const Fill& fill, b
 // The bands between the levels, each in the colour at its middle. The loop has a corner
 // wherever a level crosses it, so a band is the loop's corners from one level to the next.
 void AddBands(Mesh& mesh, const std::vector<Vec2>& loop, const Fill& fill, bool inY,
-              const std::vector<float>& levels, const std::function<Vec2(Vec2)>& toTarget) {
+              const std::vector<float>& levels, const std::function<Vec2(Vec2)>& toTarget,
+              bool roundedDown) {
     auto along = [inY](Vec2 p) { return inY ? p.y : p.x; };
     float low = INFINITY, high = -INFINITY;
     for (Vec2 p : loop) {
@@ -424,7 +434,8 @@ void AddBands(Mesh& mesh, const std::vector<Vec2>& loop, const Fill& fill, bool 
         PlaceOutline(
             band, toTarget, [&](Vec2) { return color; }, outline);
         // Cut from a convex loop, a band is convex, though rounding may say otherwise.
-        if (outline.size() >= 3 && !AddPlainBox(mesh, outline) && !IsUprightBox(outline.points)) {
+        if (outline.size() >= 3 && !AddPlainBox(mesh, outline, roundedDown) &&
+            !IsUprightBox(outline.points)) {
             AddSlices(mesh, outline);
         }
     }
@@ -530,8 +541,8 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill,
     }
     Mesh mesh;
     if (banded) {
-        AddBands(mesh, rim, fill, inY, levels, toTarget);
-    } else if (!AddPlainBox(mesh, outline) && !AddConvex(mesh, outline)) {
+        AddBands(mesh, rim, fill, inY, levels, toTarget, RoundsDown(renderer_));
+    } else if (!AddPlainBox(mesh, outline, RoundsDown(renderer_)) && !AddConvex(mesh, outline)) {
         Vec2 localCenter;
         for (Vec2 p : loop) {
             localCenter = localCenter + p * (1.0f / loop.size());
