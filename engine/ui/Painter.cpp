@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numbers>
 
 #include "engine/ui/GradientStrip.h"
@@ -21,6 +22,11 @@ constexpr float kFringe = 1.0f;
 struct Mesh {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    struct {
+        Color color;
+        float alpha = -1;
+        SDL_Color bytes;
+    } last;
 
     static SDL_Color Bytes(Color color, float alpha) {
         return {Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b),
@@ -31,7 +37,11 @@ struct Mesh {
         return static_cast<int>(vertices.size()) - 1;
     }
     int Add(Vec2 at, Color color, float alpha, Vec2 uv = {}) {
-        return Add(at, Bytes(color, alpha), uv);
+        // Most meshes are of one colour: it is turned to bytes once.
+        if (!(color == last.color) || alpha != last.alpha) {
+            last = {color, alpha, Bytes(color, alpha)};
+        }
+        return Add(at, last.bytes, uv);
     }
     void Triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
     void Quad(int a, int b, int c, int d) {
@@ -131,23 +141,34 @@ void AddBand(Mesh& mesh, const Outline& outline, float from, float alphaFrom, fl
     }
 }
 
-// The loop in target pixels without repeated points, with the colour of each point.
-Outline MakeOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2)>& toTarget,
-                    const std::function<Color(Vec2)>& colorAt) {
-    Outline outline;
+// The loop in target pixels without repeated points, with the colour of each point, into
+// `outline`, whose room is used again.
+void PlaceOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2)>& toTarget,
+                  const std::function<Color(Vec2)>& colorAt, Outline& outline) {
+    outline.points.clear();
+    outline.colors.clear();
+    auto same = [](Vec2 a, Vec2 b) {
+        const Vec2 d = a - b;
+        return d.x * d.x + d.y * d.y < 1e-6f;
+    };
     for (Vec2 local : loop) {
         Vec2 target = toTarget(local);
-        if (!outline.points.empty() && (target - outline.points.back()).Length() < 1e-3f) {
+        if (!outline.points.empty() && same(target, outline.points.back())) {
             continue;
         }
         outline.points.push_back(target);
         outline.colors.push_back(colorAt(local));
     }
-    while (outline.size() > 1 &&
-           (outline.points.front() - outline.points.back()).Length() < 1e-3f) {
+    while (outline.size() > 1 && same(outline.points.front(), outline.points.back())) {
         outline.points.pop_back();
         outline.colors.pop_back();
     }
+}
+
+Outline MakeOutline(const std::vector<Vec2>& loop, const std::function<Vec2(Vec2)>& toTarget,
+                    const std::function<Color(Vec2)>& colorAt) {
+    Outline outline;
+    PlaceOutline(loop, toTarget, colorAt, outline);
     if (outline.size() >= 3) {
         ComputeOutward(outline);
     }
@@ -224,6 +245,198 @@ void AddSlices(Mesh& mesh, const Outline& outline) {
         } else {
             mesh.Triangle(first + forward, first + nextBack, first + back);
             back = nextBack;
+        }
+    }
+}
+
+// SDL's own renderer rounds vertices towards zero; GPUs sample pixel centres.
+bool RoundsDown(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool IsUprightBox(const std::vector<Vec2>& points) {
+    if (points.size() != 4) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OneColour(const Outline& outline) {
+    return std::all_of(outline.colors.begin(), outline.colors.end(),
+                       [&](Color c) { return c == outline.colors[0]; });
+}
+
+// An upright box of one colour as two triangles, which SDL's own renderer fills as one plain
+// rectangle, blending without a copy. It rounds a rectangle's corners another way than a
+// triangle's, so where it rounds vertices down the corners go where it would put a triangle's,
+// and a box rounded to no width, which it would still fill a pixel wide, is left out.
+bool AddPlainBox(Mesh& mesh, const Outline& outline, bool roundedDown) {
+    if (!IsUprightBox(outline.points) || !OneColour(outline)) {
+        return false;
+    }
+    Vec2 min = outline.points[0], max = min;
+    for (Vec2 p : outline.points) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    if (roundedDown) {
+        min = {std::trunc(min.x), std::trunc(min.y)};
+        max = {std::trunc(max.x), std::trunc(max.y)};
+    }
+    if (min.x == max.x || min.y == max.y) {
+        return false;
+    }
+    // SDL sees a rectangle only in two triangles from its top-left corner, going clockwise.
+    const SDL_Color color = Mesh::Bytes(outline.colors[0], 1);
+    const int topLeft = mesh.Add(min, color);
+    mesh.Add({max.x, min.y}, color);
+    mesh.Add(max, color);
+    mesh.Add({min.x, max.y}, color);
+    mesh.Quad(topLeft, topLeft + 1, topLeft + 2, topLeft + 3);
+    return true;
+}
+
+// A four-cornered convex loop cut across its longer sides into pieces, where the rim's band
+// cuts them: a turned bar's two halves would each have an upright box as big as the bar's.
+void AddStrip(Mesh& mesh, const Outline& outline) {
+    const std::vector<Vec2>& p = outline.points;
+    const int s = (p[1] - p[0]).Length() >= (p[2] - p[1]).Length() ? 0 : 1;
+    // One side runs from corner s to s + 1, the other from s + 3 to s + 2.
+    const int ends[2][2] = {{s, s + 1}, {(s + 3) % 4, s + 2}};
+    const float length = std::max((p[s + 1] - p[s]).Length(), (p[s + 2] - p[(s + 3) % 4]).Length());
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kBandPiecePixels)));
+    const int first = static_cast<int>(mesh.vertices.size());
+    for (int k = 0; k <= pieces; ++k) {
+        const float t = float(k) / float(pieces);
+        for (const auto& [from, to] : ends) {
+            mesh.Add(p[from] + (p[to] - p[from]) * t,
+                     Mix(outline.colors[from], outline.colors[to], t), 1);
+        }
+    }
+    for (int k = 0; k < pieces; ++k) {
+        const int a = first + 2 * k;
+        mesh.Quad(a, a + 2, a + 3, a + 1);
+    }
+}
+
+float BoxArea(Vec2 a, Vec2 b, Vec2 c) {
+    return (std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x})) *
+           (std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}));
+}
+
+// What SDL's own renderer visits of a mesh: every pixel of each triangle's upright box.
+float TrianglesBoxArea(const Mesh& mesh) {
+    float area = 0;
+    auto at = [&](std::size_t i) {
+        const SDL_FPoint p = mesh.vertices[std::size_t(mesh.indices[i])].position;
+        return Vec2{p.x, p.y};
+    };
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        area += BoxArea(at(i), at(i + 1), at(i + 2));
+    }
+    return area;
+}
+
+// Triangles whose upright boxes cover little more than the loop, where it is convex.
+bool AddConvex(Mesh& mesh, const Outline& outline) {
+    // An upright box of two triangles is one SDL fills as a rectangle, from corners it rounds
+    // another way: a thin bar's edge pixels would change.
+    if (!IsConvex(outline.points) || IsUprightBox(outline.points)) {
+        return false;
+    }
+    if (outline.size() != 4) {
+        AddSlices(mesh, outline);
+        return true;
+    }
+    // Pieces of a wide turned box would each span it: they go only where they leave SDL
+    // fewer pixels to visit than the fan about its middle.
+    Mesh strip;
+    AddStrip(strip, outline);
+    Vec2 middle;
+    for (Vec2 p : outline.points) {
+        middle = middle + p * (1.0f / float(outline.size()));
+    }
+    float fan = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        fan += BoxArea(middle, outline.points[i], outline.points[(i + 1) % outline.size()]);
+    }
+    if (TrianglesBoxArea(strip) >= fan) {
+        return false;
+    }
+    const int first = static_cast<int>(mesh.vertices.size());
+    mesh.vertices.insert(mesh.vertices.end(), strip.vertices.begin(), strip.vertices.end());
+    for (int index : strip.indices) {
+        mesh.indices.push_back(first + index);
+    }
+    return true;
+}
+
+// Bands of two colour steps or fewer a channel, and a pixel or more, look as smooth as SDL's
+// own shading at a fraction of its cost: where they lie between, as levels of local x or y.
+// They are cut where the loop has corners if they can be: a cut elsewhere puts a corner in
+// the rim too.
+std::vector<float> BandLevels(const std::vector<Vec2>& loop, const Fill& fill, bool inY,
+                              float pixelScale) {
+    auto along = [inY](Vec2 p) { return inY ? p.y : p.x; };
+    const Color a = fill.color, b = *fill.to;
+    const float steps =
+        255 * std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    const float span = std::abs(inY ? fill.max.y - fill.min.y : fill.max.x - fill.min.x);
+    const float widest = std::max(steps > 0 ? 2 * span / steps : INFINITY, 1 / pixelScale);
+    std::vector<float> corners;
+    for (Vec2 p : loop) {
+        corners.push_back(along(p));
+    }
+    std::sort(corners.begin(), corners.end());
+    std::vector<float> levels;
+    float last = corners.front(), previous = last;
+    for (float level : corners) {
+        if (level - last > widest && previous > last) {
+            levels.push_back(last = previous);
+        }
+        while (level - last > widest) {
+            levels.push_back(last += widest);
+        }
+        previous = level;
+    }
+    return levels;
+}
+
+// The bands between the levels, each in the colour at its middle. The loop has a corner
+// wherever a level crosses it, so a band is the loop's corners from one level to the next.
+void AddBands(Mesh& mesh, const std::vector<Vec2>& loop, const Fill& fill, bool inY,
+              const std::vector<float>& levels, const std::function<Vec2(Vec2)>& toTarget,
+              bool roundedDown) {
+    auto along = [inY](Vec2 p) { return inY ? p.y : p.x; };
+    float low = INFINITY, high = -INFINITY;
+    for (Vec2 p : loop) {
+        low = std::min(low, along(p));
+        high = std::max(high, along(p));
+    }
+    std::vector<Vec2> band;
+    Outline outline;
+    for (std::size_t k = 0; k <= levels.size(); ++k) {
+        const float from = k == 0 ? -INFINITY : levels[k - 1];
+        const float to = k == levels.size() ? INFINITY : levels[k];
+        const float middle = (std::max(from, low) + std::min(to, high)) * 0.5f;
+        const Color color = fill.At(inY ? Vec2{0, middle} : Vec2{middle, 0});
+        band.clear();
+        std::copy_if(loop.begin(), loop.end(), std::back_inserter(band),
+                     [&](Vec2 p) { return along(p) >= from && along(p) <= to; });
+        PlaceOutline(
+            band, toTarget, [&](Vec2) { return color; }, outline);
+        // Cut from a convex loop, a band is convex, though rounding may say otherwise.
+        if (outline.size() >= 3 && !AddPlainBox(mesh, outline, roundedDown) &&
+            !IsUprightBox(outline.points)) {
+            AddSlices(mesh, outline);
         }
     }
 }
@@ -315,17 +528,28 @@ std::optional<SDL_Rect> Painter::Covered(const Inside& inside) const {
 
 void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill,
                           std::optional<Inside> inside) {
-    Outline outline = MakeOutline(
-        loop, [this](Vec2 p) { return ToTarget(p); }, [&](Vec2 p) { return fill.At(p); });
+    const auto toTarget = [this](Vec2 p) { return ToTarget(p); };
+    // An upright opaque gradient goes in bands along the target's rows or columns. Turned
+    // bands would have to be cut short to keep their upright boxes small, and the pieces cost
+    // as much to work out as SDL's shading saves; a see-through one would blend each band
+    // through a copy of its own.
+    const bool banded = fill.to && fill.color.a == 1 && fill.to->a == 1 && transform_.b == 0 &&
+                        transform_.c == 0 && IsConvex(loop);
+    const bool inY = fill.direction == GradientDirection::Vertical;
+    const std::vector<float> levels =
+        banded ? BandLevels(loop, fill, inY, PixelScale()) : std::vector<float>{};
+    const std::vector<Vec2> cutLoop =
+        banded ? Shapes::SplitAt(loop, inY, levels) : std::vector<Vec2>{};
+    // The rim runs through the bands' corners on it: rounded to pixels, they would part.
+    const std::vector<Vec2>& rim = banded ? cutLoop : loop;
+    Outline outline = MakeOutline(rim, toTarget, [&](Vec2 p) { return fill.At(p); });
     if (outline.size() < 3) {
         return;
     }
     Mesh mesh;
-    // A box keeps its fan: SDL's own renderer covers the edge pixels of a thin bar
-    // differently with two triangles than with four, and four cost no more.
-    if (outline.size() > 4 && IsConvex(outline.points)) {
-        AddSlices(mesh, outline);
-    } else {
+    if (banded) {
+        AddBands(mesh, rim, fill, inY, levels, toTarget, RoundsDown(renderer_));
+    } else if (!AddPlainBox(mesh, outline, RoundsDown(renderer_)) && !AddConvex(mesh, outline)) {
         Vec2 localCenter;
         for (Vec2 p : loop) {
             localCenter = localCenter + p * (1.0f / loop.size());

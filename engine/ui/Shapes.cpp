@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -10,6 +11,17 @@ constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
 Vec2 OnEllipse(Vec2 center, Vec2 radii, float radians) {
     return {center.x + radii.x * std::cos(radians), center.y + radii.y * std::sin(radians)};
+}
+
+// Where the edge from a to b crosses the level, worked out from its lower end.
+Vec2 Crossing(Vec2 a, Vec2 b, bool inY, float level) {
+    auto along = [inY](Vec2 p) { return inY ? p.y : p.x; };
+    if (along(a) > along(b)) {
+        std::swap(a, b);
+    }
+    Vec2 at = Lerp(a, b, (level - along(a)) / (along(b) - along(a)));
+    (inY ? at.y : at.x) = level;
+    return at;
 }
 
 }  // namespace
@@ -71,6 +83,29 @@ std::vector<Vec2> Shapes::ClipRight(const std::vector<Vec2>& loop, float x) {
         }
     }
     return clipped;
+}
+
+std::vector<Vec2> Shapes::SplitAt(const std::vector<Vec2>& loop, bool inY,
+                                  const std::vector<float>& levels) {
+    auto along = [inY](Vec2 p) { return inY ? p.y : p.x; };
+    std::vector<Vec2> split;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const Vec2 a = loop[i];
+        const Vec2 b = loop[(i + 1) % loop.size()];
+        split.push_back(a);
+        const float low = std::min(along(a), along(b)), high = std::max(along(a), along(b));
+        auto first = std::upper_bound(levels.begin(), levels.end(), low);
+        auto last = std::lower_bound(first, levels.end(), high);
+        const std::size_t start = split.size();
+        for (auto level = first; level != last; ++level) {
+            split.push_back(Crossing(a, b, inY, *level));
+        }
+        // From a towards b.
+        if (along(a) > along(b)) {
+            std::reverse(split.begin() + std::ptrdiff_t(start), split.end());
+        }
+    }
+    return split;
 }
 
 }  // namespace engine

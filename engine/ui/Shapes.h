@@ -17,6 +17,11 @@ class Shapes {
     static std::vector<Vec2> Place(const std::vector<Vec2>& normalised, Vec2 min, Vec2 size);
     // The part of the loop left of x.
     static std::vector<Vec2> ClipRight(const std::vector<Vec2>& loop, float x);
+    // The loop with a point wherever an edge crosses one of the ascending levels of x (or y,
+    // `inY`). An edge meets a level at the same point whichever way it runs, so loops that
+    // share an edge are cut there alike.
+    static std::vector<Vec2> SplitAt(const std::vector<Vec2>& loop, bool inY,
+                                     const std::vector<float>& levels);
 };
 
 }  // namespace engine

@@ -131,6 +131,8 @@ TEST_F(CanvasRendererTest, HalfClearShapesBlendEveryInsidePixelOnce) {
         {"turned ellipse", ImageShape::Ellipse, 33, {}},
         {"rounded rectangle", ImageShape::RoundedRectangle, 0, {}},
         {"turned diamond", ImageShape::Polygon, 20, {{0, 0.5f}, {0.5f, 1}, {1, 0.5f}, {0.5f, 0}}},
+        {"turned rectangle", ImageShape::Rectangle, -28, {}},
+        {"turned triangle", ImageShape::Polygon, 15, {{0, 0}, {1, 0}, {0.5f, 1}}},
         {"star",
          ImageShape::Polygon,
          0,

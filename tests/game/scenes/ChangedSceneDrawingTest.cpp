@@ -39,9 +39,15 @@ class ChangedSceneDrawingTest : public testing::Season2Session {
         SDL_FreeSurface(surface_);
     }
 
+    // The colours: the window shows no fourth byte, and SDL's fills and blends leave
+    // different things in it.
     std::vector<std::uint8_t> Pixels() const {
         auto* bytes = static_cast<const std::uint8_t*>(surface_->pixels);
-        return {bytes, bytes + surface_->pitch * surface_->h};
+        std::vector<std::uint8_t> pixels(bytes, bytes + surface_->pitch * surface_->h);
+        for (std::size_t unused = 3; unused < pixels.size(); unused += 4) {
+            pixels[unused] = 0;
+        }
+        return pixels;
     }
     void SetPixels(const std::vector<std::uint8_t>& pixels) {
         std::copy(pixels.begin(), pixels.end(), static_cast<std::uint8_t*>(surface_->pixels));
