@@ -18,6 +18,18 @@
 
 namespace bench {
 
+// Winds a turning wheel back into the middle of its spin before it slows.
+class TurnsForever : public engine::Component {
+  public:
+    void Update() override {
+        game::FortuneWheelSES3* wheel = game::FortuneWheelSES3::Instance();
+        const float spin = wheel ? wheel->maxLerpRotationTime : 0;
+        if (wheel && wheel->_currentLerpRotationTime > spin * 0.6f) {
+            wheel->_currentLerpRotationTime = spin * 0.3f;
+        }
+    }
+};
+
 // An ordinary day: no December snow in the figures, whatever the day they are taken.
 inline constexpr engine::CalendarDate kOrdinaryDay{2026, 3, 18};
 
@@ -49,13 +61,12 @@ class HeadlessGame {
     }
 
     // The season-3 wheel, entered and made to turn for ever: every frame after is one of
-    // turning, its busiest time.
+    // turning at full speed, its busiest time.
     void TurnTheWheelForever() {
         Enter("glimbowheel");
         game::VariableReader::Instance()->glimboReader = 1000000;
-        game::FortuneWheelSES3& wheel = *game::FortuneWheelSES3::Instance();
-        wheel.maxLerpRotationTime = 1e9f;
-        wheel.TurnWheel();
+        game::FortuneWheelSES3::Instance()->TurnWheel();
+        engine::GameObject::Create("turnsForever").AddComponent<TurnsForever>();
     }
 
     // Season 2 with the disco party bought and going, its welcome closed and the day's reward

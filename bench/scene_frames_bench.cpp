@@ -103,22 +103,29 @@ void BM_SceneChangedFrame(benchmark::State& state, const std::string& scene) {
     ChangedFrames(state, game, scene);
 }
 
-// The wheel turning, drawn whole and as the window draws it.
-void BM_WheelTurningDrawnFrame(benchmark::State& state) {
+// A scene's busiest moment, drawn whole or as the window draws it: the wheel turning, and
+// season 2's disco party, its lights over a kept picture of the scene brought up to date about
+// the spinning glimbo and its coins.
+using Drawing = void (*)(benchmark::State&, HeadlessGame&, const std::string&);
+void BM_Busy(benchmark::State& state, void (HeadlessGame::*start)(), const std::string& scene,
+             Drawing drawing) {
     HeadlessGame game;
-    game.TurnTheWheelForever();
+    (game.*start)();
     game.Frames(30);
-    DrawFrames(state, game, "glimbowheel");
+    drawing(state, game, scene);
 }
-BENCHMARK(BM_WheelTurningDrawnFrame)->Unit(benchmark::kMillisecond);
-
-void BM_WheelTurningChangedFrame(benchmark::State& state) {
-    HeadlessGame game;
-    game.TurnTheWheelForever();
-    game.Frames(30);
-    ChangedFrames(state, game, "glimbowheel");
-}
-BENCHMARK(BM_WheelTurningChangedFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Busy, WheelTurningDrawn, &HeadlessGame::TurnTheWheelForever,
+                  std::string("glimbowheel"), &DrawFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Busy, WheelTurningChanged, &HeadlessGame::TurnTheWheelForever,
+                  std::string("glimbowheel"), &ChangedFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Busy, DiscoPartyDrawn, &HeadlessGame::StartTheDiscoParty,
+                  std::string("ses2backup"), &DrawFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Busy, DiscoPartyChanged, &HeadlessGame::StartTheDiscoParty,
+                  std::string("ses2backup"), &ChangedFrames)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimboroulette, std::string("glimboroulette"))
     ->Unit(benchmark::kMillisecond);
@@ -130,24 +137,6 @@ BENCHMARK_CAPTURE(BM_SceneChangedFrame, glimbokatana, std::string("glimbokatana"
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneChangedFrame, ses2backup, std::string("ses2backup"))
     ->Unit(benchmark::kMillisecond);
-
-// Season 2's disco party, drawn whole and as the window draws it: the lights over a kept
-// picture of the scene, brought up to date about the spinning glimbo and its coins.
-void BM_DiscoPartyDrawnFrame(benchmark::State& state) {
-    HeadlessGame game;
-    game.StartTheDiscoParty();
-    game.Frames(30);
-    DrawFrames(state, game, "ses2backup");
-}
-BENCHMARK(BM_DiscoPartyDrawnFrame)->Unit(benchmark::kMillisecond);
-
-void BM_DiscoPartyChangedFrame(benchmark::State& state) {
-    HeadlessGame game;
-    game.StartTheDiscoParty();
-    game.Frames(30);
-    ChangedFrames(state, game, "ses2backup");
-}
-BENCHMARK(BM_DiscoPartyChangedFrame)->Unit(benchmark::kMillisecond);
 
 // The main scene on a December day, once the snowfall is at its full (ten seconds in).
 void BM_SnowyDrawnFrame(benchmark::State& state) {

@@ -31,35 +31,22 @@ class LayerCacheTest : public SmallTargetTest {
         return {bytes, bytes + surface_->pitch * surface_->h};
     }
 
-    // Draws the frame through the cache; true when its pixels are those of a whole draw.
-    bool DrawMatchesWhole() {
+    // Draws the frame through the cache, whole or, with `changes`, only where it changed since
+    // the last one; true when its pixels are those of a whole draw. The target keeps what the
+    // cache drew.
+    bool DrawMatchesWhole(ChangedArea* changes = nullptr) {
         const CanvasView view = CanvasView::Fit(surface_->w, surface_->h);
         const Vec2 size = view.size();
         const SDL_Rect box{int(view.offset.x), int(view.offset.y), int(size.x + 0.5f),
                            int(size.y + 0.5f)};
         frame_.Clear();
         CanvasRenderer::Record(renderer_, view, frame_);
-        cache_.Draw(renderer_, frame_, box);
-        SDL_RenderFlush(renderer_);
-        const std::vector<std::uint8_t> cached = Pixels();
-        SDL_RenderSetClipRect(renderer_, &box);
-        frame_.Submit(renderer_);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderFlush(renderer_);
-        return cached == Pixels();
-    }
-
-    // Draws the frame through the cache, only where it changed since the last one drawn so;
-    // true when its pixels are those of a whole draw.
-    bool ChangedDrawMatchesWhole() {
-        const CanvasView view = CanvasView::Fit(surface_->w, surface_->h);
-        const Vec2 size = view.size();
-        const SDL_Rect box{int(view.offset.x), int(view.offset.y), int(size.x + 0.5f),
-                           int(size.y + 0.5f)};
-        frame_.Clear();
-        CanvasRenderer::Record(renderer_, view, frame_);
-        changes_.Since(frame_, box);
-        cache_.Draw(renderer_, frame_, box, changes_.parts(), changes_.under());
+        if (changes) {
+            changes->Since(frame_, box);
+            cache_.Draw(renderer_, frame_, box, changes->parts(), changes->under());
+        } else {
+            cache_.Draw(renderer_, frame_, box);
+        }
         SDL_RenderFlush(renderer_);
         const std::vector<std::uint8_t> cached = Pixels();
         SDL_RenderSetClipRect(renderer_, &box);
@@ -73,7 +60,6 @@ class LayerCacheTest : public SmallTargetTest {
 
     DrawList frame_;
     LayerCache cache_{SDL_PIXELFORMAT_RGB888};
-    ChangedArea changes_;
 };
 
 TEST_F(LayerCacheTest, StillLayersAreKeptUnderWhatMovesAndTheFrameIsTheSame) {
@@ -167,13 +153,14 @@ TEST_F(LayerCacheTest, AnOverlayIsDrawnOverAPictureOfAllUnderIt) {
     GameObject& snow = Box("snow", {540, 1800}, {1080, 40}, Color::Rgb(0xffffff, 0.2f));
     snow.AddComponent<Overlay>();
     GameObject& flake = Box("flake", {500, 1500}, {30, 30}, Color::White().WithAlpha(0.8f));
+    ChangedArea changes;
     for (int frame = 0; frame < 24; ++frame) {
         flake.rect().anchoredPosition = {500.f + 5 * frame, 1500.f - 20 * frame};
         const bool rolling = frame >= 12 && frame < 20;
         if (rolling) {
             ball.rect().anchoredPosition = {300.f + 20 * frame, 900};
         }
-        ASSERT_TRUE(ChangedDrawMatchesWhole()) << "frame " << frame;
+        ASSERT_TRUE(DrawMatchesWhole(&changes)) << "frame " << frame;
         const std::size_t under = frame_.overlayFrom();
         if (frame > 0 && frame < 12) {
             EXPECT_EQ(cache_.underOverlay(), 0u) << "frame " << frame;
