@@ -41,6 +41,29 @@ SDL_Rect Uncut(const DrawList& frame, std::size_t first, std::size_t end, SDL_Re
     return area;
 }
 
+// Whether the texture is the size of the renderer's output.
+bool SizedToOutput(SDL_Renderer* renderer, SDL_Texture* texture) {
+    int width = 0, height = 0, made = -1, madeHeight = -1;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_QueryTexture(texture, nullptr, nullptr, &made, &madeHeight);
+    return made == width && madeHeight == height;
+}
+
+// A target texture the size of the renderer's output, made anew where `texture` is not one;
+// true where it was made anew, its pixels unknown.
+bool FitToOutput(SDL_Renderer* renderer, std::uint32_t format, SDL_Texture*& texture) {
+    if (texture && SizedToOutput(renderer, texture)) {
+        return false;
+    }
+    if (texture) {
+        SDL_DestroyTexture(texture);
+    }
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    return true;
+}
+
 }  // namespace
 
 void LayerCache::Release() {
@@ -65,25 +88,14 @@ std::size_t LayerCache::SharedWithLast(const DrawList& frame) const {
 }
 
 bool LayerCache::Holds(SDL_Renderer* renderer, const DrawList& frame) const {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    return texture_ && kept_ > 0 && width == width_ && height == height_ &&
-           kept_ <= frame.pieces() && frame.PrefixDigest(kept_) == keptDigest_;
+    return texture_ && kept_ > 0 && SizedToOutput(renderer, texture_) && kept_ <= frame.pieces() &&
+           frame.PrefixDigest(kept_) == keptDigest_;
 }
 
 // Draws the ground and the first `count` pieces into the picture.
 bool LayerCache::Keep(SDL_Renderer* renderer, const DrawList& frame, std::size_t count,
                       const SDL_Rect& clip) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    if (!texture_ || width != width_ || height != height_) {
-        if (texture_) {
-            SDL_DestroyTexture(texture_);
-        }
-        texture_ = SDL_CreateTexture(renderer, format_, SDL_TEXTUREACCESS_TARGET, width, height);
-        width_ = width;
-        height_ = height;
-    }
+    FitToOutput(renderer, format_, texture_);
     if (!texture_ || SDL_SetRenderTarget(renderer, texture_) != 0) {
         kept_ = 0;
         return false;
@@ -196,18 +208,7 @@ void LayerCache::ForgetUnder() {
 // whole when the last frame did not draw it.
 bool LayerCache::RenewUnder(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect& clip,
                             const std::vector<SDL_Rect>& under, bool holds) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    int shownWidth = 0, shownHeight = 0;
-    if (underOverlay_) {
-        SDL_QueryTexture(underOverlay_, nullptr, nullptr, &shownWidth, &shownHeight);
-    }
-    if (!underOverlay_ || shownWidth != width || shownHeight != height) {
-        if (underOverlay_) {
-            SDL_DestroyTexture(underOverlay_);
-        }
-        underOverlay_ =
-            SDL_CreateTexture(renderer, format_, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (FitToOutput(renderer, format_, underOverlay_)) {
         underKnown_ = false;
     }
     if (!underOverlay_ || SDL_SetRenderTarget(renderer, underOverlay_) != 0) {

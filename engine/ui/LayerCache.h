@@ -75,8 +75,6 @@ class LayerCache {
     SDL_Texture* underOverlay_ = nullptr;  // all under the overlay, as the last frame drew it
     bool underKnown_ = false;              // ... when the last frame drew it
     std::size_t underOverlayCount_ = 0;
-    int width_ = 0;
-    int height_ = 0;
     std::size_t kept_ = 0;       // pieces in the picture
     std::size_t grownFrom_ = 0;  // the pieces it held before taking in what settled
     std::size_t firstChange_ = 0;
