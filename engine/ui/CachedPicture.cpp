@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SoftwareRenderer.h"
 #include "engine/ui/TextureCache.h"
 
 namespace engine {
@@ -36,11 +37,6 @@ void Unpremultiply(std::vector<Uint32>& pixels) {
 
 bool Same(const Affine& m, const Affine& n) {
     return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
-}
-
-bool DrawsInSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace

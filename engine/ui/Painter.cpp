@@ -10,6 +10,7 @@
 
 #include "engine/ui/GradientStrip.h"
 #include "engine/ui/Shapes.h"
+#include "engine/ui/SoftwareRenderer.h"
 
 namespace engine {
 namespace {
@@ -249,13 +250,6 @@ void AddSlices(Mesh& mesh, const Outline& outline) {
     }
 }
 
-// SDL's own renderer rounds vertices towards zero; GPUs sample pixel centres.
-bool RoundsDown(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
-           (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 bool IsUprightBox(const std::vector<Vec2>& points) {
     if (points.size() != 4) {
         return false;
@@ -444,7 +438,7 @@ void AddBands(Mesh& mesh, const std::vector<Vec2>& loop, const Fill& fill, bool 
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, DrawList& list, CanvasView view)
-    : renderer_(renderer), list_(list), view_(view) {}
+    : renderer_(renderer), list_(list), view_(view), roundsDown_(DrawsInSoftware(renderer)) {}
 
 void Painter::Add(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                   const std::vector<int>& indices, std::uint64_t version,
@@ -548,8 +542,8 @@ void Painter::FillPolygon(const std::vector<Vec2>& loop, const Fill& fill,
     }
     Mesh mesh;
     if (banded) {
-        AddBands(mesh, rim, fill, inY, levels, toTarget, RoundsDown(renderer_));
-    } else if (!AddPlainBox(mesh, outline, RoundsDown(renderer_)) && !AddConvex(mesh, outline)) {
+        AddBands(mesh, rim, fill, inY, levels, toTarget, roundsDown_);
+    } else if (!AddPlainBox(mesh, outline, roundsDown_) && !AddConvex(mesh, outline)) {
         Vec2 localCenter;
         for (Vec2 p : loop) {
             localCenter = localCenter + p * (1.0f / loop.size());

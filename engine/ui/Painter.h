@@ -86,6 +86,7 @@ class Painter {
     SDL_Renderer* renderer_;
     DrawList& list_;
     CanvasView view_;
+    bool roundsDown_;  // vertices rounded towards zero, as SDL's own renderer does
     Affine transform_;
     Capture* capture_ = nullptr;
 };
